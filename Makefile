@@ -1,0 +1,37 @@
+# Kestrova: the commands a new user needs.
+#   make play   install what is missing, build Release, start the game
+#   make test   install what is missing, build, run the whole test suite
+#   make build  build only (the executable is build/kestrova)
+#   make bench  build and run the benchmarks under bench/
+BUILD ?= build
+JOBS  ?= $(shell nproc)
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
+
+.PHONY: play test build bench deps configure clean
+
+deps:
+	@bash scripts/install-deps
+
+configure:
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) > /dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+play: deps build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "make play: no display found (DISPLAY is not set)."; \
+	  echo "  Run it under a display, e.g.:  xvfb-run -a make play"; \
+	  echo "  or headless:  $(BUILD)/kestrova --headless --seconds 60"; \
+	  exit 1; \
+	fi
+	@$(BUILD)/kestrova $(ARGS)
+
+test: deps build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+bench: deps build
+	@set -e; for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+clean:
+	@rm -rf $(BUILD)

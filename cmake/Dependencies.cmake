@@ -1,0 +1,24 @@
+# Third-party libraries, all from Debian packages (scripts/install-deps).
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(glm CONFIG REQUIRED)
+find_package(nlohmann_json 3.11 CONFIG REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(SDL2 CONFIG REQUIRED)
+find_package(OpenAL REQUIRED)
+find_package(CURL REQUIRED)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+# Debian's BulletConfig.cmake is broken; pkg-config is not.
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+
+find_path(TWEENY_INCLUDE_DIR tweeny/tweeny.h REQUIRED)
+add_library(kestrova_tweeny INTERFACE)
+target_include_directories(kestrova_tweeny SYSTEM INTERFACE ${TWEENY_INCLUDE_DIR})
+
+if(KESTROVA_TESTS)
+  find_package(GTest CONFIG REQUIRED)
+endif()
+if(KESTROVA_BENCH)
+  find_package(benchmark CONFIG REQUIRED)
+endif()
