@@ -1,0 +1,18 @@
+#pragma once
+// Runs the game for one launch: sets up the random source, the events file,
+// the profile store and the engine, starts the first scene and drives frames
+// headless or in the window until the run ends. Returns the exit status.
+#include "app/CommandLine.h"
+
+class Application {
+public:
+    static constexpr float DEFAULT_HEADLESS_SECONDS = 600.0f;
+    static constexpr const char* DEFAULT_SCENE = "Empty";
+
+    int Run(const LaunchOptions& options);
+
+private:
+    int RunHeadless(const LaunchOptions& options);
+    int RunWindowed(const LaunchOptions& options);
+    bool StartScene(const LaunchOptions& options);
+};

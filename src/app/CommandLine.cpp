@@ -1,0 +1,121 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseSeconds(const std::string& text, float& out) { return ParseNumber(text, out) && out >= 0.0f; }
+
+using Handler = std::function<bool(const std::string&, LaunchOptions&)>;
+
+struct Option {
+    bool takesValue;
+    Handler apply;
+};
+
+const std::map<std::string, Option>& Options() {
+    static const std::map<std::string, Option> options = {
+        {"--help", {false, [](const std::string&, LaunchOptions& o) { return o.help = true; }}},
+        {"-h", {false, [](const std::string&, LaunchOptions& o) { return o.help = true; }}},
+        {"--headless", {false, [](const std::string&, LaunchOptions& o) { return o.headless = true; }}},
+        {"--seed", {true, [](const std::string& v, LaunchOptions& o) {
+             std::uint64_t s = 0;
+             if (!ParseNumber(v, s)) return false;
+             o.seed = s;
+             return true;
+         }}},
+        {"--profile", {true, [](const std::string& v, LaunchOptions& o) {
+             o.profile = v;
+             return !v.empty();
+         }}},
+        {"--seconds", {true, [](const std::string& v, LaunchOptions& o) {
+             float s = 0;
+             if (!ParseSeconds(v, s)) return false;
+             o.seconds = s;
+             return true;
+         }}},
+        {"--frames", {true, [](const std::string& v, LaunchOptions& o) {
+             int n = 0;
+             if (!ParseNumber(v, n) || n < 0) return false;
+             o.frames = n;
+             return true;
+         }}},
+        {"--scene", {true, [](const std::string& v, LaunchOptions& o) {
+             o.scene = v;
+             return !v.empty();
+         }}},
+        {"--screenshot", {true, [](const std::string& v, LaunchOptions& o) {
+             o.screenshot = v;
+             return !v.empty();
+         }}},
+        {"--at", {true, [](const std::string& v, LaunchOptions& o) {
+             float s = 0;
+             if (!ParseSeconds(v, s)) return false;
+             o.screenshotAt = s;
+             return true;
+         }}},
+        {"--events", {true, [](const std::string& v, LaunchOptions& o) {
+             o.events = v;
+             return !v.empty();
+         }}},
+    };
+    return options;
+}
+
+}  // namespace
+
+bool CommandLine::Parse(const std::vector<std::string>& args, LaunchOptions& options, std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& name = args[i];
+        auto it = Options().find(name);
+        if (it == Options().end()) {
+            error = "unknown option: " + name;
+            return false;
+        }
+        std::string value;
+        if (it->second.takesValue) {
+            if (i + 1 >= args.size()) {
+                error = "option " + name + " needs a value";
+                return false;
+            }
+            value = args[++i];
+        }
+        if (!it->second.apply(value, options)) {
+            error = "bad value for " + name + ": " + value;
+            return false;
+        }
+    }
+    if (options.seconds && options.frames) {
+        error = "give either --seconds or --frames, not both";
+        return false;
+    }
+    if (options.screenshotAt && options.screenshot.empty()) {
+        error = "--at needs --screenshot FILE";
+        return false;
+    }
+    return true;
+}
+
+std::string CommandLine::Usage() {
+    return "usage: kestrova [options]\n"
+           "  (no options)        open the game's window\n"
+           "  --headless          run without window or audio device\n"
+           "  --seed N            seed of the random source (default 1 headless, random otherwise)\n"
+           "  --profile DIR       player profile folder (default $XDG_DATA_HOME/kestrova)\n"
+           "  --seconds T         stop after T seconds of game time\n"
+           "  --frames N          stop after N frames\n"
+           "  --scene NAME        start in scene NAME\n"
+           "  --screenshot FILE   write a PNG of the frame at --at T (default 0) and exit\n"
+           "  --at T              game time of the screenshot, in seconds\n"
+           "  --events FILE       write one JSON line per game event to FILE\n"
+           "  --help              show this text\n";
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The executable's options. Parse never exits: it reports an error text, and
+// the caller prints the usage and exits with status 2.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct LaunchOptions {
+    bool help = false;
+    bool headless = false;
+    std::optional<std::uint64_t> seed;
+    std::string profile;  // empty: the default profile folder
+    std::optional<float> seconds;
+    std::optional<int> frames;
+    std::string scene;
+    std::string screenshot;
+    std::optional<float> screenshotAt;
+    std::string events;
+};
+
+class CommandLine {
+public:
+    // Fills `options`; false with `error` set on an unknown option or a bad value.
+    static bool Parse(const std::vector<std::string>& args, LaunchOptions& options, std::string& error);
+    static std::string Usage();
+};

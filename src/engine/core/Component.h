@@ -1,0 +1,111 @@
+#pragma once
+// Base of every behaviour attached to a scene object.
+//
+// Lifecycle, in the order the engine calls it:
+//   OnCreate      once, right when added to an active object, or when its
+//                 inactive object first becomes active. Other components
+//                 added later to the same object do not exist yet.
+//   OnEnable      after OnCreate and whenever the component or its object
+//                 becomes enabled and active again.
+//   OnStart       once, before the component's first OnPhysicsStep or OnUpdate.
+//   OnPhysicsStep 0..n times per frame, once per fixed step of 0.02 s, before
+//                 the physics world advances; never while the time scale is 0.
+//   OnContactBegin/OnContactEnd/OnTriggerEnter
+//                 after the world advanced in a physics step.
+//   OnUpdate      once per frame, after the physics steps.
+//   OnLateUpdate  once per frame, after every OnUpdate, routines and tweens.
+//   OnDisable     when disabled or deactivated, and before OnDestroy.
+//   OnDestroy     at the end of the frame in which the object (or this
+//                 component) was destroyed; only if OnCreate ran.
+// Callbacks other than OnCreate/OnDestroy run only while the component is
+// enabled and its object is active in the hierarchy.
+#include <memory>
+#include <string>
+
+#include "engine/core/CloneMap.h"
+#include "engine/core/Contact.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    Component() = default;
+    // A copy (template cloning) keeps the settings, never the identity or state.
+    Component(const Component& other) : std::enable_shared_from_this<Component>(), m_enabled(other.m_enabled) {}
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject& Object() const { return *m_object; }
+    Transform& GetTransform() const;
+    const std::string& Name() const;
+
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    bool IsDestroyed() const { return m_destroyRequested; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    // Template cloning: a copy of this component for the clone's object.
+    virtual std::shared_ptr<Component> Clone() const;
+    // After every part of a template was cloned: remap references into the clone.
+    virtual void OnCloned(const CloneMap& map) { (void)map; }
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnStart() {}
+    virtual void OnUpdate() {}
+    virtual void OnLateUpdate() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnContactBegin(const Contact& contact) { (void)contact; }
+    virtual void OnContactEnd(const Contact& contact) { (void)contact; }
+    virtual void OnTriggerEnter(Collider& other) { (void)other; }
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    GameObject* m_object = nullptr;
+    bool m_enabled = true;
+    bool m_created = false;        // OnCreate ran
+    bool m_started = false;        // OnStart ran
+    bool m_enableNotified = false; // OnEnable ran without a matching OnDisable
+    bool m_destroyRequested = false;
+    bool m_registered = false;     // in the engine's update lists
+    bool m_destroyed = false;      // OnDestroy ran
+};
+
+// CRTP base that gives a component template cloning through T's copy constructor.
+template <class T>
+class ComponentOf : public Component {
+public:
+    std::shared_ptr<Component> Clone() const override {
+        if constexpr (std::is_copy_constructible_v<T>) {
+            return std::make_shared<T>(static_cast<const T&>(*this));
+        } else {
+            return Component::Clone();
+        }
+    }
+};
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+template <class T>
+T* Component::GetComponent() const {
+    return m_object->GetComponent<T>();
+}
+}  // namespace engine

@@ -1,0 +1,331 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <unordered_set>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+namespace {
+
+Engine* g_current = nullptr;
+constexpr float STEP_EPSILON = 1e-5f;
+constexpr int MAX_DESTRUCTION_ROUNDS = 32;
+
+void CollectTree(GameObject* root, std::unordered_set<GameObject*>& seen, std::vector<GameObject*>& out) {
+    if (!seen.insert(root).second) return;
+    out.push_back(root);
+    for (GameObject* child : root->Children()) CollectTree(child, seen, out);
+}
+
+}  // namespace
+
+Engine::Engine()
+    : m_routines(std::make_unique<RoutineScheduler>()), m_scenes(std::make_unique<SceneManager>()) {
+    m_previous = g_current;
+    g_current = this;
+}
+
+Engine::~Engine() {
+    std::vector<GameObject*> roots;
+    for (const auto& o : m_objects) {
+        if (!o->Parent()) roots.push_back(o.get());
+    }
+    for (const auto& o : m_templates) {
+        if (!o->Parent()) roots.push_back(o.get());
+    }
+    DestroyNow(std::move(roots), {});
+    m_routines.reset();
+    while (!m_modules.empty()) m_modules.pop_back();
+    g_current = m_previous;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) {
+        std::fprintf(stderr, "engine: no engine is running; create an engine::Engine before using scene objects\n");
+        std::abort();
+    }
+    return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::RunFrames(int count) {
+    for (int i = 0; i < count && !m_quitRequested; ++i) RunFrame(HEADLESS_FRAME_TIME);
+}
+
+void Engine::RunSeconds(float seconds) {
+    const auto frames = static_cast<int>(seconds / HEADLESS_FRAME_TIME + 0.5f);
+    RunFrames(frames);
+}
+
+void Engine::RunFrame(float realDeltaTime) {
+    const float unscaled = std::clamp(realDeltaTime, 0.0f, Time::MAXIMUM_DELTA_TIME);
+    m_time.unscaledDeltaTime = unscaled;
+    m_time.deltaTime = unscaled * m_time.timeScale;
+    m_time.time += m_time.deltaTime;
+    m_time.unscaledTime += unscaled;
+    m_time.frameCount++;
+
+    m_scenes->ActivateReadyLoad();
+    for (auto& m : m_modules) m->SampleInput();
+    RunPendingStarts();
+    RunPhysicsSteps();
+    RunPendingStarts();
+    RunUpdates();
+    m_routines->ResumeWaiting(m_time.frameCount, m_time.time, m_time.unscaledTime);
+    for (auto& m : m_modules) m->AdvanceTweens(m_time.deltaTime, m_time.unscaledDeltaTime);
+    RunLateUpdates();
+    for (auto& m : m_modules) m->Render();
+    m_routines->ResumeEndOfFrame(m_time.frameCount);
+    for (auto& m : m_modules) m->EndOfFrame();
+    ProcessDestruction();
+    m_scenes->EndOfFrame();
+}
+
+void Engine::RunPendingStarts() {
+    for (int round = 0; round < 16 && !m_pendingStart.empty(); ++round) {
+        std::vector<Component*> pending;
+        pending.swap(m_pendingStart);
+        std::vector<Component*> waiting;  // disabled or inactive: start later
+        for (Component* c : pending) {
+            if (!c) continue;
+            if (!c->IsActiveAndEnabled() || !c->m_created) {
+                waiting.push_back(c);
+                continue;
+            }
+            c->m_started = true;
+            c->OnStart();
+        }
+        const bool createdMore = !m_pendingStart.empty();
+        m_pendingStart.insert(m_pendingStart.end(), waiting.begin(), waiting.end());
+        if (!createdMore) break;
+    }
+}
+
+void Engine::RunPhysicsSteps() {
+    m_time.fixedAccumulator += m_time.deltaTime;
+    int steps = 0;
+    while (m_time.fixedAccumulator >= Time::FIXED_DELTA_TIME - STEP_EPSILON) {
+        if (steps == MAX_PHYSICS_STEPS) {
+            m_time.fixedAccumulator = 0.0f;  // drop the backlog instead of spiralling
+            break;
+        }
+        if (steps > 0) RunPendingStarts();
+        m_time.inPhysicsStep = true;
+        for (std::size_t i = 0; i < m_live.size(); ++i) {
+            Component* c = m_live[i];
+            if (c && c->m_started && c->IsActiveAndEnabled()) c->OnPhysicsStep();
+        }
+        for (auto& m : m_modules) m->StepPhysics(Time::FIXED_DELTA_TIME);
+        m_time.inPhysicsStep = false;
+        m_time.fixedAccumulator -= Time::FIXED_DELTA_TIME;
+        ++steps;
+    }
+    if (m_time.fixedAccumulator < 0.0f) m_time.fixedAccumulator = 0.0f;
+}
+
+void Engine::RunUpdates() {
+    for (std::size_t i = 0; i < m_live.size(); ++i) {
+        Component* c = m_live[i];
+        if (c && c->m_started && c->IsActiveAndEnabled()) c->OnUpdate();
+    }
+}
+
+void Engine::RunLateUpdates() {
+    for (std::size_t i = 0; i < m_live.size(); ++i) {
+        Component* c = m_live[i];
+        if (c && c->m_started && c->IsActiveAndEnabled()) c->OnLateUpdate();
+    }
+}
+
+std::size_t Engine::ComponentCount() const {
+    return static_cast<std::size_t>(std::count_if(m_live.begin(), m_live.end(), [](Component* c) { return c; }));
+}
+
+void Engine::RegisterObject(std::shared_ptr<GameObject> object) {
+    object->m_order = m_nextOrder++;
+    if (object->m_isTemplate) {
+        m_templates.push_back(std::move(object));
+    } else {
+        object->m_registered = true;
+        m_objects.push_back(std::move(object));
+    }
+}
+
+void Engine::RegisterComponent(Component* component) {
+    component->m_registered = true;
+    m_live.push_back(component);
+    m_pendingStart.push_back(component);
+}
+
+void Engine::Activate(Component& c) {
+    if (c.m_destroyRequested) return;
+    GameObject& o = c.Object();
+    if (!c.m_created) {
+        c.m_created = true;
+        c.OnCreate();
+    }
+    if (c.m_enabled && !c.m_enableNotified && o.ActiveInHierarchy() && !c.m_destroyRequested) {
+        c.m_enableNotified = true;
+        c.OnEnable();
+    }
+}
+
+void Engine::Deactivate(Component& c) {
+    if (c.m_enableNotified) {
+        c.m_enableNotified = false;
+        c.OnDisable();
+    }
+    m_routines->StopAll(&c);
+}
+
+void Engine::NotifyActivation(GameObject& object, bool active) {
+    // Snapshot: callbacks may add components, which activate themselves.
+    std::vector<std::shared_ptr<Component>> components = object.m_components;
+    for (auto& c : components) {
+        if (active) {
+            if (!object.ActiveInHierarchy()) break;
+            Activate(*c);
+        } else {
+            Deactivate(*c);
+        }
+    }
+}
+
+void Engine::NotifyEnabled(Component& component, bool enabled) {
+    if (!component.Object().ActiveInHierarchy()) return;
+    if (enabled) {
+        Activate(component);
+    } else if (component.m_enableNotified) {
+        component.m_enableNotified = false;
+        component.OnDisable();
+    }
+}
+
+void Engine::RequestDestroy(GameObject* object, float delay) {
+    if (object->m_destroyRequested) return;
+    if (delay > 0.0f) {
+        m_delayed.push_back({Ref<GameObject>(object), m_time.time + delay});
+        return;
+    }
+    std::vector<GameObject*> tree;
+    std::unordered_set<GameObject*> seen;
+    CollectTree(object, seen, tree);
+    for (GameObject* o : tree) o->m_destroyRequested = true;
+    m_destroyQueue.push_back(object);
+}
+
+void Engine::RequestDestroy(Component* component) {
+    if (component->m_destroyRequested) return;
+    component->m_destroyRequested = true;
+    m_componentDestroyQueue.push_back(component);
+}
+
+void Engine::ProcessDestruction() {
+    for (auto& d : m_delayed) {
+        if (d.object && d.time <= m_time.time) {
+            RequestDestroy(d.object.Get(), 0.0f);
+            d.object.Reset();
+        }
+    }
+    std::erase_if(m_delayed, [](const DelayedDestroy& d) { return !d.object; });
+    for (int round = 0; round < MAX_DESTRUCTION_ROUNDS; ++round) {
+        if (m_destroyQueue.empty() && m_componentDestroyQueue.empty()) break;
+        std::vector<GameObject*> roots;
+        roots.swap(m_destroyQueue);
+        std::vector<Component*> components;
+        components.swap(m_componentDestroyQueue);
+        DestroyNow(std::move(roots), std::move(components));
+    }
+    if (m_liveDirty) {
+        std::erase(m_live, nullptr);
+        m_liveDirty = false;
+    }
+}
+
+void Engine::DestroySceneObjects() {
+    std::vector<GameObject*> roots;
+    for (const auto& o : m_objects) {
+        if (!o->Parent() && !o->m_survivesSceneLoad) roots.push_back(o.get());
+    }
+    for (const auto& o : m_templates) {
+        if (!o->Parent() && !o->m_survivesSceneLoad) roots.push_back(o.get());
+    }
+    for (GameObject* o : roots) o->m_destroyRequested = true;
+    DestroyNow(std::move(roots), {});
+    // Objects queued for destruction before the load are gone with it.
+    std::erase_if(m_destroyQueue, [this](GameObject* o) {
+        return std::none_of(m_objects.begin(), m_objects.end(), [o](const auto& p) { return p.get() == o; }) &&
+               std::none_of(m_templates.begin(), m_templates.end(), [o](const auto& p) { return p.get() == o; });
+    });
+    if (m_liveDirty) {
+        std::erase(m_live, nullptr);
+        m_liveDirty = false;
+    }
+}
+
+void Engine::DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> components) {
+    std::unordered_set<GameObject*> seen;
+    std::vector<GameObject*> all;
+    for (GameObject* root : roots) CollectTree(root, seen, all);
+
+    // Components destroyed on their own (their object lives on).
+    for (Component* c : components) {
+        if (seen.count(&c->Object())) continue;
+        Deactivate(*c);
+        if (c->m_created) c->OnDestroy();
+        for (auto& m : m_modules) m->OnComponentDestroyed(*c);
+        std::replace(m_live.begin(), m_live.end(), c, static_cast<Component*>(nullptr));
+        std::erase(m_pendingStart, c);
+        m_liveDirty = true;
+        std::erase_if(c->Object().m_components, [c](const auto& p) { return p.get() == c; });
+    }
+
+    for (GameObject* o : all) {
+        for (auto& c : o->m_components) {
+            if (c->m_enableNotified) {
+                c->m_enableNotified = false;
+                c->OnDisable();
+            }
+        }
+    }
+    for (GameObject* o : all) {
+        for (auto& c : o->m_components) {
+            m_routines->StopAll(c.get());
+            if (c->m_created && !c->m_destroyed) {
+                c->m_destroyed = true;
+                c->OnDestroy();
+            }
+        }
+    }
+    std::unordered_set<Component*> dead;
+    for (GameObject* o : all) {
+        for (auto& c : o->m_components) {
+            for (auto& m : m_modules) m->OnComponentDestroyed(*c);
+            dead.insert(c.get());
+        }
+        for (auto& m : m_modules) m->OnObjectDestroyed(*o);
+    }
+    if (!dead.empty()) {
+        for (Component*& c : m_live) {
+            if (c && dead.count(c)) c = nullptr;
+        }
+        std::erase_if(m_pendingStart, [&](Component* c) { return dead.count(c) > 0; });
+        m_liveDirty = true;
+    }
+    for (GameObject* root : roots) {
+        GameObject* parent = root->Parent();
+        if (parent && !seen.count(parent)) std::erase(parent->m_children, root);
+    }
+    std::erase_if(m_destroyQueue, [&](GameObject* o) { return seen.count(o) > 0; });
+    std::erase_if(m_objects, [&](const auto& p) { return seen.count(p.get()) > 0; });
+    std::erase_if(m_templates, [&](const auto& p) { return seen.count(p.get()) > 0; });
+}
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#pragma once
+// The runtime: owns the scene objects, runs the frame loop, keeps time,
+// routines, scenes and the engine modules. One engine is current at a time
+// (tests make a fresh one per case); game code reaches it through the static
+// helpers of GameObject, Time, SceneManager and friends.
+//
+// The frame (RunFrame):
+//   0. a background scene load allowed to activate swaps in
+//   1. modules sample input
+//   2. OnStart of components not started yet
+//   3. physics steps: scaled time is consumed in fixed steps of 0.02 s (at
+//      most MAX_PHYSICS_STEPS per frame); each step runs every OnPhysicsStep
+//      in creation order, then the modules' StepPhysics (world + contacts)
+//   4. OnStart again for components created since, then every OnUpdate
+//   5. routines resume
+//   6. tweens advance
+//   7. every OnLateUpdate
+//   8. modules render, then routines waiting for the end of the frame
+//   9. deferred destruction, then a pending scene load
+#include <memory>
+#include <ranges>
+#include <vector>
+
+#include "engine/core/EngineModule.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class GameObject;
+class Component;
+class SceneManager;
+
+class Engine {
+public:
+    static constexpr int MAX_PHYSICS_STEPS = 8;
+    static constexpr float HEADLESS_FRAME_TIME = 1.0f / 60.0f;
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // One frame with `realDeltaTime` seconds of real time elapsed.
+    void RunFrame(float realDeltaTime);
+    // Headless: frames of HEADLESS_FRAME_TIME each.
+    void RunFrames(int count);
+    void RunSeconds(float seconds);
+    void RequestQuit() { m_quitRequested = true; }
+    bool QuitRequested() const { return m_quitRequested; }
+
+    TimeState& GetTimeState() { return m_time; }
+    RoutineScheduler& Routines() { return *m_routines; }
+    SceneManager& Scenes() { return *m_scenes; }
+
+    template <class T, class... Args>
+    T* AddModule(Args&&... args) {
+        auto module = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = module.get();
+        m_modules.push_back(std::move(module));
+        return raw;
+    }
+    template <class T>
+    T* GetModule() const {
+        for (const auto& m : m_modules) {
+            if (T* t = dynamic_cast<T*>(m.get())) return t;
+        }
+        return nullptr;
+    }
+
+    // Live scene objects in creation order (templates excluded).
+    auto SceneObjects() const {
+        return m_objects | std::views::transform([](const std::shared_ptr<GameObject>& p) { return p.get(); });
+    }
+    std::size_t ObjectCount() const { return m_objects.size(); }
+    std::size_t TemplateCount() const { return m_templates.size(); }
+    std::size_t ComponentCount() const;
+
+    // Destroys every object and template not marked to survive scene loads, at once.
+    void DestroySceneObjects();
+
+    // Used by GameObject and Component.
+    void RegisterObject(std::shared_ptr<GameObject> object);
+    void RegisterComponent(Component* component);
+    void RequestDestroy(GameObject* object, float delay);
+    void RequestDestroy(Component* component);
+    void NotifyActivation(GameObject& root, bool active);
+    void NotifyEnabled(Component& component, bool enabled);
+
+private:
+    void RunPendingStarts();
+    void RunPhysicsSteps();
+    void RunUpdates();
+    void RunLateUpdates();
+    void ProcessDestruction();
+    void DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> components);
+    void ReleaseObject(GameObject* object);
+    void Activate(Component& c);
+    void Deactivate(Component& c);
+
+    struct DelayedDestroy {
+        Ref<GameObject> object;
+        float time;
+    };
+
+    TimeState m_time;
+    std::unique_ptr<RoutineScheduler> m_routines;
+    std::unique_ptr<SceneManager> m_scenes;
+    std::vector<std::unique_ptr<EngineModule>> m_modules;
+    std::vector<std::shared_ptr<GameObject>> m_objects;
+    std::vector<std::shared_ptr<GameObject>> m_templates;
+    std::vector<Component*> m_live;  // creation order; null where destroyed
+    std::vector<Component*> m_pendingStart;
+    std::vector<GameObject*> m_destroyQueue;
+    std::vector<Component*> m_componentDestroyQueue;
+    std::vector<DelayedDestroy> m_delayed;
+    std::uint64_t m_nextOrder = 1;
+    bool m_quitRequested = false;
+    bool m_liveDirty = false;
+    Engine* m_previous = nullptr;
+};
+
+}  // namespace engine
