@@ -1,0 +1,96 @@
+#include "engine/audio/AudioClip.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/audio/AudioDecode.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int MAX_SAMPLE_RATE = 384000;
+
+namespace fs = std::filesystem;
+
+// The file Load reads: the path itself, or for a path without extension the
+// first of path.ogg and path.wav that exists.
+fs::path Resolve(const std::string& path) {
+    fs::path p(path);
+    std::error_code ec;
+    if (p.has_extension() || fs::exists(p, ec)) return p;
+    for (const char* ext : {".ogg", ".wav"}) {
+        fs::path candidate = p;
+        candidate += ext;
+        if (fs::exists(candidate, ec)) return candidate;
+    }
+    return p;
+}
+
+std::string ReadFile(const fs::path& path, std::vector<std::uint8_t>& bytes) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return "no such file";
+    if (!fs::is_regular_file(path, ec)) return "not a regular file";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "cannot be opened for reading";
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) return "read error";
+    return {};
+}
+
+std::string Decode(const std::vector<std::uint8_t>& bytes, audio_decode::PcmData& pcm) {
+    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) {
+        return audio_decode::DecodeOgg(bytes, pcm);
+    }
+    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0) {
+        return audio_decode::DecodeWav(bytes, pcm);
+    }
+    return bytes.empty() ? "empty file" : "neither a WAV nor an OGG file";
+}
+
+std::string CheckPcm(const audio_decode::PcmData& pcm) {
+    if (pcm.channels != 1 && pcm.channels != 2) {
+        return Str(pcm.channels, " channels; only mono and stereo are supported");
+    }
+    if (pcm.sampleRate < 1 || pcm.sampleRate > MAX_SAMPLE_RATE) return Str("sample rate ", pcm.sampleRate);
+    if (pcm.samples.empty()) return "no samples";
+    return {};
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, std::string path, std::vector<std::int16_t> samples, int channels,
+                     int sampleRate)
+    : m_name(std::move(name)),
+      m_path(std::move(path)),
+      m_samples(std::move(samples)),
+      m_channels(channels),
+      m_sampleRate(sampleRate) {}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+    const fs::path file = Resolve(path);
+    std::vector<std::uint8_t> bytes;
+    audio_decode::PcmData pcm;
+    std::string error = ReadFile(file, bytes);
+    if (error.empty()) error = Decode(bytes, pcm);
+    if (error.empty()) error = CheckPcm(pcm);
+    if (!error.empty()) {
+        Log::Error(Str("audio: cannot load clip '", path, "': ", error));
+        return nullptr;
+    }
+    return std::shared_ptr<AudioClip>(new AudioClip(file.stem().string(), file.string(), std::move(pcm.samples),
+                                                    pcm.channels, pcm.sampleRate));
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<std::int16_t> samples, int channels,
+                                                  int sampleRate) {
+    if ((channels != 1 && channels != 2) || sampleRate < 1 || sampleRate > MAX_SAMPLE_RATE || samples.empty() ||
+        samples.size() % static_cast<std::size_t>(channels) != 0) {
+        return nullptr;
+    }
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), {}, std::move(samples), channels, sampleRate));
+}
+
+}  // namespace engine
