@@ -25,7 +25,10 @@ struct DispatcherTest : ::testing::Test {
     Dispatcher::Callback Record(std::string who) {
         return [this, who](const std::any& payload) {
             const auto* p = std::any_cast<Dispatcher::Param>(&payload);
-            calls.push_back(who + (p ? ":" + std::to_string(p->intValue) : ":none"));
+            std::string entry = who;
+            entry += ':';
+            entry += p ? std::to_string(p->intValue) : "none";
+            calls.push_back(entry);
         };
     }
 };
