@@ -6,9 +6,17 @@ endfunction()
 
 # kestrova_module(NAME DIR dir DEPS ...): a static library of every .cpp in
 # DIR (recursively); an interface library while DIR has no sources yet.
+#
+# KESTROVA_STUB_MODULES (a list such as "engine_physics;engine_render") builds
+# the named modules as empty interface libraries: for working on one part of
+# the tree while another is half written. Never set in CI.
+set(KESTROVA_STUB_MODULES "" CACHE STRING "engine modules to build as empty stubs")
 function(kestrova_module name)
   cmake_parse_arguments(M "" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${M_DIR}/*.cpp)
+  if(name IN_LIST KESTROVA_STUB_MODULES)
+    set(sources "")
+  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
