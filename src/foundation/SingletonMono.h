@@ -5,14 +5,11 @@
 // object to survive scene loads; an instance whose object was destroyed is
 // replaced by a fresh one on the next access. Without a running engine the
 // slot is returned unchanged and nothing is created.
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <string>
-#include <typeinfo>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "foundation/TypeName.h"
 
 template <class T>
 class SingletonMono : public engine::ComponentOf<T> {
@@ -26,14 +23,7 @@ public:
         return instacne.Get();
     }
 
-    static std::string TypeName() {
-        int status = 0;
-        char* demangled = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
-        std::string name = status == 0 && demangled ? demangled : typeid(T).name();
-        std::free(demangled);
-        const auto colon = name.rfind("::");
-        return colon == std::string::npos ? name : name.substr(colon + 2);
-    }
+    static std::string TypeName() { return ::TypeName<T>(); }
 
 private:
     static inline engine::Ref<T> instacne;  // the name is kept as the saved design spells it

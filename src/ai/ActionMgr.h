@@ -1,0 +1,37 @@
+#pragma once
+// A car's queue of driving actions with at most one current action.
+//
+// Update, once per physics step: shift the first queued action in (Prepare)
+// if none is current; update the current one unless it is finished; dispose
+// it at the end of the step in which it finished. AddAction arbitrates: the
+// current unfinished action, then each queued one in order, may reject the
+// newcomer (Filter) or yield its place to it (Replace); otherwise the newcomer
+// is appended (or put first with `immediately`). The newest request wins
+// except where an action's Filter says otherwise.
+//
+// Re-entry: an action's Update may add actions to this same manager. An
+// action kept alive by a local reference survives its own replacement.
+#include <deque>
+#include <string>
+
+#include "ai/IAction.h"
+
+class ActionMgr {
+public:
+    void Update();
+    void AddAction(ActionPtr act, bool immediately = false);
+    void ShiftAction();
+    void CancelActionByType(const std::string& type);
+    ActionPtr GetFirstActionByType(const std::string& type) const;
+    void CleanActions();
+    void Synchronization();
+    void Dispose();
+    // Queued actions, the current one not counted.
+    int Size() const { return static_cast<int>(_actions.size()); }
+    const ActionPtr& Current() const { return _current; }
+    const std::deque<ActionPtr>& GetActions() const { return _actions; }
+
+private:
+    ActionPtr _current;
+    std::deque<ActionPtr> _actions;
+};
