@@ -1,6 +1,9 @@
 #include "app/Application.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <iostream>
 #include <random>
 
@@ -10,6 +13,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputModule.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/Window.h"
+#include "engine/render/WindowInputSource.h"
 
 using namespace engine;
 
@@ -67,14 +75,41 @@ int Application::RunHeadless(const LaunchOptions& options) {
 }
 
 int Application::RunWindowed(const LaunchOptions& options) {
-    (void)options;
-    const char* display = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((!display || !*display) && (!wayland || !*wayland)) {
-        std::cerr << "kestrova: no display found (DISPLAY is not set).\n"
-                     "  Run under a display (xvfb-run -a build/kestrova) or headless: build/kestrova --headless\n";
+    // A screenshot run may render offscreen (no display needed) and steps
+    // fixed frames, so the picture at a given game time is always the same.
+    const bool screenshot = !options.screenshot.empty();
+    WindowOptions windowOptions;
+    windowOptions.allowOffscreen = screenshot;
+    windowOptions.hidden = screenshot;
+    std::string error;
+    std::unique_ptr<Window> window = Window::Open(windowOptions, &error);
+    if (!window) {
+        std::cerr << "kestrova: " << error << '\n';
         return 1;
     }
-    std::cerr << "kestrova: the window is not available in this build yet; use --headless\n";
-    return 1;
+    Engine engine;
+    engine.AddModule<InputModule>(std::make_unique<WindowInputSource>(*window));
+    auto* render = engine.AddModule<RenderModule>(*window);
+    if (!render->Init(&error)) {
+        std::cerr << "kestrova: " << error << '\n';
+        return 1;
+    }
+    if (screenshot) render->RequestScreenshot(options.screenshot, options.screenshotAt.value_or(0.0f));
+    if (!StartScene(options)) return 2;
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (int frame = 0; !engine.QuitRequested(); ++frame) {
+        if (options.frames && frame >= *options.frames) break;
+        if (options.seconds && Time::TimeSinceStart() >= *options.seconds) break;
+        const auto now = Clock::now();
+        const float real = std::chrono::duration<float>(now - last).count();
+        last = now;
+        engine.RunFrame(screenshot ? Engine::HEADLESS_FRAME_TIME : real);
+    }
+    if (screenshot && render->ScreenshotResult() != std::optional<bool>(true)) {
+        std::cerr << "kestrova: no screenshot was written to " << options.screenshot << '\n';
+        return 1;
+    }
+    return 0;
 }

@@ -1,7 +1,9 @@
 #include "app/GameScenes.h"
 
+#include "app/scenes/ShowRoomScene.h"
 #include "engine/core/SceneManager.h"
 
 void GameScenes::RegisterAll() {
     engine::SceneManager::Register("Empty", [] {});
+    RegisterShowRoomScene();
 }

@@ -1,0 +1,35 @@
+#pragma once
+// Reads the SDL event queue into Input: left mouse, touches, the space bar and
+// a gamepad's A button hold the primary pointer; Escape (or a phone's back
+// button) is "back"; focus changes and close requests are passed on. Gamepads
+// are opened as they are plugged in. The window owns one of these.
+#include "engine/input/Input.h"
+
+#include <vector>
+
+namespace engine {
+
+// What the event queue said about the window itself.
+struct WindowEvents {
+    bool resized = false;
+};
+
+class DeviceInput {
+public:
+    DeviceInput() = default;
+    ~DeviceInput();
+    DeviceInput(const DeviceInput&) = delete;
+    DeviceInput& operator=(const DeviceInput&) = delete;
+
+    // Drains the queue. `windowSize` (pixels) converts touch coordinates,
+    // which SDL gives as fractions of the window.
+    WindowEvents Pump(Input& input, Vec2 windowSize);
+
+private:
+    void OpenGamepad(int deviceIndex);
+    void CloseGamepad(int instanceId);
+
+    std::vector<void*> m_gamepads;  // SDL_GameController*
+};
+
+}  // namespace engine

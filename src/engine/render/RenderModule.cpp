@@ -1,0 +1,146 @@
+#include "engine/render/RenderModule.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/Image.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SkidMarks.h"
+#include "engine/render/Window.h"
+
+#include <algorithm>
+
+namespace engine {
+
+RenderModule::RenderModule(Window& window) : m_window(window), m_renderer(std::make_unique<Renderer>()) {
+    RegisterExisting();
+}
+
+RenderModule::~RenderModule() = default;
+
+RenderModule* RenderModule::Find() {
+    return Engine::HasCurrent() ? Engine::Current().GetModule<RenderModule>() : nullptr;
+}
+
+bool RenderModule::Init(std::string* error) { return m_renderer->Init(error); }
+
+void RenderModule::RegisterExisting() {
+    if (!Engine::HasCurrent()) return;
+    for (GameObject* o : Engine::Current().SceneObjects()) {
+        if (!o->ActiveInHierarchy() || o->IsTemplate()) continue;
+        for (const auto& c : o->Components()) {
+            if (!c->IsActiveAndEnabled()) continue;
+            if (auto* m = dynamic_cast<MeshRenderer*>(c.get())) Register(m);
+            if (auto* cam = dynamic_cast<Camera*>(c.get())) Register(cam);
+            if (auto* s = dynamic_cast<DirectionalLight*>(c.get())) Register(s);
+            if (auto* l = dynamic_cast<Light*>(c.get())) Register(l);
+            if (auto* p = dynamic_cast<ParticleSystem*>(c.get())) Register(p);
+            if (auto* k = dynamic_cast<SkidMarks*>(c.get())) Register(k);
+            if (auto* b = dynamic_cast<BlobShadow*>(c.get())) Register(b);
+        }
+    }
+}
+
+void RenderModule::RequestScreenshot(const std::string& path, float time) {
+    m_screenshotPath = path;
+    m_screenshotTime = time;
+    m_screenshotResult.reset();
+}
+
+Camera* RenderModule::MainCamera() const {
+    Camera* first = nullptr;
+    for (Camera* c : m_cameras) {
+        if (c->Object().CompareTag(Camera::MAIN_TAG)) return c;
+        if (!first) first = c;
+    }
+    return first;
+}
+
+Environment RenderModule::SceneEnvironment() const {
+    Environment env;
+    env.ambientSky = RenderSettings::AmbientSky();
+    env.ambientGround = RenderSettings::AmbientGround();
+    env.fog = RenderSettings::GetFog();
+    env.sunIntensity = 0.0f;
+    if (!m_suns.empty()) {
+        const DirectionalLight& sun = *m_suns.front();
+        env.sunDirection = sun.GetTransform().Forward();
+        env.sunColour = sun.colour;
+        env.sunIntensity = sun.intensity;
+    }
+    return env;
+}
+
+void RenderModule::DrawMeshes() {
+    for (MeshRenderer* r : m_meshes) {
+        const MeshData* mesh = r->Mesh();
+        if (!mesh) continue;
+        Material material = r->GetMaterial();
+        // A lamp's glow follows the light on its object (flashers switch both).
+        if (material.emissive != Vec3(0.0f)) {
+            if (const Light* light = r->Object().GetComponent<Light>()) {
+                material.emissive *= std::clamp(light->intensity, 0.0f, 1.0f) * (light->Enabled() ? 1.0f : 0.0f);
+            }
+        }
+        m_renderer->Draw(*mesh, material, r->GetTransform().LocalToWorldMatrix());
+    }
+}
+
+void RenderModule::Render() {
+    const int width = m_window.Width(), height = m_window.Height();
+    const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+    m_renderer->SetQualityLevel(RenderSettings::QualityLevel());
+    Camera* camera = MainCamera();
+    CameraView view;
+    if (camera) {
+        camera->SetAspect(aspect);
+        view = camera->View();
+    }
+    m_renderer->BeginFrame(view, SceneEnvironment(), width, height);
+    DrawMeshes();
+    for (const Light* l : m_lights) m_renderer->AddLight(l->Describe());
+    const float density = m_renderer->ParticleDensity();
+    for (ParticleSystem* p : m_particles) {
+        p->Emitter().SetDensity(density);
+        p->Emitter().Submit(*m_renderer);
+    }
+    for (const SkidMarks* s : m_skids) {
+        if (s->Trail().SectionCount() > 0) m_renderer->Draw(s->Trail().Mesh(), s->Trail().MarkMaterial(), Mat4(1.0f));
+    }
+    if (!m_renderer->ShadowMapEnabled()) {
+        for (const BlobShadow* b : m_shadows) {
+            m_renderer->Draw(Renderer::BlobShadowMesh(), Renderer::BlobShadowMaterial(b->opacity), b->WorldMatrix());
+        }
+    }
+    m_renderer->EndFrame();
+}
+
+void RenderModule::EndOfFrame() {
+    if (!m_screenshotPath.empty() && !m_screenshotResult && Time::TimeSinceStart() + 1e-4f >= m_screenshotTime) {
+        const Image frame = m_window.ReadFrame();
+        m_screenshotResult = WritePng(m_screenshotPath, frame);
+        if (*m_screenshotResult) Log::Info(Str("screenshot at ", Time::TimeSinceStart(), " s: ", m_screenshotPath));
+        Engine::Current().RequestQuit();
+    }
+    m_window.Swap();
+}
+
+void RenderModule::OnComponentDestroyed(Component& component) {
+    Component* c = &component;
+    if (auto* m = dynamic_cast<MeshRenderer*>(c)) Unregister(m);
+    else if (auto* cam = dynamic_cast<Camera*>(c)) Unregister(cam);
+    else if (auto* s = dynamic_cast<DirectionalLight*>(c)) Unregister(s);
+    else if (auto* l = dynamic_cast<Light*>(c)) Unregister(l);
+    else if (auto* p = dynamic_cast<ParticleSystem*>(c)) Unregister(p);
+    else if (auto* k = dynamic_cast<SkidMarks*>(c)) Unregister(k);
+    else if (auto* b = dynamic_cast<BlobShadow*>(c)) Unregister(b);
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+// Plugs the renderer into the frame loop. Components that draw (mesh
+// renderers, lights, cameras, particles, skid marks, blob shadows) register
+// here while they are enabled and active, so a frame walks only what shows.
+// Render() draws the 3D scene; the user interface draws after it in its own
+// module; EndOfFrame() takes a pending screenshot and presents the frame.
+//
+// Headless runs add no render module: the components then cost nothing.
+#include "engine/core/EngineModule.h"
+#include "engine/render/Renderer.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Window;
+class MeshRenderer;
+class Camera;
+class DirectionalLight;
+class Light;
+class ParticleSystem;
+class SkidMarks;
+class BlobShadow;
+
+class RenderModule : public EngineModule {
+public:
+    // Draws into `window`, whose context must be current.
+    explicit RenderModule(Window& window);
+    ~RenderModule() override;
+
+    // The module of the current engine, or none (headless).
+    static RenderModule* Find();
+
+    // Builds the renderer's GL objects; false with `error` set on failure.
+    bool Init(std::string* error);
+    Renderer& GetRenderer() { return *m_renderer; }
+    Window& GetWindow() { return m_window; }
+
+    // Writes the frame at game time `time` (the first frame at or after it)
+    // to `path`, then asks the engine to quit.
+    void RequestScreenshot(const std::string& path, float time);
+    // Set once a requested screenshot was taken: whether the file was written.
+    std::optional<bool> ScreenshotResult() const { return m_screenshotResult; }
+
+    Camera* MainCamera() const;
+
+    void Register(MeshRenderer* r) { Add(m_meshes, r); }
+    void Unregister(MeshRenderer* r) { Remove(m_meshes, r); }
+    void Register(Camera* c) { Add(m_cameras, c); }
+    void Unregister(Camera* c) { Remove(m_cameras, c); }
+    void Register(DirectionalLight* l) { Add(m_suns, l); }
+    void Unregister(DirectionalLight* l) { Remove(m_suns, l); }
+    void Register(Light* l) { Add(m_lights, l); }
+    void Unregister(Light* l) { Remove(m_lights, l); }
+    void Register(ParticleSystem* p) { Add(m_particles, p); }
+    void Unregister(ParticleSystem* p) { Remove(m_particles, p); }
+    void Register(SkidMarks* s) { Add(m_skids, s); }
+    void Unregister(SkidMarks* s) { Remove(m_skids, s); }
+    void Register(BlobShadow* s) { Add(m_shadows, s); }
+    void Unregister(BlobShadow* s) { Remove(m_shadows, s); }
+
+    void Render() override;
+    void EndOfFrame() override;
+    void OnComponentDestroyed(Component& component) override;
+
+private:
+    template <class T>
+    static void Add(std::vector<T*>& list, T* item) {
+        list.push_back(item);  // the engine pairs OnEnable and OnDisable, so no duplicates
+    }
+    template <class T>
+    static void Remove(std::vector<T*>& list, T* item) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i] == item) {
+                list[i] = list.back();
+                list.pop_back();
+                return;
+            }
+        }
+    }
+    void RegisterExisting();
+    Environment SceneEnvironment() const;
+    void DrawMeshes();
+
+    Window& m_window;
+    std::unique_ptr<Renderer> m_renderer;
+    std::vector<MeshRenderer*> m_meshes;
+    std::vector<Camera*> m_cameras;
+    std::vector<DirectionalLight*> m_suns;
+    std::vector<Light*> m_lights;
+    std::vector<ParticleSystem*> m_particles;
+    std::vector<SkidMarks*> m_skids;
+    std::vector<BlobShadow*> m_shadows;
+    std::string m_screenshotPath;
+    float m_screenshotTime = 0.0f;
+    std::optional<bool> m_screenshotResult;
+};
+
+}  // namespace engine
