@@ -1,0 +1,94 @@
+#pragma once
+// The persistent key-value store: ints, floats and strings under string keys,
+// kept in one SQLite file, `profile.db`, in the player's profile folder.
+//
+// Durability: every Set/Delete is its own transaction and is committed before
+// the call returns. The file uses a write-ahead journal with
+// synchronous=NORMAL, so a committed value survives the process being killed
+// at any point, though not necessarily a power loss (FULL would: 150 us per
+// write instead of about 30; bench/StoreWrites.cpp).
+//
+// Types: each key holds one typed value. Writing a key replaces its value and
+// its type. Reading a key as another type than the one stored (an int as a
+// string, ...) returns the caller's default, silently, like an absent key.
+//
+// Bad files: a profile.db that is not a SQLite database, is damaged, cannot be
+// opened for writing, or holds other tables than ours is renamed aside to
+// `profile.db.corrupt-N` (N the first free number, with its -wal/-shm/-journal
+// companions renamed alongside as `profile.db.corrupt-N-wal` ...), never
+// deleted or overwritten, and a fresh store is created; one Warning line names
+// both paths. A folder that cannot be created or written makes Open fail with
+// a message naming the folder; nothing is touched then.
+//
+// Keys and values only ever reach SQLite as bound parameters. Keys are
+// compared byte for byte; Keys() sorts them the same way.
+//
+// Threads: one thread at a time (the game uses the store from the main
+// thread only).
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class KeyValueStore {
+public:
+    static constexpr const char* FILE_NAME = "profile.db";
+
+    // Opens (creating if needed) `folder`/profile.db, creating the folder
+    // and its parents if missing. Returns null and sets *error (when given)
+    // if the folder is unusable or the store cannot be opened even after
+    // moving a bad file aside.
+    static std::unique_ptr<KeyValueStore> Open(const std::string& folder, std::string* error = nullptr);
+    // A store that lives in memory only and is lost with the process.
+    static std::unique_ptr<KeyValueStore> OpenInMemory();
+
+    // $XDG_DATA_HOME/kestrova when XDG_DATA_HOME is an absolute path, else
+    // $HOME/.local/share/kestrova (HOME from the environment, then from the
+    // user database), else "kestrova" relative to the working folder.
+    static std::string DefaultProfileFolder();
+
+    // The process-wide store the game reads and writes. If none was set, the
+    // first call opens an in-memory store and logs one warning, so headless
+    // code that never set a profile runs (and saves nothing).
+    static KeyValueStore& Current();
+    // Replaces the process-wide store (null: none, see Current()). The
+    // previous store is closed; references to it from Current() dangle.
+    static void SetCurrent(std::unique_ptr<KeyValueStore> store);
+
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    // Writers return false (and log an error) only if SQLite refused the
+    // write, e.g. a full disk; the previous value is kept then.
+    bool SetInt(std::string_view key, int value);
+    // NaN and infinities are kept as they are.
+    bool SetFloat(std::string_view key, float value);
+    // Any bytes, including NUL and invalid UTF-8, come back unchanged.
+    bool SetString(std::string_view key, std::string_view value);
+
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+    // True if the key holds a value of any type.
+    bool HasKey(std::string_view key) const;
+    // Removing an absent key succeeds and does nothing.
+    bool DeleteKey(std::string_view key);
+    bool DeleteAll();
+    // Every key, in byte order. For tests and tools.
+    std::vector<std::string> Keys() const;
+
+    // The database file, or ":memory:".
+    const std::string& FilePath() const;
+
+private:
+    struct Impl;
+    explicit KeyValueStore(std::unique_ptr<Impl> impl);
+
+    std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace engine
