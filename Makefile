@@ -29,6 +29,7 @@ play: deps build
 
 test: deps build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	@$(BUILD)/kestrova --check-content
 
 bench: deps build
 	@set -e; for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done

@@ -8,12 +8,15 @@
 #include <random>
 
 #include "app/GameScenes.h"
+#include "progression/ContentCheck.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/input/InputModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Window.h"
@@ -37,11 +40,16 @@ int Application::Run(const LaunchOptions& options) {
         std::cout << CommandLine::Usage();
         return 0;
     }
+    if (options.checkContent) {
+        GameScenes::RegisterAll();
+        return ContentCheck::Run(std::cout);
+    }
     std::string error;
     if (!options.events.empty() && !EventLog::Open(options.events, &error)) {
         std::cerr << "kestrova: " << error << '\n';
         return 2;
     }
+    if (!OpenProfile(options)) return 2;
     const std::uint64_t seed = ChooseSeed(options);
     Random::Seed(seed);
     Log::Info(Str("random seed ", seed));
@@ -49,6 +57,18 @@ int Application::Run(const LaunchOptions& options) {
     const int status = options.headless ? RunHeadless(options) : RunWindowed(options);
     EventLog::Close();
     return status;
+}
+
+bool Application::OpenProfile(const LaunchOptions& options) {
+    const std::string folder = options.profile.empty() ? KeyValueStore::DefaultProfileFolder() : options.profile;
+    std::string error;
+    std::unique_ptr<KeyValueStore> store = KeyValueStore::Open(folder, &error);
+    if (!store) {
+        std::cerr << "kestrova: cannot use the profile folder " << folder << ": " << error << '\n';
+        return false;
+    }
+    KeyValueStore::SetCurrent(std::move(store));
+    return true;
 }
 
 bool Application::StartScene(const LaunchOptions& options) {
@@ -65,6 +85,7 @@ bool Application::StartScene(const LaunchOptions& options) {
 
 int Application::RunHeadless(const LaunchOptions& options) {
     Engine engine;
+    engine.AddModule<AudioModule>(true);
     if (!StartScene(options)) return 2;
     if (options.frames) {
         engine.RunFrames(*options.frames);
@@ -89,6 +110,7 @@ int Application::RunWindowed(const LaunchOptions& options) {
     }
     Engine engine;
     engine.AddModule<InputModule>(std::make_unique<WindowInputSource>(*window));
+    engine.AddModule<AudioModule>(screenshot);
     auto* render = engine.AddModule<RenderModule>(*window);
     if (!render->Init(&error)) {
         std::cerr << "kestrova: " << error << '\n';

@@ -15,4 +15,6 @@ private:
     int RunHeadless(const LaunchOptions& options);
     int RunWindowed(const LaunchOptions& options);
     bool StartScene(const LaunchOptions& options);
+    // Opens the profile store; false (with a message naming the folder) when it cannot be used.
+    bool OpenProfile(const LaunchOptions& options);
 };

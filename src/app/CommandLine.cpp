@@ -63,6 +63,7 @@ const std::map<std::string, Option>& Options() {
              o.screenshotAt = s;
              return true;
          }}},
+        {"--check-content", {false, [](const std::string&, LaunchOptions& o) { return o.checkContent = true; }}},
         {"--events", {true, [](const std::string& v, LaunchOptions& o) {
              o.events = v;
              return !v.empty();
@@ -117,5 +118,6 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE   write a PNG of the frame at --at T (default 0) and exit\n"
            "  --at T              game time of the screenshot, in seconds\n"
            "  --events FILE       write one JSON line per game event to FILE\n"
+           "  --check-content     check the content tables, report every problem, exit 1 if any\n"
            "  --help              show this text\n";
 }

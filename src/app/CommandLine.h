@@ -17,6 +17,7 @@ struct LaunchOptions {
     std::string screenshot;
     std::optional<float> screenshotAt;
     std::string events;
+    bool checkContent = false;
 };
 
 class CommandLine {

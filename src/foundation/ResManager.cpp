@@ -1,0 +1,52 @@
+#include "foundation/ResManager.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Resources.h"
+
+namespace {
+
+// Resource folders map onto content folders: "Audio/x" is content/sounds/x.
+std::string ContentPathOf(const std::string& path) {
+    const std::string audio = "Audio/";
+    if (path.rfind(audio, 0) == 0) return engine::Resources::Path("sounds/" + path.substr(audio.size()));
+    return engine::Resources::Path(path);
+}
+
+}  // namespace
+
+std::shared_ptr<const void> ResManager::LoadAsset(const std::string& path, std::type_index kind) {
+    if (kind == typeid(engine::AudioClip)) return engine::AudioClip::Load(ContentPathOf(path));
+    return nullptr;
+}
+
+const ResManager::ResourceEntry* ResManager::Load(const std::string& path, std::type_index kind) {
+    if (path.empty()) return nullptr;
+    auto it = loadedResourceDict.find(path);
+    if (it != loadedResourceDict.end()) {
+        ClearUp();
+        it = loadedResourceDict.find(path);  // the trim may have evicted it
+        return it == loadedResourceDict.end() ? nullptr : &it->second;
+    }
+    ResourceEntry entry{LoadAsset(path, kind), path, kind};
+    listName.push_back(path);
+    return &(loadedResourceDict[path] = std::move(entry));
+}
+
+void ResManager::UnLoadResource(const std::string& path) {
+    if (loadedResourceDict.erase(path) == 0) return;
+    std::erase(listName, path);
+}
+
+void ResManager::ClearUp() {
+    // Names forgotten by UnLoadAll still count and are dropped as they come up,
+    // so the loop always ends.
+    while (listName.size() > CAPACITY) {
+        const std::string oldest = listName.front();
+        listName.erase(listName.begin());
+        loadedResourceDict.erase(oldest);
+    }
+}
+
+void ResManager::UnLoadAll() { loadedResourceDict.clear(); }

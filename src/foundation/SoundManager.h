@@ -1,0 +1,53 @@
+#pragma once
+// Plays the game's music and one-shot effects by name, and holds the two
+// switches every other sound obeys: Sound (effects, cars' own sounds) and
+// Music. Clips come from "Audio/" + name through ResManager. A scene-object
+// singleton kept across scene loads, so music plays on through loading.
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Math.h"
+#include "foundation/SingletonMono.h"
+
+class SoundManager : public SingletonMono<SoundManager> {
+public:
+    static constexpr const char* MISSING_SUFFIX = "路径存在错误";  // logged after a missing clip's path
+
+    void OnCreate() override;
+
+    void PlayAudio(const std::string& name);
+    void PlayAudio(const std::string& name, const engine::Vec3& pos);
+    void PlayLoopAuido(const std::string& name);
+    void StopLoopAudio();
+    void StopAllAudio();
+    void PlayBGM(const std::string& name);
+    void PlayBGM();
+    void StopBGM();
+    void PlayAudiByPool(const std::shared_ptr<const engine::AudioClip>& ac);
+    // The first idle pool channel, or a new "Sound_" child when all are busy.
+    engine::AudioSource* GetAudioSource();
+
+    bool Sound() const { return sound; }
+    void SetSound(bool value);
+    bool Music() const { return music; }
+    void SetMusic(bool value);
+    float BGMVolume() const;
+    void SetBGMVolume(float volume);
+
+    const std::string& CurrentBGM() const { return currentBMG; }
+    std::size_t PoolSize() const { return soundAudioSourcePool.size(); }
+    engine::AudioSource* MusicChannel() const { return musicAudioCSource; }
+
+    const std::string ResDir = "Audio/";
+
+private:
+    std::shared_ptr<const engine::AudioClip> LoadClip(const std::string& name) const;
+
+    std::vector<engine::Ref<engine::AudioSource>> soundAudioSourcePool;
+    bool music = true;
+    bool sound = true;
+    engine::AudioSource* musicAudioCSource = nullptr;
+    engine::AudioSource* effectAudioSource = nullptr;
+    std::string currentBMG;
+};

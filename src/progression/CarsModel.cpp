@@ -1,0 +1,112 @@
+#include "progression/CarsModel.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "foundation/Dispatcher.h"
+#include "foundation/EventName.h"
+#include "progression/SavedDocument.h"
+#include "progression/TemplateManager.h"
+#include "progression/UserModel.h"
+
+CarsModel::CarsModel() {
+    LoadData();
+    const std::vector<CarTplData>& rows = TemplateManager::Instance().carTpls.dataArray;
+    CompleteDocument(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto info = std::make_unique<CarInfo>(rows[i]);
+        info->CopyFromDB(_db.cars[i]);
+        m_carInfoList.push_back(std::move(info));
+        m_highestSpeed = std::max(m_highestSpeed, rows[i].Topspeed);
+        m_highestHandling = std::max(m_highestHandling, rows[i].Tophandling);
+        m_highestArmor = std::max(m_highestArmor, rows[i].Toparmor);
+    }
+    if (!m_carInfoList.empty()) {
+        // The selected car is still empty, so an unlocked car here is selected
+        // and the garage saved (on a first launch this writes the fresh garage).
+        SetCurrentCar(m_carInfoList[static_cast<std::size_t>(_db.DefaultCarIdx)].get(), 0);
+    }
+    TryChangeToAdUpgradeMode();
+}
+
+void CarsModel::LoadData() {
+    const std::size_t rowCount = TemplateManager::Instance().carTpls.dataArray.size();
+    DBCars loaded;
+    if (SavedDocument::Read(KEY, loaded) == SavedDocument::State::Loaded) {
+        _db = std::move(loaded);
+    } else {
+        _db = FreshDocument(rowCount);
+    }
+}
+
+DBCars CarsModel::FreshDocument(std::size_t carCount) {
+    DBCars db;
+    db.cars.resize(carCount);
+    if (!db.cars.empty()) db.cars[0].Locked = false;
+    return db;
+}
+
+// A saved garage from before car rows were added gets fresh locked records
+// for them (the first car unlocked, as in a fresh garage), and a selected
+// position outside the car list falls back to the first car.
+void CarsModel::CompleteDocument(std::size_t carCount) {
+    if (_db.cars.size() < carCount) {
+        engine::Log::Info(engine::Str("garage: ", carCount - _db.cars.size(), " new car(s) added to the saved garage"));
+        const bool firstMissing = _db.cars.empty();
+        _db.cars.resize(carCount);
+        if (firstMissing) _db.cars[0].Locked = false;
+    }
+    if (_db.DefaultCarIdx < 0 || static_cast<std::size_t>(_db.DefaultCarIdx) >= carCount) {
+        if (carCount > 0) {
+            engine::Log::Warning(engine::Str("garage: saved car position ", _db.DefaultCarIdx,
+                                             " is outside the car list; using the first car"));
+        }
+        _db.DefaultCarIdx = 0;
+    }
+}
+
+void CarsModel::Save() {
+    for (std::size_t i = 0; i < m_carInfoList.size(); ++i) _db.cars[i] = m_carInfoList[i]->DbCarInfo();
+    SavedDocument::Write(KEY, _db);
+}
+
+void CarsModel::SetCurrentCar(CarInfo* info, int from) {
+    m_currentCarInfo = info;
+    if (info && !info->Locked()) SetSelectedCar(info);
+    Dispatcher::Instance().Notify(EventName::SHOW_CAR, Dispatcher::Param{from});
+}
+
+void CarsModel::SetSelectedCar(CarInfo* info) {
+    if (info == m_selectedCarInfo) return;
+    m_selectedCarInfo = info;
+    _db.DefaultCarIdx = PositionOf(info);
+    Save();
+}
+
+int CarsModel::PositionOf(const CarInfo* info) const {
+    for (std::size_t i = 0; i < m_carInfoList.size(); ++i) {
+        if (m_carInfoList[i].get() == info) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+float CarsModel::GameClock() { return engine::Engine::HasCurrent() ? engine::Time::TimeSinceStart() : 0.0f; }
+
+void CarsModel::TryChangeToAdUpgradeMode() {
+    const UserModel& user = UserModel::Instance();
+    if (user.Diamond() > AD_OFFER_MAX_DIAMONDS || user.CurrentLevel() < AD_OFFER_MIN_LEVEL) return;
+    if (GameClock() - m_lastUpgradeByAd < AD_OFFER_WAIT) return;
+    if (m_carInfoList.empty()) return;
+    const auto& flags = m_carInfoList.front()->UpgradeByAdFlags();
+    if (std::any_of(flags.begin(), flags.end(), [](bool f) { return f; })) return;  // an offer is open
+    const int k = engine::Random::Range(0, 3);
+    for (const auto& info : m_carInfoList) info->UpdateAdUpgradeFlags(k == 0, k == 1, k == 2);
+}
+
+void CarsModel::ResetAdUpgradeTime() {
+    m_lastUpgradeByAd = GameClock();
+    for (const auto& info : m_carInfoList) info->UpdateAdUpgradeFlags(false, false, false);
+}

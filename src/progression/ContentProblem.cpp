@@ -1,0 +1,10 @@
+#include "progression/ContentProblem.h"
+
+#include "engine/core/Log.h"
+
+std::string ContentProblem::Format() const {
+    std::string where = "table " + table;
+    if (row >= 0) where += engine::Str(" row ", row);
+    if (!column.empty()) where += " column " + column;
+    return where + ": " + text;
+}

@@ -1,0 +1,28 @@
+#include "progression/MissionInfo.h"
+
+#include <algorithm>
+
+#include "progression/MissionTpye.h"
+#include "progression/TemplateManager.h"
+
+MissionInfo::MissionInfo(int configId) {
+    if (const MissionConfigTplData* row = TemplateManager::GetMissionConfigTplData(configId)) {
+        m_configTpl = *row;
+        m_hasConfig = true;
+    }
+    m_dbMission.configId = configId;
+}
+
+bool MissionInfo::IsAdMission() const { return m_configTpl.Type == static_cast<int>(MissionTpye::WatchAD); }
+
+void MissionInfo::CopyFromDB(const DBMission& info) {
+    m_dbMission = info;
+    m_progress = info.progress;
+}
+
+void MissionInfo::SaveToDB() { m_dbMission.progress = m_progress; }
+
+void MissionInfo::IncreaseProgress(int count) {
+    m_progress = std::min(m_progress + count, condition());
+    m_dbMission.progress = m_progress;
+}

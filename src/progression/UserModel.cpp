@@ -1,0 +1,98 @@
+#include "progression/UserModel.h"
+
+#include <climits>
+#include <cstdint>
+
+#include "engine/core/Random.h"
+#include "engine/store/KeyValueStore.h"
+#include "foundation/Dispatcher.h"
+#include "foundation/EventName.h"
+#include "foundation/GameConsts.h"
+#include "progression/StoredBool.h"
+
+using engine::KeyValueStore;
+
+UserModel::UserModel() {
+    const KeyValueStore& store = KeyValueStore::Current();
+    m_SocialLoginRewarded = StoredBool::Get(KEY_SOCIAL_LOGIN_REWARDED, false);
+    m_HasEnteredGame = StoredBool::Get(KEY_HAS_ENTERED_GAME, false);
+    m_diamond = store.GetInt(KEY_DIAMOND, 0);
+    m_card = store.GetInt(KEY_CARD, GameConsts::DEFAULT_CARD);
+    m_currentLevel = store.GetInt(KEY_CURRENT_LEVEL, 0);
+    // The digits are drawn at every launch; the setter keeps a stored nickname
+    // and stores the drawn one only on a first launch.
+    const std::string drawn = DefaultNickname();
+    SetNickname(store.GetString(KEY_NICKNAME, drawn));
+}
+
+const std::string& UserModel::Nickname() const {
+    static const std::string NONE;
+    return m_nickname ? *m_nickname : NONE;
+}
+
+void UserModel::SetIsSocialLoginRewarded(bool value) {
+    m_SocialLoginRewarded = value;
+    StoredBool::Set(KEY_SOCIAL_LOGIN_REWARDED, value);
+}
+
+void UserModel::SetHasEnteredGame(bool value) {
+    m_HasEnteredGame = value;
+    StoredBool::Set(KEY_HAS_ENTERED_GAME, value);
+}
+
+void UserModel::SetCurrentLevel(int value) {
+    m_currentLevel = value;
+    KeyValueStore::Current().SetInt(KEY_CURRENT_LEVEL, value);
+}
+
+void UserModel::SetDiamond(int value) {
+    if (value == m_diamond) return;
+    m_diamond = value;
+    KeyValueStore::Current().SetInt(KEY_DIAMOND, value);
+    Dispatcher::Instance().Notify(EventName::DIAMOND_CHANGED);
+}
+
+void UserModel::SetCard(int value) {
+    if (value == m_card) return;
+    m_card = value;
+    KeyValueStore::Current().SetInt(KEY_CARD, value);
+    Dispatcher::Instance().Notify(EventName::CARD_CHANGED);
+}
+
+void UserModel::SetNickname(const std::string& value) {
+    if (m_nickname && *m_nickname == value) return;
+    m_nickname = value;
+    KeyValueStore::Current().SetString(KEY_NICKNAME, value);
+}
+
+bool UserModel::TakeDiamonds(int num) {
+    if (num <= 0 || m_diamond < num) return false;
+    SetDiamond(m_diamond - num);
+    return true;
+}
+
+void UserModel::AddDiamonds(int num) {
+    if (num > 0) SetDiamond(SaturatedSum(m_diamond, num));
+}
+
+bool UserModel::TakeCards(int num) {
+    if (num <= 0 || m_card < num) return false;
+    SetCard(m_card - num);
+    return true;
+}
+
+void UserModel::AddCards(int num) {
+    if (num > 0) SetCard(SaturatedSum(m_card, num));
+}
+
+std::string UserModel::DefaultNickname() {
+    std::string name = NICKNAME_PREFIX;
+    for (int i = 0; i < 4; ++i) name += static_cast<char>('0' + engine::Random::Range(0, 10));
+    return name;
+}
+
+// A balance stops at the largest int instead of wrapping to a negative one.
+int UserModel::SaturatedSum(int a, int b) {
+    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+    return sum > INT_MAX ? INT_MAX : static_cast<int>(sum);
+}

@@ -1,0 +1,122 @@
+// Runs the built executable as a user would and checks exit statuses, files
+// and messages.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string output;  // stdout and stderr
+};
+
+RunResult RunKestrova(const std::string& args) {
+    const std::string command = std::string("KESTROVA_QUIET=1 ") + KESTROVA_BINARY + " " + args + " 2>&1";
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
+    const int raw = pclose(pipe);
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return result;
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct ExecutableTest : ::testing::Test {
+    fs::path dir = fs::path(::testing::TempDir()) /
+                   ("kestrova_exe_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    void SetUp() override {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    std::string Profile() const { return "--profile " + (dir / "profile").string(); }
+};
+
+}  // namespace
+
+TEST_F(ExecutableTest, UnknownOptionPrintsUsageAndExitsTwo) {
+    const RunResult r = RunKestrova("--bogus");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.output.find("unknown option: --bogus"), std::string::npos);
+    EXPECT_NE(r.output.find("usage: kestrova"), std::string::npos);
+    EXPECT_EQ(RunKestrova("--frames").status, 2) << "a missing value";
+    EXPECT_EQ(RunKestrova("--frames ten").status, 2) << "a bad value";
+}
+
+TEST_F(ExecutableTest, HeadlessRunWritesSceneEventsAndIsRepeatable) {
+    const fs::path events = dir / "events.jsonl";
+    const RunResult r = RunKestrova("--headless --frames 60 --events " + events.string() + " " + Profile());
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string first = ReadAll(events);
+    EXPECT_EQ(first, "{\"t\":0,\"frame\":0,\"event\":\"scene\",\"name\":\"Empty\"}\n");
+    ASSERT_EQ(RunKestrova("--headless --frames 60 --events " + events.string() + " " + Profile()).status, 0);
+    EXPECT_EQ(ReadAll(events), first);
+}
+
+TEST_F(ExecutableTest, UnusableProfileFolderIsNamedAndNothingIsDeleted) {
+    const fs::path file = dir / "not-a-folder";
+    std::ofstream(file) << "keep me";
+    const RunResult r = RunKestrova("--headless --frames 1 --profile " + (file / "sub").string());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.output.find((file / "sub").string()), std::string::npos) << r.output;
+    EXPECT_EQ(ReadAll(file), "keep me");
+}
+
+TEST_F(ExecutableTest, CorruptStoreIsMovedAsideAndTheGameGoesOn) {
+    const fs::path profile = dir / "profile";
+    fs::create_directories(profile);
+    const std::string garbage(3000, '\x5a');
+    std::ofstream(profile / "profile.db", std::ios::binary) << garbage;
+    const RunResult r = RunKestrova("--headless --frames 5 " + Profile());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(ReadAll(profile / "profile.db.corrupt-1"), garbage);
+    EXPECT_TRUE(fs::exists(profile / "profile.db"));
+}
+
+TEST_F(ExecutableTest, UnknownSceneExitsTwo) {
+    const RunResult r = RunKestrova("--headless --frames 1 --scene NoSuchScene " + Profile());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.output.find("NoSuchScene"), std::string::npos);
+}
+
+TEST_F(ExecutableTest, ScreenshotRunWritesAPngWithoutADisplay) {
+    const fs::path png = dir / "shot.png";
+    const RunResult r = RunKestrova("--scene ShowRoom --screenshot " + png.string() + " --at 0.2 " + Profile());
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::string bytes = ReadAll(png);
+    ASSERT_GT(bytes.size(), 8u);
+    EXPECT_EQ(bytes.substr(1, 3), "PNG");
+}
+
+TEST_F(ExecutableTest, WindowWithoutADisplayExitsOneWithAHint) {
+    const RunResult r = RunKestrova("--frames 1 " + Profile());
+    // Under a display (a developer's desktop, xvfb-run) the window opens and the run ends normally.
+    if (std::getenv("DISPLAY") && *std::getenv("DISPLAY")) {
+        EXPECT_EQ(r.status, 0) << r.output;
+    } else {
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
+    }
+}
+
+TEST_F(ExecutableTest, ShippedContentPassesTheContentCheck) {
+    const RunResult r = RunKestrova("--check-content");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("content ok"), std::string::npos) << r.output;
+}
