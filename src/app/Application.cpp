@@ -72,7 +72,8 @@ bool Application::OpenProfile(const LaunchOptions& options) {
 }
 
 bool Application::StartScene(const LaunchOptions& options) {
-    const std::string name = options.scene.empty() ? DEFAULT_SCENE : options.scene;
+    const char* fallback = options.headless ? DEFAULT_HEADLESS_SCENE : DEFAULT_WINDOW_SCENE;
+    const std::string name = options.scene.empty() ? fallback : options.scene;
     if (!SceneManager::IsRegistered(name)) {
         std::cerr << "kestrova: no scene named \"" << name << "\"; scenes:";
         for (const auto& n : SceneManager::RegisteredNames()) std::cerr << ' ' << n;

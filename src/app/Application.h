@@ -7,7 +7,10 @@
 class Application {
 public:
     static constexpr float DEFAULT_HEADLESS_SECONDS = 600.0f;
-    static constexpr const char* DEFAULT_SCENE = "Empty";
+    // The first scene when none is named: an empty one headless, something to
+    // look at in the window.
+    static constexpr const char* DEFAULT_HEADLESS_SCENE = "Empty";
+    static constexpr const char* DEFAULT_WINDOW_SCENE = "ShowRoom";
 
     int Run(const LaunchOptions& options);
 
