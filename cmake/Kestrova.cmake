@@ -1,7 +1,9 @@
 # Warnings are errors on our own code only; third-party headers come in as
 # -isystem through their imported targets.
+# -Wrestrict is off: g++ 12 reports false overlaps inside std::string's
+# operator+ at -O2 (a known compiler bug), which would fail ordinary code.
 function(kestrova_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-restrict)
 endfunction()
 
 # kestrova_module(NAME DIR dir DEPS ...): a static library of every .cpp in

@@ -1,0 +1,39 @@
+#pragma once
+// The --script file of headless races: one command a line, run in game time.
+//   wait SECONDS   let SECONDS of game time pass before the next command
+//   press          the primary pointer goes down
+//   release        the primary pointer goes up
+//   dump           write the race state to the events file
+//   revive         revive the scrapped player car
+//   end            stop the run
+// Blank lines and lines starting with '#' are ignored. Pointer commands become
+// scripted input; the others are race actions at their time.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/ScriptedInput.h"
+
+struct RaceAction {
+    enum class Kind { Dump, Revive, End };
+    float time = 0.0f;
+    Kind kind = Kind::Dump;
+    int line = 0;
+};
+
+class RaceScript {
+public:
+    // Nothing, with `error` naming the line and the problem, when a line is not a command.
+    static std::optional<RaceScript> Parse(std::string_view text, std::string* error);
+
+    const std::vector<engine::InputCommand>& Pointer() const { return m_pointer; }
+    const std::vector<RaceAction>& Actions() const { return m_actions; }
+    // Game time of the last command.
+    float Length() const { return m_length; }
+
+private:
+    std::vector<engine::InputCommand> m_pointer;
+    std::vector<RaceAction> m_actions;
+    float m_length = 0.0f;
+};
