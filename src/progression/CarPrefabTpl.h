@@ -9,12 +9,14 @@
 
 struct CarPrefabTplData {
     int ID = 0;                // car row id this entry shows; 0 for traffic only
-    std::string Model;         // model file under models/, without ".obj"
+    std::string Template;      // car template under cars/, without ".json"
+    std::string Model;         // model file under models/, without ".obj"; the template's model
     std::vector<float> Paint;  // body colour, linear RGB in [0, 1]
 
     template <class V>
     void Fields(V& v) {
         v("id", ID);
+        v("template", Template);
         v("model", Model);
         v("paint", Paint);
     }

@@ -221,6 +221,10 @@ void ContentCheck::CheckCarPrefabs(const TemplateTables& t, const std::string& c
         if (r.Model.empty() || !std::filesystem::is_regular_file(model)) {
             f.Cell(i, "model", Str("no model file ", model));
         }
+        const std::string templateFile = contentFolder + "/cars/" + r.Template + ".json";
+        if (r.Template.empty() || !std::filesystem::is_regular_file(templateFile)) {
+            f.Cell(i, "template", Str("no car template ", templateFile));
+        }
         bool colour = r.Paint.size() == 3;
         for (float c : r.Paint) colour = colour && c >= 0.0f && c <= 1.0f;
         if (!colour) f.Cell(i, "paint", "must be three values from 0 to 1");

@@ -52,6 +52,8 @@ protected:
         std::filesystem::create_directories(m_folder.Path() + "/tables");
         std::filesystem::create_directories(m_folder.Path() + "/models");
         std::ofstream(m_folder.Path() + "/models/" + MODEL + ".obj") << "o box\n";
+        std::filesystem::create_directories(m_folder.Path() + "/cars");
+        std::ofstream(m_folder.Path() + "/cars/" + MODEL + ".json") << "{}\n";
         m_tables = ValidTables();
     }
 
@@ -79,7 +81,7 @@ protected:
                                          {2, static_cast<int>(MissionTpye::Overtake), 100, 10, "pass"},
                                          {3, static_cast<int>(MissionTpye::CompleteLevel), 100, 2, "win"}};
         for (int i = 0; i < 15; ++i)
-            t.carPrefabTpls.dataArray.push_back({i < 2 ? i + 1 : 0, MODEL, {0.5f, 0.5f, 0.5f}});
+            t.carPrefabTpls.dataArray.push_back({i < 2 ? i + 1 : 0, MODEL, MODEL, {0.5f, 0.5f, 0.5f}});
         return t;
     }
 

@@ -1,0 +1,15 @@
+#include "vehicles/CarFeedback.h"
+
+#include "foundation/SoundManager.h"
+#include "race/GameManager.h"
+
+bool CarFeedback::Sound() {
+    SoundManager* sound = SoundManager::Instance();
+    return sound && sound->Sound();
+}
+
+void CarFeedback::PlayAudio(const std::string& name) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayAudio(name);
+}
+
+void CarFeedback::Vibrate() { GameManager::Vibrate(); }

@@ -1,0 +1,319 @@
+#include "vehicles/CarPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ai/PlayerAI.h"
+#include "ai/PlayerAdjustAction.h"
+#include "ai/PlayerChangeLaneAction.h"
+#include "ai/PlayerDrivingAction.h"
+#include "ai/PlayerStartOffAction.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/physics/RigidBody.h"
+#include "foundation/GameConsts.h"
+#include "progression/CarInfo.h"
+#include "progression/CarsModel.h"
+#include "race/Game.h"
+#include "vehicles/CarConfig.h"
+#include "vehicles/CarDamage.h"
+#include "vehicles/CarFeedback.h"
+
+using engine::Vec3;
+namespace math = engine::math;
+
+namespace {
+
+constexpr float LOGIN_START_DELAY = 1.1f;
+constexpr float TARGET_RETRY = 1.0f;
+constexpr float ENGINE_START_DELAY = 0.1f;
+constexpr float BUSY_TIME = 0.1f;
+constexpr float BRAKE_SOUND_SPEED = 30.0f;
+constexpr float BRAKE_LIGHTS_ON = 10.0f;
+constexpr float BRAKE_LIGHTS_OFF = 1.0f;
+constexpr float REAR_HIT_FACTOR = 0.3f;
+
+}  // namespace
+
+// ---- set-up ----------------------------------------------------------------
+
+void CarPlayer::SetInfo(CarInfo* info) { Car::SetInfo(info); }
+
+void CarPlayer::OnInit() {
+    Object().SetTag(GameConsts::TAG_PLAYER);
+    TrySetOvertakeTarget();
+    if (const CarInfo* info = GetCarInfo()) {
+        MaxSpeed = info->Speed();
+        MaxMotorTorque = info->MaxMotorTorque();
+    }
+    SetAI(std::make_unique<PlayerAI>(this));
+    if (auto* damage = GetComponent<CarDamage>()) {
+        damage->IsShowContactSparke = true;
+        damage->IsShowSmoke = true;
+    }
+    const Game* game = GetGame();
+    if (game && game->IsLoginScene) {
+        StartRoutine(StartOffAfter(LOGIN_START_DELAY));
+    } else {
+        DriveStartOff();
+    }
+}
+
+void CarPlayer::OnStart() {
+    InitSkidmarks();
+    m_lineX = GameConsts::ROAD_RIGHT_X;
+    engine::RigidBody* body = Rigid();
+    if (body && GetCarInfo()) {
+        Vec3 com = body->CenterOfMass();
+        com.y = GetCarInfo()->CenterOfMassY();
+        body->SetCenterOfMass(com);
+    }
+    if (engine::GameObject* brake = Object().FindDescendant("BrakeSound")) m_brakeSound = brake->GetComponent<engine::AudioSource>();
+    if (engine::GameObject* lights = FakeHeadLights()) lights->SetActive(false);
+    if (CarFeedback::Sound() && Config() && Config()->EngineSound) {
+        CarEngineAudioSource = Config()->EngineSound;
+        CarEngineAudioSource->SetVolume(0.0f);
+        StartRoutine(PlayEngineAfter(ENGINE_START_DELAY));
+    }
+    TurnSpecialLightsOn();
+}
+
+engine::Routine CarPlayer::StartOffAfter(float seconds) {
+    co_await engine::WaitForSeconds{seconds};
+    DriveStartOff();
+}
+
+engine::Routine CarPlayer::PlayEngineAfter(float seconds) {
+    co_await engine::WaitForSeconds{seconds};
+    if (CarEngineAudioSource) CarEngineAudioSource->Play();
+}
+
+void CarPlayer::DriveStartOff() {
+    m_started = true;
+    AddAction(std::make_shared<PlayerStartOffAction>(this));
+}
+
+// ---- per frame and per step ------------------------------------------------
+
+void CarPlayer::OnCarUpdate() {
+    UpdateEngineSound();
+    PlayRunningSound();
+    if (Scrapped()) return;
+    const Game* game = GetGame();
+    if (!m_reached && game && GetTransform().Position().z > game->EndPositionZ()) {
+        m_reached = true;
+        OnSuccess.Raise();
+    }
+    if (IsUpsideDownAndStopped()) ForceFlip();
+}
+
+bool CarPlayer::IsUpsideDownAndStopped() const {
+    const engine::RigidBody* body = Rigid();
+    if (!body || body->Velocity().z >= 1.0f) return false;
+    return math::Angle(GetTransform().Up(), Vec3(0, 1, 0)) > FLIP_ANGLE;
+}
+
+void CarPlayer::OnFixedUpdate() {
+    PressOntoRoad();
+    CheckOvertake();
+}
+
+void CarPlayer::PressOntoRoad() {
+    m_pressForce = Vec3(0.0f, Speed() * PRESS_FORCE_PER_SPEED, 0.0f);
+    if (engine::RigidBody* body = Rigid()) body->AddForceAtPosition(m_pressForce, GetTransform().Position());
+}
+
+void CarPlayer::CheckOvertake() {
+    Car* target = m_overtakeTarget.Get();
+    if (!target || GetTransform().Position().z <= target->GetTransform().Position().z + OVERTAKE_MARGIN) return;
+    if (!target->IsPullOver()) OnOvertake.Raise();
+    m_overtakeTarget.Reset();
+    TrySetOvertakeTarget();
+}
+
+void CarPlayer::TrySetOvertakeTarget() {
+    m_overtakeTarget = FindRightLineForwardNpcCar();
+    if (!m_overtakeTarget && !m_retryingTarget) StartRoutine(RetryOvertakeTarget());
+}
+
+// Tries again every second until a target is found.
+engine::Routine CarPlayer::RetryOvertakeTarget() {
+    m_retryingTarget = true;
+    while (!m_overtakeTarget) {
+        co_await engine::WaitForSeconds{TARGET_RETRY};
+        m_overtakeTarget = FindRightLineForwardNpcCar();
+    }
+    m_retryingTarget = false;
+}
+
+// Traffic cars are the ones tagged as such; pulling-over cars count.
+Car* CarPlayer::FindRightLineForwardNpcCar() const {
+    const auto* cars = Roster();
+    if (!cars || ZIndex < 0) return nullptr;
+    for (std::size_t i = static_cast<std::size_t>(ZIndex) + 1; i < cars->size(); ++i) {
+        Car* c = (*cars)[i];
+        if (c->DrivingLine == DrivingLineType::Right && c->Object().CompareTag(GameConsts::TAG_NPC)) return c;
+    }
+    return nullptr;
+}
+
+Car* CarPlayer::FindForwardCar() const {
+    const auto* cars = Roster();
+    if (!cars || ZIndex < 0) return nullptr;
+    for (std::size_t i = static_cast<std::size_t>(ZIndex) + 1; i < cars->size(); ++i) {
+        Car* c = (*cars)[i];
+        if (c != this && c->DrivingLine == DrivingLine && std::abs(c->Position().x - m_lineX) < SAME_LANE_DISTANCE &&
+            !c->IsPullOver()) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+// ---- lanes and actions -----------------------------------------------------
+
+void CarPlayer::DriveNormal() {
+    IsDodging = false;
+    AddAction(std::make_shared<PlayerDrivingAction>(this));
+}
+
+void CarPlayer::DriveToCurrentLine() { AddAction(std::make_shared<PlayerChangeLaneAction>(this)); }
+
+void CarPlayer::DriveAlign() { AddAction(std::make_shared<PlayerAdjustAction>(this)); }
+
+void CarPlayer::DriveToLeft() {
+    SetLaneTarget(DrivingLineType::Left);
+    DriveToCurrentLine();
+    TurnSpecialSoundOn();
+}
+
+void CarPlayer::DriveToRight() {
+    StartRoutine(DriveToRightProcess());
+    SetLaneTarget(DrivingLineType::Right);
+    DriveToCurrentLine();
+    TurnSpecialSoundOff();
+}
+
+// Busy for 0.1 s after the return; in danger for 0.2 s when an oncoming car
+// is close ahead. Every call starts its own; earlier ones keep running.
+engine::Routine CarPlayer::DriveToRightProcess() {
+    m_isBusy = true;
+    if (const Car* down = FindNearstDownCar()) {
+        if (down->GetTransform().Position().z - GetTransform().Position().z < DANGER_DISTANCE) m_isInDanger = true;
+    }
+    co_await engine::WaitForSeconds{BUSY_TIME};
+    m_isBusy = false;
+    co_await engine::WaitForSeconds{BUSY_TIME};
+    m_isInDanger = false;
+}
+
+// Measured at the front wheels, whatever the direction.
+bool CarPlayer::IsOffTrack() const { return std::abs(HeadX() - m_lineX) > OFF_TRACK_DISTANCE; }
+
+int CarPlayer::DrivingOnTrack() const {
+    const float d = HeadX() - m_lineX;
+    return d > OFF_TRACK_DISTANCE ? 1 : (d < -OFF_TRACK_DISTANCE ? -1 : 0);
+}
+
+// ---- wheels and sound ------------------------------------------------------
+
+void CarPlayer::UpdatePlayerMotorTorque(float motorTorque, float realMotorTorque) {
+    m_realMotorTorque = realMotorTorque;
+    UpdateMotorTorque(motorTorque);
+}
+
+void CarPlayer::UpdateBrake(float brakeTorque) {
+    if (brakeTorque > BrakeTorque() && Speed() > BRAKE_SOUND_SPEED) PlayBrakeSound();
+    if (engine::GameObject* lights = BrakeLights()) {
+        // Between the two thresholds the lights keep their state.
+        if (brakeTorque > BRAKE_LIGHTS_ON) lights->SetActive(true);
+        if (brakeTorque < BRAKE_LIGHTS_OFF) lights->SetActive(false);
+    }
+    Car::UpdateBrake(brakeTorque);
+}
+
+void CarPlayer::UpdateEngineSound() {
+    engine::AudioSource* engineSound = CarEngineAudioSource.Get();
+    if (!CarFeedback::Sound() || !engineSound) return;
+    const float level = math::Clamp01(math::Remap(m_realMotorTorque, 1.0f, MaxMotorTorque, 0.0f, 1.0f) *
+                                      math::Remap(Speed(), 0.0f, MaxSpeed, 0.0f, 1.0f));
+    engineSound->SetVolume(level * 0.8f);
+    engineSound->SetPitch(math::Remap(level, 0.0f, 1.0f, 0.8f, 1.1f));
+}
+
+void CarPlayer::PlayImpactSound() { CarFeedback::PlayAudio("impact" + std::to_string(engine::Random::Range(1, 10))); }
+
+void CarPlayer::PlayBrakeSound() {
+    if (m_brakeSound && !m_brakeSound->IsPlaying() && CarFeedback::Sound()) m_brakeSound->Play();
+}
+
+// ---- contacts and damage ---------------------------------------------------
+
+bool CarPlayer::IsRacingCar(const engine::GameObject& other) {
+    return other.CompareTag(GameConsts::TAG_NPC) || other.CompareTag(GameConsts::TAG_COP);
+}
+
+void CarPlayer::OnContactBegin(const engine::Contact& contact) {
+    if (!contact.other || !contact.otherBody || !IsRacingCar(*contact.other)) return;
+    PlayImpactSound();
+    CarFeedback::Vibrate();
+    Car* other = contact.other->GetComponent<Car>();
+    if (!other || std::find(m_contactCars.begin(), m_contactCars.end(), other) != m_contactCars.end()) return;
+    m_contactCars.emplace_back(other);
+    if (other->Direction == DriveDirection::Down) OnImpactOppositeCar.Raise();
+}
+
+void CarPlayer::OnContactEnd(const engine::Contact& contact) {
+    if (!contact.other || !contact.otherBody || !IsRacingCar(*contact.other)) return;
+    const Car* other = contact.other->GetComponent<Car>();
+    std::erase_if(m_contactCars, [other](const engine::Ref<Car>& c) { return !c || c.Get() == other; });
+}
+
+float CarPlayer::ArmorRatio() const {
+    const float highest = CarsModel::Instance().HighestArmor();
+    return GetCarInfo() && highest > 0.0f ? GetCarInfo()->Armor() / highest : 0.0f;
+}
+
+void CarPlayer::TakeDamageByHit(const engine::Contact& collision, const std::vector<CarTrigger*>& carTriggers) {
+    (void)carTriggers;
+    if (!collision.other || collision.points.empty()) return;
+    if (collision.other->CompareTag(GameConsts::TAG_MOVABLE_PROP) || collision.other->CompareTag(GameConsts::TAG_GROUND)) return;
+    const engine::ContactPoint& first = collision.points.front();
+    // Side-on hits count little.
+    const float sideways = std::abs(glm::dot(first.normal, GetTransform().Right()));
+    const float impact = std::abs(glm::length(collision.relativeVelocity) * (1.0f - sideways));
+    const float a = ArmorRatio();
+    if (impact <= 5.0f + a * a * 10.0f) return;
+    const Vec3 local = GetTransform().InverseTransformPoint(first.point);
+    if (Undying) return;
+    float damage = impact / 60.0f * FULL_HEALTH * (1.0f - 0.5f * a);
+    if (local.z < 0.0f) damage *= REAR_HIT_FACTOR;  // hit from behind
+    if (TakeDamage(damage) && Scrapped()) OnScrapped();
+}
+
+void CarPlayer::OnScrapped() {
+    if (m_reached) return;
+    m_realMotorTorque = 0.0f;
+    UpdateMotorTorque(0.0f);
+    UpdateBrake(SCRAPPED_BRAKE);
+    CancelAllActions();
+    OnFailed.Raise();
+}
+
+// ---- revive and flip -------------------------------------------------------
+
+// Back at `pt`, upright, steering to the own lane's x while counting as in
+// the oncoming lane until the next press or release.
+void CarPlayer::Revive(const Vec3& pt) {
+    m_reached = false;
+    m_health = FULL_HEALTH;
+    m_scrapped = false;
+    GetTransform().SetPositionAndRotation(pt, engine::Quat(1, 0, 0, 0));
+    OnRevive.Raise();
+    CancelAllActions();
+    m_lineX = GameConsts::ROAD_RIGHT_X;
+    DrivingLine = DrivingLineType::Left;
+    DriveStartOff();
+}
+
+void CarPlayer::ForceFlip() { GetTransform().SetRotation(engine::Quat(1, 0, 0, 0)); }

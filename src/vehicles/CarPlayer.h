@@ -1,0 +1,88 @@
+#pragma once
+// The car the player races. The race adds it to an object made from the
+// selected car's template, gives it the garage record (SetInfo) and
+// initialises it at the roadside driving Up. It starts off into the own lane,
+// moves between lanes on touch and release (or by itself while IsAiDriving),
+// presses itself onto the road, notices overtakes, takes damage from hits,
+// succeeds past the road's end, fails when scrapped, and can be revived.
+//
+// Its AI is a PlayerAI (speed keeping, and the lane choice while
+// IsAiDriving); its actions are the four player actions.
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "vehicles/Car.h"
+
+class CarPlayer : public Car {
+public:
+    static constexpr float OVERTAKE_MARGIN = 2.5f;      // ahead of the target
+    static constexpr float DANGER_DISTANCE = 55.0f;      // oncoming car ahead when returning
+    static constexpr float PRESS_FORCE_PER_SPEED = -50.0f;
+    static constexpr float FLIP_ANGLE = 70.0f;            // degrees from upright
+    static constexpr float SCRAPPED_BRAKE = 1000000.0f;
+
+    CarEvent OnSuccess;
+    CarEvent OnFailed;
+    CarEvent OnOvertake;
+    CarEvent OnRevive;
+    CarEvent OnImpactOppositeCar;
+    engine::Ref<engine::AudioSource> CarEngineAudioSource;
+    bool Undying = false;     // damage is ignored
+    bool IsAiDriving = false; // the autopilot chooses the lanes
+
+    // Overrides of the car model.
+    void SetInfo(CarInfo* info) override;
+    void OnInit() override;
+    void OnStart() override;
+    void OnCarUpdate() override;
+    void OnFixedUpdate() override;
+    void DriveNormal() override;
+    void DriveToCurrentLine() override;
+    void DriveAlign() override;
+    void DriveToLeft() override;
+    void DriveToRight() override;
+    bool IsOffTrack() const override;
+    int DrivingOnTrack() const override;
+    Car* FindForwardCar() const override;
+    void TakeDamageByHit(const engine::Contact& collision, const std::vector<CarTrigger*>& carTriggers) override;
+    void UpdateBrake(float brakeTorque) override;
+    void OnContactBegin(const engine::Contact& contact) override;
+    void OnContactEnd(const engine::Contact& contact) override;
+
+    void DriveStartOff();
+    void TrySetOvertakeTarget();
+    Car* FindRightLineForwardNpcCar() const;
+    void UpdateEngineSound();
+    void UpdatePlayerMotorTorque(float motorTorque, float realMotorTorque);
+    void OnScrapped();
+    void Revive(const engine::Vec3& pt);
+    void ForceFlip();
+    void PlayImpactSound();
+    void PlayBrakeSound();
+
+    float RealMotorTorque() const { return m_realMotorTorque; }
+    bool Started() const { return m_started; }
+    bool Reached() const { return m_reached; }
+    bool NeedEscape() const { return !m_contactCars.empty(); }
+    Car* OvertakeTarget() const { return m_overtakeTarget.Get(); }
+
+private:
+    engine::Routine StartOffAfter(float seconds);
+    engine::Routine RetryOvertakeTarget();
+    engine::Routine PlayEngineAfter(float seconds);
+    engine::Routine DriveToRightProcess();
+    void CheckOvertake();
+    void PressOntoRoad();
+    bool IsUpsideDownAndStopped() const;
+    // Fraction of the highest armour of the garage, 0 when nothing has armour.
+    float ArmorRatio() const;
+    static bool IsRacingCar(const engine::GameObject& other);
+
+    engine::Ref<Car> m_overtakeTarget;
+    bool m_reached = false;
+    float m_realMotorTorque = 0.0f;
+    engine::Ref<engine::AudioSource> m_brakeSound;
+    bool m_started = false;
+    bool m_retryingTarget = false;
+    std::vector<engine::Ref<Car>> m_contactCars;
+};

@@ -1,0 +1,105 @@
+// The player car on the real physics, headless: starting off, lane changes at
+// speed, following a slow car, and being righted.
+#include <gtest/gtest.h>
+
+#include "engine/physics/RigidBody.h"
+#include "vehicles/CarWorld.h"
+
+using namespace vehicles_test;
+using engine::Vec3;
+
+namespace {
+
+bool InLane(const Car& car, float laneX) {
+    return std::abs(car.Position().x - laneX) < 0.5f && std::abs(car.SignedAngle()) < 2.0f;
+}
+
+float Tilt(const Car& car) { return engine::math::Angle(car.GetTransform().Up(), Vec3(0, 1, 0)); }
+
+}  // namespace
+
+class StartOff : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(StartOff, ReachesItsLaneStraightWithinThreeSecondsAndStaysThere) {
+    CarWorld w;
+    CarPlayer* p = w.Player(Row(), Vec3(5, 0.2f, 0), GetParam());
+    w.Run(3.0f);
+    EXPECT_TRUE(InLane(*p, 2.0f)) << "x " << p->Position().x << " yaw " << p->SignedAngle();
+    w.Run(5.0f);
+    EXPECT_TRUE(InLane(*p, 2.0f)) << "x " << p->Position().x << " yaw " << p->SignedAngle();
+    EXPECT_LT(Tilt(*p), 5.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StartOff, ::testing::Values("car01", "car02", "car03", "car05"));
+
+TEST(LaneChange, AtSixtyReachesTheOtherLaneOnceAndComesBack) {
+    CarWorld w;
+    CarPlayer* p = w.Player(Row(65.0f, 3000.0f), Vec3(2, 0.2f, 0));
+    while (p->Speed() < 59.5f && engine::Time::TimeSinceStart() < 30.0f) w.engine.RunFrames(1);
+    ASSERT_GE(p->Speed(), 59.5f);
+    float maxTilt = 0.0f;
+    for (const float target : {-2.0f, 2.0f}) {
+        if (target < 0.0f) {
+            p->DriveToLeft();
+        } else {
+            p->DriveToRight();
+        }
+        int crossings = 0;
+        float reached = -1.0f;
+        float previous = p->Position().x - target;
+        for (int frame = 1; frame <= 240; ++frame) {
+            w.engine.RunFrames(1);
+            const float d = p->Position().x - target;
+            if ((d > 0.0f) != (previous > 0.0f)) ++crossings;
+            previous = d;
+            if (reached < 0.0f && std::abs(d) < 0.5f) reached = static_cast<float>(frame) / 60.0f;
+            maxTilt = std::max(maxTilt, Tilt(*p));
+        }
+        EXPECT_GT(reached, 0.0f) << target;
+        EXPECT_LT(reached, 1.0f) << target;
+        EXPECT_LE(crossings, 2) << target;  // one overshoot and back at most
+        EXPECT_TRUE(InLane(*p, target)) << "x " << p->Position().x << " yaw " << p->SignedAngle();
+    }
+    EXPECT_LT(maxTilt, 10.0f);
+}
+
+TEST(Following, AutopilotClosesUpOnASlowCarAndFollowsItWithoutTouching) {
+    CarWorld w;
+    CarPlayer* p = w.Player(Row(), Vec3(2, 0.2f, 0));
+    CruiseCar* slow = w.Traffic(Vec3(2, 0.1f, 40), 12.0f);
+    float closest = 1e9f;
+    int touching = 0;
+    for (int second = 0; second < 60; ++second) {
+        w.Run(1.0f);
+        closest = std::min(closest, slow->Position().z - p->Position().z);
+        if (p->NeedEscape()) ++touching;
+    }
+    const float gap = slow->Position().z - p->Position().z;
+    EXPECT_EQ(touching, 0);
+    EXPECT_GT(closest, 5.0f);      // more than a car length between them
+    EXPECT_LT(gap, 30.0f);         // it closed up from 40
+    EXPECT_NEAR(p->Speed(), slow->Speed(), 2.0f);
+    EXPECT_TRUE(InLane(*p, 2.0f));
+}
+
+TEST(Flip, ACarLaidOnItsSideIsRightedAndDrivesOn) {
+    CarWorld w;
+    CarPlayer* p = w.Player(Row(), Vec3(2, 0.2f, 0));
+    w.Run(0.5f);
+    const auto layOnSide = [&] {
+        p->GetTransform().SetPositionAndRotation(Vec3(2, 1.0f, p->Position().z),
+                                                 engine::math::AngleAxis(90.0f, Vec3(0, 0, 1)));
+        p->Rigid()->SetVelocity(Vec3(0.0f));
+    };
+    layOnSide();
+    p->ForceFlip();
+    EXPECT_LT(Tilt(*p), 0.01f);
+    layOnSide();
+    w.engine.RunFrames(1);  // stopped and over 70 degrees: the car rights itself
+    EXPECT_LT(Tilt(*p), 1.0f);
+    w.Run(1.0f);
+    EXPECT_LT(Tilt(*p), 5.0f);
+    const float z = p->Position().z;
+    w.Run(1.0f);
+    EXPECT_GT(p->Position().z, z + 1.0f);  // back on its wheels and driving
+}
