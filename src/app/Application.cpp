@@ -8,6 +8,12 @@
 #include <random>
 
 #include "app/GameScenes.h"
+#include "app/RaceSession.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/input/ScriptedInput.h"
+#include "progression/UserModel.h"
+#include "race/GameManager.h"
 #include "progression/ContentCheck.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EventLog.h"
@@ -45,6 +51,10 @@ int Application::Run(const LaunchOptions& options) {
         return ContentCheck::Run(std::cout);
     }
     std::string error;
+    if (!LoadScript(options, error)) {
+        std::cerr << "kestrova: " << error << '\n';
+        return 2;
+    }
     if (!options.events.empty() && !EventLog::Open(options.events, &error)) {
         std::cerr << "kestrova: " << error << '\n';
         return 2;
@@ -71,15 +81,44 @@ bool Application::OpenProfile(const LaunchOptions& options) {
     return true;
 }
 
+bool Application::LoadScript(const LaunchOptions& options, std::string& error) {
+    if (options.script.empty()) return true;
+    std::optional<std::string> text = Resources::ReadFile(options.script);
+    if (!text) {
+        error = "cannot read the script " + options.script;
+        return false;
+    }
+    m_script = RaceScript::Parse(*text, &error);
+    if (!m_script) error = options.script + ": " + error;
+    return m_script.has_value();
+}
+
+std::string Application::FirstScene(const LaunchOptions& options) const {
+    if (!options.scene.empty()) return options.scene;
+    // The window opens on a race of the current level; headless runs race only when asked.
+    if (!options.WantsRace() && options.headless) return DEFAULT_HEADLESS_SCENE;
+    if (options.level) UserModel::Instance().SetCurrentLevel(*options.level);
+    return GameManager::Instance()->CurrentSceneName();
+}
+
+void Application::StartRaceSession(const LaunchOptions& options) {
+    GameObject* object = GameObject::Create("RaceSession");
+    object->SetSurvivesSceneLoad(true);
+    auto* session = object->AddComponent<RaceSession>();
+    session->headless = options.headless;
+    session->autopilot = options.autopilot;
+    session->script = m_script;
+}
+
 bool Application::StartScene(const LaunchOptions& options) {
-    const char* fallback = options.headless ? DEFAULT_HEADLESS_SCENE : DEFAULT_WINDOW_SCENE;
-    const std::string name = options.scene.empty() ? fallback : options.scene;
+    const std::string name = FirstScene(options);
     if (!SceneManager::IsRegistered(name)) {
         std::cerr << "kestrova: no scene named \"" << name << "\"; scenes:";
         for (const auto& n : SceneManager::RegisteredNames()) std::cerr << ' ' << n;
         std::cerr << '\n';
         return false;
     }
+    if (name.rfind(GameManager::TRACK_SCENE_PREFIX, 0) == 0) StartRaceSession(options);
     Engine::Current().Scenes().LoadNow(name);
     return true;
 }
@@ -87,6 +126,8 @@ bool Application::StartScene(const LaunchOptions& options) {
 int Application::RunHeadless(const LaunchOptions& options) {
     Engine engine;
     engine.AddModule<AudioModule>(true);
+    auto scripted = std::make_unique<ScriptedInput>(m_script ? m_script->Pointer() : std::vector<InputCommand>{});
+    engine.AddModule<InputModule>(std::move(scripted));
     if (!StartScene(options)) return 2;
     if (options.frames) {
         engine.RunFrames(*options.frames);

@@ -2,7 +2,11 @@
 // Runs the game for one launch: sets up the random source, the events file,
 // the profile store and the engine, starts the first scene and drives frames
 // headless or in the window until the run ends. Returns the exit status.
+#include <optional>
+#include <string>
+
 #include "app/CommandLine.h"
+#include "app/RaceScript.h"
 
 class Application {
 public:
@@ -10,7 +14,6 @@ public:
     // The first scene when none is named: an empty one headless, something to
     // look at in the window.
     static constexpr const char* DEFAULT_HEADLESS_SCENE = "Empty";
-    static constexpr const char* DEFAULT_WINDOW_SCENE = "ShowRoom";
 
     int Run(const LaunchOptions& options);
 
@@ -20,4 +23,10 @@ private:
     bool StartScene(const LaunchOptions& options);
     // Opens the profile store; false (with a message naming the folder) when it cannot be used.
     bool OpenProfile(const LaunchOptions& options);
+    // Reads and parses --script; false with `error` naming the file and line.
+    bool LoadScript(const LaunchOptions& options, std::string& error);
+    std::string FirstScene(const LaunchOptions& options) const;
+    void StartRaceSession(const LaunchOptions& options);
+
+    std::optional<RaceScript> m_script;
 };

@@ -64,6 +64,17 @@ const std::map<std::string, Option>& Options() {
              return true;
          }}},
         {"--check-content", {false, [](const std::string&, LaunchOptions& o) { return o.checkContent = true; }}},
+        {"--level", {true, [](const std::string& v, LaunchOptions& o) {
+             int n = 0;
+             if (!ParseNumber(v, n) || n < 0) return false;
+             o.level = n;
+             return true;
+         }}},
+        {"--autopilot", {false, [](const std::string&, LaunchOptions& o) { return o.autopilot = true; }}},
+        {"--script", {true, [](const std::string& v, LaunchOptions& o) {
+             o.script = v;
+             return !v.empty();
+         }}},
         {"--events", {true, [](const std::string& v, LaunchOptions& o) {
              o.events = v;
              return !v.empty();
@@ -119,5 +130,8 @@ std::string CommandLine::Usage() {
            "  --at T              game time of the screenshot, in seconds\n"
            "  --events FILE       write one JSON line per game event to FILE\n"
            "  --check-content     check the content tables, report every problem, exit 1 if any\n"
+           "  --level N           store N as the current level (from 0), then race that level\n"
+           "  --autopilot         the player car drives itself (a normal race otherwise)\n"
+           "  --script FILE       drive the pointer from FILE: wait S, press, release, dump, revive, end\n"
            "  --help              show this text\n";
 }

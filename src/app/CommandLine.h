@@ -18,6 +18,12 @@ struct LaunchOptions {
     std::optional<float> screenshotAt;
     std::string events;
     bool checkContent = false;
+    std::optional<int> level;  // stored as the current level before the race
+    bool autopilot = false;
+    std::string script;
+
+    // A race of the current level is wanted (rather than a named scene).
+    bool WantsRace() const { return level.has_value() || autopilot || !script.empty(); }
 };
 
 class CommandLine {

@@ -2,10 +2,14 @@
 
 #include "app/scenes/DriveTestScene.h"
 #include "app/scenes/ShowRoomScene.h"
+#include "app/scenes/TrafficTestScene.h"
 #include "engine/core/SceneManager.h"
+#include "race/RaceScene.h"
 
 void GameScenes::RegisterAll() {
     engine::SceneManager::Register("Empty", [] {});
     RegisterShowRoomScene();
     RegisterDriveTestScene();
+    RegisterTrafficTestScene();
+    RaceScene::RegisterAll();
 }

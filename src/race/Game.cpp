@@ -1,16 +1,169 @@
 #include "race/Game.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
+#include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputModule.h"
+#include "foundation/Dispatcher.h"
+#include "foundation/EventName.h"
+#include "foundation/SoundManager.h"
+#include "progression/CarsModel.h"
+#include "progression/LevelType.h"
+#include "progression/MissionModel.h"
+#include "race/GameManager.h"
+#include "race/RaceLayers.h"
+#include "race/RewardLabel.h"
+#include "road/RaceTraffic.h"
+#include "road/Road.h"
+#include "vehicles/CarCop.h"
 #include "vehicles/CarPlayer.h"
+
+using engine::EventLine;
+using engine::EventLog;
+using engine::GameObject;
+using engine::Vec3;
 
 namespace {
 
 // Strictly less, never equal: cars at one z keep no particular order.
 bool CompareCarsByZ(const Car* a, const Car* b) { return a->GetTransform().Position().z < b->GetTransform().Position().z; }
 
+const Vec3 PLAYER_START{5.0f, 0.2f, 0.0f};
+const Vec3 COP_START{-6.0f, 0.1f, 100.0f};
+constexpr float REVIVE_X = 5.0f;
+constexpr float REVIVE_Y = 0.3f;
+constexpr float REVIVE_STEP = 3.0f;
+constexpr float RIGHT_CAR_RANGE = 4.0f;
+
 }  // namespace
+
+Game::Game(const Game& other)
+    : ComponentOf(other),
+      IsLoginScene(other.IsLoginScene),
+      CarPrefabs(other.CarPrefabs),
+      gameSetting(other.gameSetting),
+      m_levelTpl(other.m_levelTpl) {}
+
+// ---- creation ------------------------------------------------------------------
+
+void Game::OnCreate() {
+    if (CarPrefabs.empty()) return;  // a bare roster: test and demo scenes place their own cars
+    GameManager* manager = GameManager::Instance();
+    manager->SetGame(this);
+    m_levelTpl = manager->CurrentLevelTpl();
+    m_importantCars.clear();
+    m_allCars.clear();
+    CreatePlayerCar();
+    m_traffic = Object().AddComponent<RaceTraffic>();
+    m_traffic->levelTpl = m_levelTpl;
+    m_traffic->CarPrefabs = CarPrefabs;
+    m_traffic->GemPrefab = gameSetting.GemPrefab;
+    m_traffic->BuildRoad();
+    if (IsChaseLevel()) CreateCopCar();
+    m_diamondGot = IsBonusLevel() ? 0 : 10;
+    m_traffic->StartTraffic();
+    if (!IsLoginScene) SubscribePlayerEvents();
+}
+
+void Game::CreatePlayerCar() {
+    CarInfo* info = CarsModel::Instance().SelectedCarInfo();
+    if (!info) {
+        engine::Log::Error("race: the garage has no selected car");
+        return;
+    }
+    const int index = info->Tpl().ID - 1;
+    if (index < 0 || index >= static_cast<int>(CarPrefabs.size()) || !CarPrefabs[static_cast<std::size_t>(index)]) {
+        engine::Log::Error(engine::Str("race: no player car template for car id ", index + 1));
+        return;
+    }
+    GameObject* object = GameObject::Instantiate(*CarPrefabs[static_cast<std::size_t>(index)]);
+    object->SetLayer(RaceLayers::PLAYER);
+    auto* player = object->AddComponent<CarPlayer>();
+    player->SetInfo(info);
+    player->Init(this, PLAYER_START, DriveDirection::Up);
+    player->Undying = IsLoginScene;
+    player->IsAiDriving = IsLoginScene;
+    SetPlayer(player);
+}
+
+void Game::CreateCopCar() {
+    if (gameSetting.policeCars.empty() || !m_player) {
+        engine::Log::Error("race: a chase level without a police car template");
+        return;
+    }
+    const int r = engine::Random::Range(0, static_cast<int>(gameSetting.policeCars.size()));
+    const GameObject* tpl = gameSetting.policeCars[static_cast<std::size_t>(r)].Get();
+    if (!tpl) return;
+    m_carCop = GameObject::Instantiate(*tpl)->AddComponent<CarCop>();
+    m_carCop->ChaseTarget = m_player;
+    m_carCop->Init(this, COP_START, DriveDirection::Up);
+    AddCars({m_carCop});
+}
+
+void Game::SubscribePlayerEvents() {
+    if (!m_player) return;
+    m_playerConnections.push_back(m_player->OnSuccess.Subscribe([this] { OnSuccess(); }));
+    m_playerConnections.push_back(m_player->OnFailed.Subscribe([this] { OnFailed(); }));
+    m_playerConnections.push_back(m_player->OnOvertake.Subscribe([this] { OnOvertakeHandler(); }));
+    m_playerConnections.push_back(m_player->OnImpactOppositeCar.Subscribe([this] { OnImpactOppositeCarHandler(); }));
+    m_playerConnections.push_back(m_player->OnDamage.Subscribe([this] {
+        if (m_player) EventLog::Write(EventLine("damage").Float("health", m_player->Health()));
+    }));
+}
+
+void Game::OnStart() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(IsChaseLevel() ? "chase" : "gameplay");
+    StartRoutine(UpdateCarsDetailLevel());
+}
+
+void Game::OnDestroy() { m_playerConnections.clear(); }
+
+// ---- each frame and step ----------------------------------------------------
+
+void Game::OnUpdate() {
+    m_overtakePastTime += engine::Time::DeltaTime();
+    const engine::Input& input = engine::InputModule::Current();
+    if (input.PointerWentDown()) DriveToLeft();
+    if (input.PointerWentUp()) {
+        DriveToRight();
+        CheckIsCloseOvertake();
+    }
+    PayCloseOvertake();
+    // The spawner's step runs in RaceTraffic::OnUpdate, right after this one.
+}
+
+void Game::OnPhysicsStep() {
+    SortCars();
+    UpdateCarsZIndex();
+}
+
+engine::Routine Game::UpdateCarsDetailLevel() {
+    for (;;) {
+        if (m_player) {
+            const float playerZ = m_player->Position().z;
+            for (Car* car : m_allCars) {
+                const float d = car->GetTransform().Position().z - playerZ;
+                car->SetDetailLevel(d > 200.0f ? 2 : (d > 50.0f ? 1 : 0));
+            }
+        }
+        co_await engine::WaitForSeconds{DETAIL_INTERVAL};
+    }
+}
+
+// ---- roster -----------------------------------------------------------------
+
+Road* Game::GetRoad() const { return m_traffic ? m_traffic->GetRoad() : nullptr; }
+
+const std::vector<Car*>& Game::GetNpcCarsByDirection(DriveDirection direction) const {
+    static const std::vector<Car*> none;
+    return m_traffic ? m_traffic->GetNpcCarsByDirection(direction) : none;
+}
 
 void Game::SetPlayer(CarPlayer* player) {
     m_player = player;
@@ -24,14 +177,22 @@ void Game::AddCars(const std::vector<Car*>& cars) {
     UpdateCarsZIndex();
 }
 
+void Game::OnCarNpcSpawned(const std::vector<Car*>& cars, DriveDirection driveDirection) {
+    (void)driveDirection;
+    AddCars(cars);
+}
+
 void Game::DestroyNpcCar(Car* npc) {
+    if (m_nearstOppositeCar.Get() == npc) m_nearstOppositeCar.Reset();
+    if (m_traffic) m_traffic->ForgetNpcCar(npc);
     Remove(npc);
     UpdateCarsZIndex();
-    engine::GameObject::Destroy(&npc->Object());
+    GameObject::Destroy(&npc->Object());
 }
 
 void Game::OnCarDestroyed(Car* car) {
     if (car == m_player) m_player = nullptr;
+    if (car == m_carCop) m_carCop = nullptr;
     std::erase(m_importantCars, car);
     if (std::find(m_allCars.begin(), m_allCars.end(), car) == m_allCars.end()) return;
     Remove(car);
@@ -53,12 +214,168 @@ void Game::UpdateCarsZIndex() {
     for (std::size_t i = 0; i < m_allCars.size(); ++i) m_allCars[i]->ZIndex = static_cast<int>(i);
 }
 
-void Game::OnPhysicsStep() {
-    SortCars();
-    UpdateCarsZIndex();
-}
-
 void Game::Remove(Car* car) {
     std::erase(m_allCars, car);
     car->ZIndex = -1;
+}
+
+// ---- the race -----------------------------------------------------------------
+
+bool Game::IsTeachLevel() const { return m_levelTpl.ID == 0; }
+
+bool Game::IsBonusLevel() const { return m_levelTpl.Type == static_cast<int>(LevelType::Bonus) && !IsLoginScene; }
+
+bool Game::IsChaseLevel() const { return m_levelTpl.Type == static_cast<int>(LevelType::Chase) && !IsLoginScene; }
+
+bool Game::IsGameOver() const { return m_player && (m_player->Reached() || m_player->Scrapped()); }
+
+void Game::DriveToLeft() {
+    if (IsLoginScene || IsGameOver() || m_paused || !m_player) return;
+    m_player->DriveToLeft();
+}
+
+void Game::DriveToRight() {
+    if (IsLoginScene || IsGameOver() || m_paused || !m_player) return;
+    m_player->DriveToRight();
+}
+
+void Game::Pause() {
+    m_paused = true;
+    engine::Time::SetTimeScale(0.0f);
+}
+
+void Game::Resume() {
+    m_paused = false;
+    engine::Time::SetTimeScale(1.0f);
+}
+
+void Game::CollectOneGem() {
+    m_diamondGot += 10;
+    EventLog::Write(EventLine("gem").Int("diamonds", m_diamondGot));
+    OnGemCollect.Raise();
+}
+
+void Game::CalcDiamondGotOnEnd() {
+    if (m_diamondGot < 10) m_diamondGot = 10;
+    if (IsChaseLevel()) m_card = 2;
+}
+
+void Game::EscapeDoubleReward() {
+    if (IsChaseLevel()) m_diamondGot *= 2;
+}
+
+void Game::DoubleReward() {
+    m_diamondGot *= 2;
+    m_card *= 2;
+}
+
+bool Game::CheckExistRightCar(float z) const {
+    for (const Car* car : m_allCars) {
+        if (car == m_player) continue;
+        const Vec3 p = car->GetTransform().Position();
+        if (p.x > 0.0f && std::fabs(p.z - z) < RIGHT_CAR_RANGE) return true;
+    }
+    return false;
+}
+
+void Game::Revive() {
+    m_reviveTime += 1;
+    while (CheckExistRightCar(m_scrappedZ)) m_scrappedZ -= REVIVE_STEP;
+    if (m_player) m_player->Revive(Vec3(REVIVE_X, REVIVE_Y, m_scrappedZ));
+    EventLog::Write(EventLine("revive").Float("z", m_scrappedZ).Int("count", m_reviveTime));
+    OnRevive.Raise();
+}
+
+// ---- scoring ------------------------------------------------------------------
+
+void Game::OnOvertakeHandler() {
+    if (IsGameOver() || m_isBreakingOvertake) return;
+    GameManager::Vibrate();
+    SortCars();
+    UpdateCarsZIndex();
+    if (!IsTeachLevel() && !IsLoginScene) MissionModel::Instance().Overtake(m_levelTpl);
+    const int pay = (m_continuousOvertake % 3) * 5 + 5;
+    m_continuousOvertake += 1;
+    m_diamondGot += pay;
+    OnGemCollect.Raise();
+    RaiseOvertake(OvertakeResult::Success, pay);
+    if (m_overtakeCoroutine) StopRoutine(m_overtakeCoroutine);
+    m_overtakeCoroutine = StartRoutine(OvertakeCountDown());
+    m_overtakePastTime = 0.0f;
+    m_nearstOppositeCar = m_player ? m_player->FindNearstDownCar() : nullptr;
+    CheckIsCloseOvertake();
+}
+
+engine::Routine Game::OvertakeCountDown() {
+    co_await engine::WaitForSeconds{TIME_CONTINUOUS_OVERTAKE};
+    m_continuousOvertake = 0;
+    m_overtakeCoroutine = {};
+    RaiseOvertake(OvertakeResult::Timeout, 0);
+}
+
+void Game::OnImpactOppositeCarHandler() {
+    EventLog::Write(EventLine("impact"));
+    if (m_breakingCoroutine) StopRoutine(m_breakingCoroutine);
+    m_isBreakingOvertake = true;
+    m_breakingCoroutine = StartRoutine(BreakingCountDown());
+    if (m_continuousOvertake < 1) return;
+    m_continuousOvertake = 0;
+    if (m_overtakeCoroutine) StopRoutine(m_overtakeCoroutine);
+    m_overtakeCoroutine = {};
+    RaiseOvertake(OvertakeResult::Broken, 0);
+}
+
+engine::Routine Game::BreakingCountDown() {
+    co_await engine::WaitForSeconds{BREAKING_TIME};
+    m_isBreakingOvertake = false;
+    m_breakingCoroutine = {};
+}
+
+void Game::RaiseOvertake(OvertakeResult result, int value) {
+    EventLog::Write(EventLine("overtake").Str("result", OvertakeResultName(result)).Int("value", value));
+    const std::vector<OvertakeHandler> handlers = OnOvertake;
+    for (const auto& h : handlers) {
+        if (h) h(result, value);
+    }
+}
+
+void Game::CheckIsCloseOvertake() {
+    if (!m_player || m_player->DrivingLine == DrivingLineType::Left) return;
+    Car* opposite = m_nearstOppositeCar.Get();
+    if (!opposite || m_continuousOvertake < 1 || m_checkingIsCloseOvertake) return;
+    if (m_overtakePastTime >= CLOSE_PASS_WINDOW) return;
+    m_cacheOppositeDis = opposite->GetTransform().Position().z - m_player->Position().z;
+    if (m_cacheOppositeDis > 0.0f && m_cacheOppositeDis < MAX_CLOSE_OVERTAKE_DIS) m_checkingIsCloseOvertake = true;
+}
+
+void Game::PayCloseOvertake() {
+    Car* opposite = m_nearstOppositeCar.Get();
+    if (!m_checkingIsCloseOvertake || m_continuousOvertake < 1 || !opposite || !m_player) return;
+    const bool passed = m_player->Position().z - opposite->GetTransform().Position().z > 0.0f;
+    if (!passed && !(m_player->Position().x > 1.5f)) return;
+    const int d = static_cast<int>((MAX_CLOSE_OVERTAKE_DIS - m_cacheOppositeDis) / 30.0f * 18.0f);
+    const int pay = std::min(d, 18) + 5;
+    m_diamondGot += pay;
+    EventLog::Write(EventLine("closePass").Int("pay", pay));
+    if (!IsChaseLevel()) AddCloseOvertakeReward(pay);
+    m_checkingIsCloseOvertake = false;
+    m_nearstOppositeCar.Reset();
+}
+
+void Game::AddCloseOvertakeReward(int diamond) {
+    const GameObject* tpl = gameSetting.CloseOvertakePrefab.Get();
+    if (!tpl || !m_player) return;
+    GameObject* label = GameObject::Instantiate(*tpl, &m_player->Object());
+    if (auto* text = label->GetComponentInChildren<RewardLabel>(true)) text->SetText("+" + std::to_string(diamond));
+}
+
+void Game::OnSuccess() {
+    EventLog::Write(EventLine("success").Int("diamonds", m_diamondGot));
+    Dispatcher::Instance().Notify(EventName::GAME_OVER, Dispatcher::Param{1});
+}
+
+void Game::OnFailed() {
+    m_scrappedZ = m_player ? m_player->Position().z : 0.0f;
+    EventLog::Write(EventLine("failure").Float("z", m_scrappedZ));
+    Dispatcher::Instance().Notify(EventName::GAME_OVER, Dispatcher::Param{0});
 }

@@ -1,48 +1,82 @@
 #pragma once
-// The controller of one race: for now the parts the cars rely on. It keeps
-// the roster of every car in the race sorted by z (each physics step, and
-// after every change of the list) with each car's ZIndex equal to its place
-// in it, so that a car finds the cars ahead of it by walking the list upward
-// from its own index. It also holds the race's shared effect templates and
-// the road's end.
+// The controller of one race. At creation it reads the level row, creates
+// the player car, lays the road, adds the police car on chase levels and sets
+// up the traffic; each frame it turns the pointer into lane changes, pays
+// close passes and runs the traffic; each physics step it keeps the roster
+// sorted. It scores overtakes and streaks, and announces the end of the race
+// ("gameOver"). The start scene's background race (IsLoginScene) has no
+// outcome: its player car drives itself and never dies.
 //
-// The roster holds plain pointers to live cars only: a car leaves it through
-// DestroyNpcCar, or by itself when its object is destroyed another way.
+// The roster (AllCars) holds every car of the race sorted by z, with each
+// car's ZIndex equal to its place; cars find the cars ahead of them by
+// walking it upward from their own index. It holds plain pointers to live
+// cars only: a car leaves through DestroyNpcCar, or by itself when its object
+// is destroyed another way.
+//
+// A controller created without car templates sets up no race: it is only the
+// roster, for test and demo scenes that place their own cars.
+#include <functional>
 #include <limits>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/render/SkidMarks.h"
+#include "progression/LevelTpl.h"
+#include "race/GameSetting.h"
+#include "race/OvertakeResult.h"
+#include "vehicles/CarEvent.h"
+#include "vehicles/DriveDirection.h"
 
 class Car;
+class CarCop;
 class CarPlayer;
-
-// Shared templates of the race scene that the cars use.
-struct GameSetting {
-    engine::Ref<engine::GameObject> contactSparkle;  // spark effect at car contacts
-    engine::Ref<engine::GameObject> smokeEff;        // smoke of a damaged car
-    engine::Ref<engine::SkidMarks> SkidmarksController;  // the skid-mark renderer shared by all cars
-};
+class RaceTraffic;
+class Road;
 
 class Game : public engine::ComponentOf<Game> {
 public:
+    using OvertakeHandler = std::function<void(OvertakeResult result, int value)>;
+
+    static constexpr float MAX_CLOSE_OVERTAKE_DIS = 45.0f;
+    static inline float TIME_CONTINUOUS_OVERTAKE = 3.0f;  // streak time, seconds
+    static constexpr float BREAKING_TIME = 1.0f;          // no scoring after hitting an oncoming car
+    static constexpr float CLOSE_PASS_WINDOW = 2.0f;      // release within this after an overtake
+    static constexpr float DETAIL_INTERVAL = 0.2f;
+
+    CarEvent OnGemCollect;
+    CarEvent OnRevive;
+    std::vector<OvertakeHandler> OnOvertake;  // overtakes, streak time-outs and breaks, for the HUD
+
     bool IsLoginScene = false;  // the start scene's background race
+    std::vector<engine::Ref<engine::GameObject>> CarPrefabs;  // player car templates by car id - 1
     GameSetting gameSetting;
 
+    Game() = default;
+    Game(const Game& other);
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnPhysicsStep() override;
+    void OnDestroy() override;
+
+    // --- roster ---------------------------------------------------------------
     const std::vector<Car*>& AllCars() const { return m_allCars; }
     CarPlayer* Player() const { return m_player; }
     const std::vector<Car*>& GetImportantCars() const { return m_importantCars; }
-
+    CarCop* Cop() const { return m_carCop; }
+    Road* GetRoad() const;
+    // The spawner's traffic driving `direction`.
+    const std::vector<Car*>& GetNpcCarsByDirection(DriveDirection direction) const;
     // The player car joins the roster and the important cars.
     void SetPlayer(CarPlayer* player);
     // Cars that join the race (the spawner's new traffic, the police car).
     void AddCars(const std::vector<Car*>& cars);
+    void OnCarNpcSpawned(const std::vector<Car*>& cars, DriveDirection driveDirection);
     // Removes a traffic car from the race and destroys its object.
     void DestroyNpcCar(Car* npc);
     // Called by a car whose object is being destroyed: it leaves the lists.
     void OnCarDestroyed(Car* car);
-
     // Ascending z. The comparison never answers equal, so cars at the same z may end in either order.
     void SortCars();
     void UpdateCarsZIndex();
@@ -51,14 +85,68 @@ public:
     float EndPositionZ() const { return m_endPositionZ; }
     void SetEndPositionZ(float z) { m_endPositionZ = z; }
 
-    // Each physics step, before the cars' own steps: the roster is re-sorted.
-    void OnPhysicsStep() override;
+    // --- the race -------------------------------------------------------------
+    const LevelTplData& LevelTpl() const { return m_levelTpl; }
+    void SetLevelTpl(const LevelTplData& row) { m_levelTpl = row; }
+    bool IsTeachLevel() const;
+    bool IsBonusLevel() const;
+    bool IsChaseLevel() const;
+    bool IsGameOver() const;
+    bool Paused() const { return m_paused; }
+    int DiamondGot() const { return m_diamondGot; }
+    int CardGot() const { return m_card; }
+    int ContinuousOvertake() const { return m_continuousOvertake; }
+    int ReviveTime() const { return m_reviveTime; }
+
+    void DriveToLeft();
+    void DriveToRight();
+    void Pause();
+    void Resume();
+    void CollectOneGem();
+    void CalcDiamondGotOnEnd();
+    void EscapeDoubleReward();
+    void DoubleReward();
+    void Revive();
+    bool CheckExistRightCar(float z) const;
+
+    // Event handlers (public so tests can drive the rules without physics).
+    void OnOvertakeHandler();
+    void OnImpactOppositeCarHandler();
+    void CheckIsCloseOvertake();
+    void OnSuccess();
+    void OnFailed();
 
 private:
+    void CreatePlayerCar();
+    void CreateCopCar();
+    void SubscribePlayerEvents();
+    void PayCloseOvertake();
+    void AddCloseOvertakeReward(int diamond);
+    void RaiseOvertake(OvertakeResult result, int value);
     void Remove(Car* car);
+    engine::Routine OvertakeCountDown();
+    engine::Routine BreakingCountDown();
+    engine::Routine UpdateCarsDetailLevel();
 
     CarPlayer* m_player = nullptr;
     std::vector<Car*> m_importantCars;
     std::vector<Car*> m_allCars;
+    RaceTraffic* m_traffic = nullptr;  // the road and the spawner, on this object
+    int m_reviveTime = 0;
+    bool m_paused = false;
+    float m_scrappedZ = 0.0f;
+    int m_diamondGot = 0;
+    int m_card = 0;
+    LevelTplData m_levelTpl;
+    CarCop* m_carCop = nullptr;
+    int m_continuousOvertake = 0;
+    engine::RoutineHandle m_overtakeCoroutine;
+    engine::RoutineHandle m_breakingCoroutine;
+    bool m_isBreakingOvertake = false;
+    float m_overtakePastTime = 0.0f;
+    engine::Ref<Car> m_nearstOppositeCar;
+    float m_cacheOppositeDis = 0.0f;
+    bool m_checkingIsCloseOvertake = false;
     float m_endPositionZ = std::numeric_limits<float>::infinity();
+    std::vector<CarEvent::Connection> m_playerConnections;
 };

@@ -107,9 +107,13 @@ void CarPlayer::OnCarUpdate() {
     if (IsUpsideDownAndStopped()) ForceFlip();
 }
 
+// Also a car that a crash turned to face back down the road: the autopilot
+// and the lane actions steer against the yaw and cannot turn it round, so it
+// would crawl backwards for good and the race could never end.
 bool CarPlayer::IsUpsideDownAndStopped() const {
     const engine::RigidBody* body = Rigid();
     if (!body || body->Velocity().z >= 1.0f) return false;
+    if (std::fabs(SignedAngle()) > TURNED_BACK_ANGLE) return true;
     return math::Angle(GetTransform().Up(), Vec3(0, 1, 0)) > FLIP_ANGLE;
 }
 

@@ -19,6 +19,7 @@ public:
     static constexpr float DANGER_DISTANCE = 55.0f;      // oncoming car ahead when returning
     static constexpr float PRESS_FORCE_PER_SPEED = -50.0f;
     static constexpr float FLIP_ANGLE = 70.0f;            // degrees from upright
+    static constexpr float TURNED_BACK_ANGLE = 90.0f;  // degrees of yaw: facing back down the road
     static constexpr float SCRAPPED_BRAKE = 1000000.0f;
 
     CarEvent OnSuccess;

@@ -120,3 +120,44 @@ TEST_F(ExecutableTest, ShippedContentPassesTheContentCheck) {
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("content ok"), std::string::npos) << r.output;
 }
+
+TEST_F(ExecutableTest, AutopilotRaceOfEachLevelTypeReachesItsEnd) {
+    // Levels 1, 4 and 5 of the shipped table are a general, a chase and a bonus race.
+    for (int level : {1, 4, 5}) {
+        const fs::path events = dir / ("race" + std::to_string(level) + ".jsonl");
+        const RunResult r =
+            RunKestrova("--headless --seed 3 --level " + std::to_string(level) + " --autopilot --events " +
+                        events.string() + " --profile " + (dir / ("p" + std::to_string(level))).string());
+        ASSERT_EQ(r.status, 0) << r.output;
+        const std::string text = ReadAll(events);
+        EXPECT_NE(text.find("\"event\":\"scene\",\"name\":\"Track"), std::string::npos) << level;
+        EXPECT_NE(text.find("\"event\":\"gameOver\""), std::string::npos) << "level " << level;
+        const bool ended = text.find("\"event\":\"success\"") != std::string::npos ||
+                           text.find("\"event\":\"failure\"") != std::string::npos;
+        EXPECT_TRUE(ended) << "level " << level;
+    }
+}
+
+TEST_F(ExecutableTest, SameSeedLevelAndScriptGiveTheSameEventsFile) {
+    const fs::path script = dir / "script.txt";
+    std::ofstream(script) << "wait 2\npress\nwait 1.5\nrelease\ndump\nwait 3\npress\nwait 1\nrelease\nwait 2\ndump\nend\n";
+    auto run = [&](const std::string& name) {
+        const fs::path events = dir / name;
+        fs::remove_all(dir / "profile");
+        const RunResult r = RunKestrova("--headless --seed 11 --level 3 --script " + script.string() + " --events " +
+                                        events.string() + " " + Profile());
+        EXPECT_EQ(r.status, 0) << r.output;
+        return ReadAll(events);
+    };
+    const std::string first = run("a.jsonl");
+    EXPECT_NE(first.find("\"event\":\"state\""), std::string::npos);
+    EXPECT_EQ(first, run("b.jsonl"));
+}
+
+TEST_F(ExecutableTest, BadScriptLineIsReportedWithItsNumber) {
+    const fs::path script = dir / "bad.txt";
+    std::ofstream(script) << "wait 1\npress\nhonk\n";
+    const RunResult r = RunKestrova("--headless --level 1 --script " + script.string() + " " + Profile());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.output.find("line 3"), std::string::npos) << r.output;
+}

@@ -1,0 +1,166 @@
+#include "race/RaceScene.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/GroundPlane.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LookPresets.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelInstance.h"
+#include "engine/render/ParticlePresets.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkidMarks.h"
+#include "progression/TemplateLoader.h"
+#include "progression/TemplateManager.h"
+#include "race/Game.h"
+#include "race/Destroyer.h"
+#include "race/Gem.h"
+#include "race/RaceLayers.h"
+#include "race/RewardLabel.h"
+#include "road/TrackLoader.h"
+#include "ui/race/CameraFollow.h"
+#include "vehicles/CarTemplateLoader.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float EFFECT_LIFETIME = 2.0f;
+const Vec3 CAMERA_START{2.0f, 6.0f, -9.0f};
+
+GameObject* EffectTemplate(const std::string& name, const ParticleSettings& settings) {
+    GameObject* tpl = GameObject::CreateTemplate(name);
+    auto* particles = tpl->AddComponent<ParticleSystem>(settings);
+    particles->playOnStart = false;
+    return tpl;
+}
+
+// A pick-up burst that plays once and goes.
+GameObject* BurstTemplate(const std::string& name) {
+    GameObject* tpl = GameObject::CreateTemplate(name);
+    tpl->AddComponent<ParticleSystem>(ParticlePresets::PickupBurst());
+    tpl->AddComponent<Destroyer>();
+    auto* destroyer = tpl->GetComponent<Destroyer>();
+    destroyer->destroyOnAwake = true;
+    destroyer->awakeDestroyDelay = EFFECT_LIFETIME;
+    return tpl;
+}
+
+GameObject* GemTemplate() {
+    std::shared_ptr<const Model> model = LoadContentModel("models/gem.obj");
+    GameObject* tpl = model ? ModelInstance::CreateTemplate(*model, "Gem") : GameObject::CreateTemplate("Gem");
+    tpl->SetLayer(RaceLayers::GEM);
+    auto* trigger = tpl->AddComponent<BoxCollider>();
+    trigger->SetTrigger(true);
+    trigger->SetSize(Vec3(1.6f, 1.6f, 1.6f));
+    auto* gem = tpl->AddComponent<Gem>();
+    gem->effPrefab = BurstTemplate("GemPickup");
+    gem->effDiamondPrefab = BurstTemplate("GemOnCar");
+    return tpl;
+}
+
+GameObject* CloseOvertakeTemplate() {
+    GameObject* tpl = GameObject::CreateTemplate("CloseOvertakeReward");
+    tpl->GetTransform().SetLocalPosition(Vec3(0.0f, 2.2f, 0.0f));
+    tpl->AddComponent<RewardLabel>();
+    return tpl;
+}
+
+void SetUpLayers() {
+    PhysicsModule& physics = PhysicsModule::Get();
+    for (int layer = 0; layer < 32; ++layer) {
+        physics.SetLayerCollision(RaceLayers::GEM, layer, layer == RaceLayers::PLAYER);
+    }
+}
+
+void FillCarTemplates(Game& game) {
+    const auto& rows = TemplateManager::Instance().carPrefabTpls.dataArray;
+    for (const CarPrefabTplData& row : rows) {
+        GameObject* tpl = CarTemplateLoader::Load(std::string(CarTemplateLoader::FOLDER) + "/" + row.Template + ".json");
+        if (tpl) tpl->SetLayer(RaceLayers::CARS);
+        game.CarPrefabs.emplace_back(tpl);
+    }
+    if (GameObject* police = CarTemplateLoader::Load("cars/police.json")) {
+        police->SetLayer(RaceLayers::CARS);
+        game.gameSetting.policeCars.emplace_back(police);
+    }
+}
+
+void FillEffects(GameSetting& setting) {
+    setting.contactSparkle = EffectTemplate("ContactSparks", ParticlePresets::ContactSparks());
+    setting.smokeEff = EffectTemplate("Smoke", ParticlePresets::Smoke());
+    setting.SkidmarksController = GameObject::Create("Skidmarks")->AddComponent<SkidMarks>();
+    setting.GemPrefab = GemTemplate();
+    setting.CloseOvertakePrefab = CloseOvertakeTemplate();
+}
+
+// Guard rails along both verges keep cars that a crash throws about on the
+// road's width: the road models draw rails there, and without them a wreck
+// could wander off across the fields for good.
+void PlaceRails(float length) {
+    constexpr float RAIL_X = 8.0f;
+    constexpr float LEAD_IN = 100.0f;
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject* rail = GameObject::Create(side < 0.0f ? "RailLeft" : "RailRight");
+        rail->SetLayer(RaceLayers::GROUND);
+        rail->GetTransform().SetPosition(Vec3(side * RAIL_X, 0.5f, length * 0.5f));
+        rail->AddComponent<BoxCollider>()->SetSize(Vec3(0.4f, 1.0f, length + 2.0f * LEAD_IN));
+    }
+}
+
+void PlaceCamera() {
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->SetTag(Camera::MAIN_TAG);
+    camera->GetTransform().SetPosition(CAMERA_START);
+    camera->GetTransform().SetEulerAngles(Vec3(20.0f, 0.0f, 0.0f));
+    camera->AddComponent<Camera>();
+    camera->AddComponent<AudioListener>();
+    camera->AddComponent<CameraFollow>();
+}
+
+}  // namespace
+
+std::string RaceScene::SceneName(int resid) { return "Track" + std::to_string(resid); }
+
+std::vector<int> RaceScene::Resids() {
+    std::set<int> resids;
+    for (const LevelTplData& row : TemplateLoader::Shipped().levelTpls.dataArray) {
+        if (row.Resid > 0) resids.insert(row.Resid);
+    }
+    return {resids.begin(), resids.end()};
+}
+
+void RaceScene::RegisterAll() {
+    for (int resid : Resids()) SceneManager::Register(SceneName(resid), [resid] { Build(resid); });
+}
+
+void RaceScene::Build(int resid) {
+    TrackData track;
+    if (!TrackLoader::Read(TrackLoader::TrackFile(resid), track)) {
+        Log::Error(Str("race scene ", SceneName(resid), ": no usable track file"));
+        return;
+    }
+    LookPresets::Apply(TrackLoader::Look(track));
+    GameObject* ground = GameObject::Create("Ground");
+    ground->SetLayer(RaceLayers::GROUND);
+    ground->AddComponent<GroundPlane>();
+    SetUpLayers();
+    TrackLoader::Build(track);
+    PlaceRails(track.endless ? 100000.0f : TrackLoader::TotalLength(track));
+    PlaceCamera();
+    // Filled while inactive: the controller's creation step, when it becomes
+    // active, sets the race up and finds everything it reads.
+    GameObject* controller = GameObject::Create("Game");
+    controller->SetActive(false);
+    Game* game = controller->AddComponent<Game>();
+    FillCarTemplates(*game);
+    FillEffects(game->gameSetting);
+    controller->SetActive(true);
+}

@@ -1,0 +1,113 @@
+#include "ui/race/CameraFollow.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "race/Game.h"
+#include "race/GameManager.h"
+#include "vehicles/CarCop.h"
+#include "vehicles/CarPlayer.h"
+
+using engine::Vec3;
+namespace math = engine::math;
+
+void CameraFollow::OnStart() { StartRoutine(Begin()); }
+
+// Waits for the end of the first frame, when the race has placed its cars.
+engine::Routine CameraFollow::Begin() {
+    co_await engine::EndOfFrame{};
+    GameManager* manager = GameManager::Instance();
+    Game* game = manager ? manager->GetGame() : nullptr;
+    CarPlayer* player = game ? game->Player() : nullptr;
+    if (!player) {
+        engine::Log::Warning("CameraFollow: no race with a player car; the camera stays where it is");
+        co_return;
+    }
+    target = &player->Object();
+    offset = GetTransform().Position() - target->GetTransform().Position();
+    defaultRotation = GetTransform().Rotation();
+    m_started = true;
+    m_game = game;
+    m_onRevive = game->OnRevive.Subscribe([this] { Reset(); });
+}
+
+void CameraFollow::OnDestroy() { m_onRevive.Disconnect(); }
+
+CarPlayer* CameraFollow::Player() const {
+    Game* game = m_game.Get();
+    return game ? game->Player() : nullptr;
+}
+
+void CameraFollow::OnLateUpdate() {
+    const Game* game = m_game.Get();
+    if (!m_started || !target || !game || !game->Player()) return;
+    const Vec3 p = target->GetTransform().Position();
+    float smoothTime = SmoothTime;
+    const Vec3 goal = game->IsGameOver() ? EndGoal(p, smoothTime) : RacingGoal(p);
+    engine::Transform& self = GetTransform();
+    Vec3 next = math::SmoothDamp(self.Position(), goal, velocity, smoothTime, engine::Time::DeltaTime());
+    next.x = math::Clamp(next.x, -MAX_X, MAX_X);
+    self.SetPosition(next);
+}
+
+Vec3 CameraFollow::EndGoal(const Vec3& p, float& smoothTime) {
+    if (!m_endFlag) StartEndTurn();
+    if (Player()->Reached()) {
+        smoothTime = REACHED_SMOOTH_TIME;
+        return p + ReachedOffset;
+    }
+    return p + ScrappedOffset;
+}
+
+// The finish turn is long and never stopped (a finished race is not
+// revived); the wreck turn is stored so that a revive can stop it.
+void CameraFollow::StartEndTurn() {
+    m_endFlag = true;
+    if (Player()->Reached()) {
+        engine::Tween::Rotate(GetTransform(), ReachedRotation, REACHED_TURN_TIME);
+    } else {
+        m_tween = engine::Tween::Rotate(GetTransform(), ScrappedRotation, TURN_TIME);
+    }
+}
+
+Vec3 CameraFollow::RacingGoal(const Vec3& p) {
+    CheckChaseStart();
+    return m_chasing ? ChaseGoal(p) : p + offset;
+}
+
+// Once per race: the turn to the chase framing when the police car sets off.
+void CameraFollow::CheckChaseStart() {
+    if (m_chasing || !m_game->IsChaseLevel()) return;
+    const CarCop* cop = m_game->Cop();
+    if (!cop || !cop->Chasing()) return;
+    m_chasing = true;
+    m_tween = engine::Tween::Rotate(GetTransform(), CHASING_ROTATION, TURN_TIME);
+}
+
+// The further the player leads the police car, the further back and higher
+// the camera sits, up to a lead of 50; with the player 30 or more behind it,
+// the plain chase offset.
+Vec3 CameraFollow::ChaseGoal(const Vec3& p) const {
+    const CarCop* cop = m_game ? m_game->Cop() : nullptr;
+    Vec3 goal = p;
+    const float lead = cop ? p.z - cop->GetTransform().Position().z + CHASE_LEAD_BASE : 0.0f;
+    if (lead > 0.0f) {
+        const float g = std::min(lead, CHASE_LEAD_MAX);
+        goal.z = p.z - 0.5f * g;
+        goal.y = p.y + std::max((g - 10.0f) / CHASE_LEAD_MAX * 10.0f, 0.0f);
+    }
+    return goal + ChasingOffset;
+}
+
+void CameraFollow::Reset() {
+    m_endFlag = false;
+    velocity = Vec3(0.0f);
+    engine::Transform& self = GetTransform();
+    self.SetRotation(defaultRotation);
+    if (target) self.SetPosition(target->GetTransform().Position() + offset);
+    m_tween.Kill();
+    m_tween = engine::Tween();
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The race camera: keeps the player's car in view.
+//
+// It follows at the offset the scene placed it at; once the police car of a
+// chase level starts chasing it turns to a lower, forward-looking framing
+// that pulls back and rises the further the player leads the police car; at
+// the end of the race it glides to a side view of the finished car or a high
+// view of the wreck. A revive snaps it back to car + offset at once.
+//
+// Lifecycle:
+//   OnStart       starts a routine that, at the end of the first frame,
+//                 takes the race's player car as target and measures the
+//                 offset and rotation; nothing moves before that.
+//   OnLateUpdate  each frame after the cars and tweens ran: pick the goal,
+//                 smooth-damp the position towards it, clamp x to +-MAX_X.
+//   OnDestroy     drops the revive subscription.
+//
+// Only the position is smoothed; rotations change through tweens (the
+// shortest way, default easing) and Reset.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+#include "vehicles/CarEvent.h"
+
+class CarCop;
+class CarPlayer;
+class Game;
+
+class CameraFollow : public engine::Component {
+public:
+    static constexpr float REACHED_TURN_TIME = 5.6f;  // seconds
+    static constexpr float REACHED_SMOOTH_TIME = 1.3f;
+    static constexpr float TURN_TIME = 0.6f;          // the wreck and chase turns
+    static constexpr float CHASE_LEAD_BASE = 30.0f;   // added to the player's lead on the police car
+    static constexpr float CHASE_LEAD_MAX = 80.0f;
+    static constexpr float MAX_X = 20.0f;
+    static constexpr engine::Vec3 CHASING_ROTATION{25.0f, 0.0f, 0.0f};
+
+    engine::Ref<engine::GameObject> target;  // the followed car
+    engine::Vec3 offset{0.0f};                // camera minus target position, at start
+    engine::Quat defaultRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    float SmoothTime = 0.2f;                  // seconds, racing and the wreck view
+    engine::Vec3 velocity{0.0f};              // the position smoothing's state
+    engine::Vec3 ReachedOffset{5.6f, 6.5f, -7.6f};
+    engine::Vec3 ReachedRotation{34.0f, -35.0f, 0.0f};  // Euler degrees
+    engine::Vec3 ScrappedOffset{0.0f, 12.0f, -6.0f};
+    engine::Vec3 ScrappedRotation{61.0f, 4.0f, 0.0f};
+    engine::Vec3 ChasingOffset{0.0f, 6.0f, -7.0f};
+
+    void OnStart() override;
+    void OnLateUpdate() override;
+    void OnDestroy() override;
+
+    // Back to the normal framing at once: car + offset, the start rotation,
+    // no smoothing velocity, the stored turn stopped. The chase framing, once
+    // on, stays on.
+    void Reset();
+
+    bool Started() const { return m_started; }
+    bool ChaseFraming() const { return m_chasing; }
+    bool EndFlag() const { return m_endFlag; }
+
+private:
+    engine::Routine Begin();
+    engine::Vec3 EndGoal(const engine::Vec3& p, float& smoothTime);
+    engine::Vec3 RacingGoal(const engine::Vec3& p);
+    engine::Vec3 ChaseGoal(const engine::Vec3& p) const;
+    void StartEndTurn();
+    void CheckChaseStart();
+    CarPlayer* Player() const;
+
+    bool m_endFlag = false;
+    engine::Tween m_tween;  // the last stored turn
+    engine::Ref<Game> m_game;
+    bool m_chasing = false;
+    bool m_started = false;
+    CarEvent::Connection m_onRevive;
+};
