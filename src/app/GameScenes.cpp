@@ -3,6 +3,7 @@
 #include "app/scenes/DriveTestScene.h"
 #include "app/scenes/ShowRoomScene.h"
 #include "app/scenes/TrafficTestScene.h"
+#include "app/scenes/UIDemoScene.h"
 #include "engine/core/SceneManager.h"
 #include "race/RaceScene.h"
 
@@ -11,5 +12,6 @@ void GameScenes::RegisterAll() {
     RegisterShowRoomScene();
     RegisterDriveTestScene();
     RegisterTrafficTestScene();
+    RegisterUIDemoScene();
     RaceScene::RegisterAll();
 }

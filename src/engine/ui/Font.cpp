@@ -1,0 +1,118 @@
+#include "engine/ui/Font.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/GlyphAtlas.h"
+
+#include <stb_truetype.h>
+
+#include <map>
+#include <vector>
+
+namespace engine {
+
+struct Font::Impl {
+    std::string data;
+    stbtt_fontinfo info{};
+};
+
+namespace {
+
+std::map<std::string, std::shared_ptr<Font>>& Cache() {
+    static std::map<std::string, std::shared_ptr<Font>> cache;
+    return cache;
+}
+
+std::string FullPath(const std::string& path) { return !path.empty() && path[0] == '/' ? path : Resources::Path(path); }
+
+}  // namespace
+
+Font::Font(std::string path, std::unique_ptr<Impl> impl) : m_path(std::move(path)), m_impl(std::move(impl)) {
+    int ascent = 0, descent = 0, lineGap = 0;
+    stbtt_GetFontVMetrics(&m_impl->info, &ascent, &descent, &lineGap);
+    m_emScale = stbtt_ScaleForMappingEmToPixels(&m_impl->info, 1.0f);
+    m_ascent = static_cast<float>(ascent) * m_emScale;
+    m_descent = static_cast<float>(descent) * m_emScale;
+    m_lineGap = static_cast<float>(lineGap) * m_emScale;
+}
+
+Font::~Font() = default;
+
+std::shared_ptr<Font> Font::Load(const std::string& path) {
+    auto& cache = Cache();
+    if (const auto it = cache.find(path); it != cache.end()) return it->second;
+    std::shared_ptr<Font> font;
+    const std::string full = FullPath(path);
+    if (std::optional<std::string> bytes = Resources::ReadFile(full)) {
+        auto impl = std::make_unique<Impl>();
+        impl->data = std::move(*bytes);
+        const auto* data = reinterpret_cast<const unsigned char*>(impl->data.data());
+        const int offset = stbtt_GetFontOffsetForIndex(data, 0);
+        if (offset >= 0 && stbtt_InitFont(&impl->info, data, offset)) {
+            font.reset(new Font(path, std::move(impl)));
+        } else {
+            Log::Error(Str("not a TrueType font: ", full));
+        }
+    }
+    // A failure is cached too, so a missing font is reported once.
+    cache[path] = font;
+    return font;
+}
+
+std::shared_ptr<Font> Font::Regular() { return Load(REGULAR_PATH); }
+std::shared_ptr<Font> Font::Bold() { return Load(BOLD_PATH); }
+
+int Font::GlyphIndex(char32_t codepoint) const {
+    if (const auto it = m_glyphIndex.find(codepoint); it != m_glyphIndex.end()) return it->second;
+    const int index = stbtt_FindGlyphIndex(&m_impl->info, static_cast<int>(codepoint));
+    m_glyphIndex[codepoint] = index;
+    return index;
+}
+
+bool Font::HasGlyph(char32_t codepoint) const { return GlyphIndex(codepoint) != 0; }
+
+float Font::Advance(char32_t codepoint, float size) const {
+    const int glyph = GlyphIndex(codepoint);
+    auto it = m_advance.find(glyph);
+    if (it == m_advance.end()) {
+        int advance = 0, bearing = 0;
+        stbtt_GetGlyphHMetrics(&m_impl->info, glyph, &advance, &bearing);
+        it = m_advance.emplace(glyph, static_cast<float>(advance) * m_emScale).first;
+    }
+    return it->second * size;
+}
+
+float Font::Kerning(char32_t left, char32_t right, float size) const {
+    const int kern = stbtt_GetGlyphKernAdvance(&m_impl->info, GlyphIndex(left), GlyphIndex(right));
+    return static_cast<float>(kern) * m_emScale * size;
+}
+
+const GlyphInfo& Font::Glyph(char32_t codepoint) {
+    if (const auto it = m_glyphs.find(codepoint); it != m_glyphs.end()) return it->second;
+    GlyphInfo info;
+    int width = 0, height = 0, xoff = 0, yoff = 0;
+    unsigned char* field =
+        stbtt_GetGlyphSDF(&m_impl->info, stbtt_ScaleForMappingEmToPixels(&m_impl->info, FIELD_EM_SIZE),
+                          GlyphIndex(codepoint), FIELD_MARGIN, FIELD_EDGE_VALUE, FIELD_VALUE_PER_TEXEL, &width,
+                          &height, &xoff, &yoff);
+    if (field) {
+        GlyphAtlas& atlas = GlyphAtlas::Shared();
+        int x = 0, y = 0;
+        if (atlas.Allocate(width, height, x, y)) {
+            atlas.Write(x, y, width, height, field);
+            info.hasBitmap = true;
+            info.atlasX = x;
+            info.atlasY = y;
+            info.width = width;
+            info.height = height;
+            info.offsetX = static_cast<float>(xoff);
+            info.offsetY = static_cast<float>(-yoff);
+        } else {
+            Log::Warning(Str("glyph atlas full: U+", std::hex, static_cast<std::uint32_t>(codepoint), " not shown"));
+        }
+        stbtt_FreeSDF(field, nullptr);
+    }
+    return m_glyphs.emplace(codepoint, info).first->second;
+}
+
+}  // namespace engine
