@@ -17,10 +17,12 @@
 #include "engine/render/ParticlePresets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkidMarks.h"
+#include "engine/ui/UI.h"
 #include "progression/TemplateLoader.h"
 #include "progression/TemplateManager.h"
 #include "race/Game.h"
 #include "race/Destroyer.h"
+#include "race/EndPoint.h"
 #include "race/Gem.h"
 #include "race/RaceLayers.h"
 #include "race/RewardLabel.h"
@@ -66,9 +68,18 @@ GameObject* GemTemplate() {
     return tpl;
 }
 
+// "+14" in bold gold over the player car: a world-anchored canvas whose
+// RewardLabel raises and fades it.
 GameObject* CloseOvertakeTemplate() {
-    GameObject* tpl = GameObject::CreateTemplate("CloseOvertakeReward");
+    Canvas* canvas = ui::CreateCanvas("CloseOvertakeReward", CanvasMode::WorldAnchored, nullptr, true);
+    GameObject* tpl = &canvas->Object();
     tpl->GetTransform().SetLocalPosition(Vec3(0.0f, 2.2f, 0.0f));
+    tpl->GetComponent<UIElement>()->SetSizeOffset(Vec2(180.0f, 70.0f));
+    tpl->AddComponent<UIGroup>();
+    UIText* text = ui::CreateText(tpl, "Text", "+0", 50.0f, Vec2(180.0f, 70.0f), Vec4(1.0f, 0.82f, 0.2f, 1.0f));
+    text->outlineWidth = 5.0f;
+    text->outlineColour = Vec4(0.35f, 0.12f, 0.02f, 1.0f);
+    text->shadow = true;
     tpl->AddComponent<RewardLabel>();
     return tpl;
 }
@@ -115,6 +126,19 @@ void PlaceRails(float length) {
     }
 }
 
+// The finish line's win effect: bursts over the line, hidden until the race is won.
+void AddFinish(GameObject* end) {
+    if (!end) return;
+    GameObject* effect = GameObject::Create("WinEffect", end);
+    effect->SetActive(false);
+    for (float x : {-4.0f, 0.0f, 4.0f}) {
+        GameObject* burst = GameObject::Create("Burst", effect);
+        burst->GetTransform().SetLocalPosition(Vec3(x, 3.0f, 0.0f));
+        burst->AddComponent<ParticleSystem>(ParticlePresets::PickupBurst());
+    }
+    end->AddComponent<EndPoint>()->WinEffect = effect;
+}
+
 void PlaceCamera() {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag(Camera::MAIN_TAG);
@@ -152,7 +176,8 @@ void RaceScene::Build(int resid) {
     ground->SetLayer(RaceLayers::GROUND);
     ground->AddComponent<GroundPlane>();
     SetUpLayers();
-    TrackLoader::Build(track);
+    GameObject* road = TrackLoader::Build(track);
+    if (road && !track.endless) AddFinish(road->FindChild("EndPoint"));
     PlaceRails(track.endless ? 100000.0f : TrackLoader::TotalLength(track));
     PlaceCamera();
     // Filled while inactive: the controller's creation step, when it becomes

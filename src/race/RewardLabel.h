@@ -8,7 +8,7 @@
 class RewardLabel : public engine::ComponentOf<RewardLabel> {
 public:
     float riseHeight = 2.5f;  // units risen over the lifetime
-    float lifetime = 1.2f;    // seconds
+    float lifetime = 1.5f;    // seconds
 
     void SetText(const std::string& text);
     const std::string& Text() const { return m_text; }
