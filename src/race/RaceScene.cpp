@@ -21,6 +21,7 @@
 #include "progression/TemplateLoader.h"
 #include "progression/TemplateManager.h"
 #include "race/Game.h"
+#include "race/CarPaint.h"
 #include "race/Destroyer.h"
 #include "race/EndPoint.h"
 #include "race/Gem.h"
@@ -95,7 +96,10 @@ void FillCarTemplates(Game& game) {
     const auto& rows = TemplateManager::Instance().carPrefabTpls.dataArray;
     for (const CarPrefabTplData& row : rows) {
         GameObject* tpl = CarTemplateLoader::Load(std::string(CarTemplateLoader::FOLDER) + "/" + row.Template + ".json");
-        if (tpl) tpl->SetLayer(RaceLayers::CARS);
+        if (tpl) {
+            tpl->SetLayer(RaceLayers::CARS);
+            if (row.Paint.size() == 3) CarPaint::Apply(*tpl, Vec3(row.Paint[0], row.Paint[1], row.Paint[2]));
+        }
         game.CarPrefabs.emplace_back(tpl);
     }
     if (GameObject* police = CarTemplateLoader::Load("cars/police.json")) {
