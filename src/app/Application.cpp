@@ -34,7 +34,7 @@ namespace {
 
 std::uint64_t ChooseSeed(const LaunchOptions& options) {
     if (options.seed) return *options.seed;
-    if (options.headless) return 1;
+    if (options.headless || !options.screenshot.empty()) return 1;  // runs that are checked, not played
     std::random_device device;
     return (static_cast<std::uint64_t>(device()) << 32) | device();
 }
