@@ -23,7 +23,6 @@
 #include "engine/store/KeyValueStore.h"
 #include "race/Game.h"
 #include "road/CarNpcSpawner.h"
-#include "road/RaceTraffic.h"
 #include "road/TrackLoader.h"
 #include "vehicles/CarConfig.h"
 #include "vehicles/CarNpc.h"
@@ -42,7 +41,6 @@ const char* const TRACK = R"({"look":"day","pieces":[{"name":"s","Length":50,"Wa
 struct Race {
     engine::Engine engine;
     Game* game = nullptr;
-    RaceTraffic* race = nullptr;
     CarPlayer* player = nullptr;
     std::vector<CarNpc*> cars;
     std::vector<std::unique_ptr<NpcAI>> ais;
@@ -57,13 +55,14 @@ struct Race {
         TrackLoader::Build(data, false);
         engine::GameObject* controller = engine::GameObject::Create("Game");
         game = controller->AddComponent<Game>();
-        race = controller->AddComponent<RaceTraffic>();
-        race->BuildRoad();
-        for (const char* shape : SHAPES) race->CarPrefabs.emplace_back(CarTemplateLoader::Load(std::string("cars/") + shape + ".json"));
+        game->BuildRoad();
+        for (const char* shape : SHAPES) game->CarPrefabs.emplace_back(CarTemplateLoader::Load(std::string("cars/") + shape + ".json"));
         AddPlayer(playerX);
-        race->levelTpl.Type = 1;
-        race->levelTpl.Difficulty = 3;
-        race->StartTraffic();
+        LevelTplData row;
+        row.Type = 1;
+        row.Difficulty = 3;
+        game->SetLevelTpl(row);
+        game->StartTraffic();
         AddTraffic();
         engine.RunFrames(2);  // everything started and sorted
     }
@@ -81,7 +80,7 @@ struct Race {
 
     // The spawner's own traffic, topped up to CARS by cars of the same kind.
     void AddTraffic() {
-        CarNpcSpawner& spawner = *race->Spawner();
+        CarNpcSpawner& spawner = *game->Spawner();
         for (Car* c : spawner.UpCars()) cars.push_back(static_cast<CarNpc*>(c));
         for (Car* c : spawner.DownCars()) cars.push_back(static_cast<CarNpc*>(c));
         for (int i = 0; static_cast<int>(cars.size()) < CARS; ++i) {
@@ -96,7 +95,7 @@ struct Race {
 
 void Run(benchmark::State& state, float playerX, bool withActions) {
     Race race(playerX);
-    CarNpcSpawner& spawner = *race.race->Spawner();
+    CarNpcSpawner& spawner = *race.game->Spawner();
     for (auto _ : state) {
         spawner.Update();
         for (const auto& ai : race.ais) ai->Update();

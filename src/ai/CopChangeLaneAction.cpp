@@ -1,16 +1,12 @@
 #include "ai/CopChangeLaneAction.h"
 
+#include "ai/LaneSteering.h"
+
 #include <cmath>
 
 #include "engine/core/Math.h"
 #include "engine/physics/RigidBody.h"
 #include "vehicles/CarCop.h"
-
-float CopChangeLaneAction::HeadingMeasure(const CarCop& car) {
-    const engine::RigidBody* body = car.Rigid();
-    const engine::Quat q = body ? body->GetTransform().Rotation() : car.GetTransform().Rotation();
-    return q.y * 57.29578f;
-}
 
 float CopChangeLaneAction::Gain(float v) { return 45.0f + (v - 20.0f) / -150.0f * 45.0f; }
 
@@ -31,7 +27,7 @@ void CopChangeLaneAction::Prepare() {
 }
 
 void CopChangeLaneAction::Update() {
-    const float a = HeadingMeasure(*m_car);
+    const float a = LaneSteering::HeadingMeasure(*m_car);
     const float h = m_car->HeadX();
     float steer = LaneSteer(*m_car, lineX, a);
     if (Remaining(h, lineX, hDirection) < ARRIVED) {

@@ -22,9 +22,6 @@ public:
     void Update() override;
     bool Replace(const IAction& act) override;
 
-    // Heading measure in degrees: the y component of the body's rotation
-    // quaternion scaled to degrees, about half the yaw for small angles.
-    static float HeadingMeasure(const CarCop& car);
     // Steering gain at speed v; it has no lower bound.
     static float Gain(float v);
     // The steering towards `lineX` for heading measure `a`, within +-45.

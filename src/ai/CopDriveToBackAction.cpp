@@ -1,5 +1,7 @@
 #include "ai/CopDriveToBackAction.h"
 
+#include "ai/LaneSteering.h"
+
 #include <cmath>
 
 #include "ai/CopChangeLaneAction.h"
@@ -17,7 +19,7 @@ void CopDriveToBackAction::Update() {
         m_car->UpdateSteer(-m_car->SignedAngle());
         return;
     }
-    const float a = CopChangeLaneAction::HeadingMeasure(*m_car);
+    const float a = LaneSteering::HeadingMeasure(*m_car);
     float steer = CopChangeLaneAction::LaneSteer(*m_car, lineX, a);
     if (CopChangeLaneAction::Remaining(m_car->HeadX(), lineX, hDirection) < CopChangeLaneAction::ARRIVED) {
         steer = -a;

@@ -1,17 +1,13 @@
 #include "ai/PlayerChangeLaneAction.h"
 
+#include "ai/LaneSteering.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Math.h"
 #include "engine/physics/RigidBody.h"
 #include "vehicles/CarPlayer.h"
-
-float PlayerChangeLaneAction::HeadingMeasure(const CarPlayer& car) {
-    const engine::RigidBody* body = car.Rigid();
-    const engine::Quat q = body ? body->GetTransform().Rotation() : car.GetTransform().Rotation();
-    return q.y * 57.29578f;
-}
 
 float PlayerChangeLaneAction::Gain(float v, bool inDanger) {
     const float g = inDanger ? 30.0f + (v - 60.0f) / -120.0f * 20.0f : 45.0f + (v - 20.0f) / -120.0f * 35.0f;
@@ -24,7 +20,7 @@ void PlayerChangeLaneAction::Prepare() {
 }
 
 void PlayerChangeLaneAction::Update() {
-    const float a = HeadingMeasure(*m_car);
+    const float a = LaneSteering::HeadingMeasure(*m_car);
     const float h = m_car->HeadX();
     const float gain = Gain(m_car->Speed(), m_car->IsInDanger());
     float steer = engine::math::Clamp((h - lineX) / -10.0f * gain - 2.0f * a, -MAX_STEER, MAX_STEER);

@@ -27,9 +27,6 @@ public:
     void Update() override;
     bool Replace(const IAction& act) override;
 
-    // Heading measure in degrees: the y component of the body's rotation
-    // quaternion scaled to degrees, about half the yaw for small angles.
-    static float HeadingMeasure(const CarPlayer& car);
     // Steering gain at speed v.
     static float Gain(float v, bool inDanger);
 

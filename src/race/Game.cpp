@@ -19,7 +19,7 @@
 #include "race/GameManager.h"
 #include "race/RaceLayers.h"
 #include "race/RewardLabel.h"
-#include "road/RaceTraffic.h"
+#include "road/CarNpcSpawner.h"
 #include "road/Road.h"
 #include "vehicles/CarCop.h"
 #include "vehicles/CarPlayer.h"
@@ -43,12 +43,17 @@ constexpr float RIGHT_CAR_RANGE = 4.0f;
 
 }  // namespace
 
+Game::Game() = default;
+
+// A copy keeps the settings; the road and the spawner belong to one race.
 Game::Game(const Game& other)
     : ComponentOf(other),
       IsLoginScene(other.IsLoginScene),
       CarPrefabs(other.CarPrefabs),
       gameSetting(other.gameSetting),
       m_levelTpl(other.m_levelTpl) {}
+
+Game::~Game() = default;
 
 // ---- creation ------------------------------------------------------------------
 
@@ -60,14 +65,10 @@ void Game::OnCreate() {
     m_importantCars.clear();
     m_allCars.clear();
     CreatePlayerCar();
-    m_traffic = Object().AddComponent<RaceTraffic>();
-    m_traffic->levelTpl = m_levelTpl;
-    m_traffic->CarPrefabs = CarPrefabs;
-    m_traffic->GemPrefab = gameSetting.GemPrefab;
-    m_traffic->BuildRoad();
+    BuildRoad();
     if (IsChaseLevel()) CreateCopCar();
     m_diamondGot = IsBonusLevel() ? 0 : 10;
-    m_traffic->StartTraffic();
+    StartTraffic();
     if (!IsLoginScene) SubscribePlayerEvents();
 }
 
@@ -122,7 +123,38 @@ void Game::OnStart() {
     StartRoutine(UpdateCarsDetailLevel());
 }
 
-void Game::OnDestroy() { m_playerConnections.clear(); }
+void Game::BuildRoad() {
+    m_road = GameObject::FindObjectOfType<Road>();
+    if (!m_road) {
+        engine::Log::Error("race: the scene has no road");
+        return;
+    }
+    m_road->BuildRoad(this);
+    SetEndPositionZ(m_road->Length());
+}
+
+void Game::StartTraffic() {
+    EndTraffic();
+    m_carNpcSpawner = std::make_unique<CarNpcSpawner>(
+        this, [this](const std::vector<Car*>& cars, DriveDirection direction) { OnCarNpcSpawned(cars, direction); });
+    m_carNpcSpawner->Init();
+    AddCars(m_carNpcSpawner->UpCars());
+    AddCars(m_carNpcSpawner->DownCars());
+}
+
+void Game::EndTraffic() {
+    if (!m_carNpcSpawner) return;
+    for (DriveDirection dir : {DriveDirection::Up, DriveDirection::Down}) {
+        const std::vector<Car*> cars = GetNpcCarsByDirection(dir);
+        for (Car* car : cars) car->Destroy();
+    }
+    m_carNpcSpawner.reset();
+}
+
+void Game::OnDestroy() {
+    m_playerConnections.clear();
+    m_carNpcSpawner.reset();
+}
 
 // ---- each frame and step ----------------------------------------------------
 
@@ -135,7 +167,7 @@ void Game::OnUpdate() {
         CheckIsCloseOvertake();
     }
     PayCloseOvertake();
-    // The spawner's step runs in RaceTraffic::OnUpdate, right after this one.
+    if (m_carNpcSpawner) m_carNpcSpawner->Update();
 }
 
 void Game::OnPhysicsStep() {
@@ -158,11 +190,10 @@ engine::Routine Game::UpdateCarsDetailLevel() {
 
 // ---- roster -----------------------------------------------------------------
 
-Road* Game::GetRoad() const { return m_traffic ? m_traffic->GetRoad() : nullptr; }
-
 const std::vector<Car*>& Game::GetNpcCarsByDirection(DriveDirection direction) const {
     static const std::vector<Car*> none;
-    return m_traffic ? m_traffic->GetNpcCarsByDirection(direction) : none;
+    if (!m_carNpcSpawner) return none;
+    return direction == DriveDirection::Down ? m_carNpcSpawner->DownCars() : m_carNpcSpawner->UpCars();
 }
 
 void Game::SetPlayer(CarPlayer* player) {
@@ -184,7 +215,7 @@ void Game::OnCarNpcSpawned(const std::vector<Car*>& cars, DriveDirection driveDi
 
 void Game::DestroyNpcCar(Car* npc) {
     if (m_nearstOppositeCar.Get() == npc) m_nearstOppositeCar.Reset();
-    if (m_traffic) m_traffic->ForgetNpcCar(npc);
+    if (m_carNpcSpawner) m_carNpcSpawner->DestroyNpcCar(npc);
     Remove(npc);
     UpdateCarsZIndex();
     GameObject::Destroy(&npc->Object());

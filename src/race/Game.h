@@ -1,11 +1,12 @@
 #pragma once
 // The controller of one race. At creation it reads the level row, creates
 // the player car, lays the road, adds the police car on chase levels and sets
-// up the traffic; each frame it turns the pointer into lane changes, pays
-// close passes and runs the traffic; each physics step it keeps the roster
-// sorted. It scores overtakes and streaks, and announces the end of the race
-// ("gameOver"). The start scene's background race (IsLoginScene) has no
-// outcome: its player car drives itself and never dies.
+// up the traffic; each frame it turns the pointer into lane changes and pays
+// close passes, and after the cars' own frame runs the traffic spawner; each
+// physics step it keeps the roster sorted. It scores overtakes and streaks,
+// and announces the end of the race ("gameOver"). The start scene's
+// background race (IsLoginScene) has no outcome: its player car drives itself
+// and never dies.
 //
 // The roster (AllCars) holds every car of the race sorted by z, with each
 // car's ZIndex equal to its place; cars find the cars ahead of them by
@@ -14,9 +15,11 @@
 // is destroyed another way.
 //
 // A controller created without car templates sets up no race: it is only the
-// roster, for test and demo scenes that place their own cars.
+// roster, for test and demo scenes that place their own cars and may call
+// BuildRoad and StartTraffic themselves.
 #include <functional>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -29,8 +32,8 @@
 
 class Car;
 class CarCop;
+class CarNpcSpawner;
 class CarPlayer;
-class RaceTraffic;
 class Road;
 
 class Game : public engine::ComponentOf<Game> {
@@ -51,8 +54,9 @@ public:
     std::vector<engine::Ref<engine::GameObject>> CarPrefabs;  // player car templates by car id - 1
     GameSetting gameSetting;
 
-    Game() = default;
+    Game();
     Game(const Game& other);
+    ~Game() override;
 
     void OnCreate() override;
     void OnStart() override;
@@ -65,9 +69,16 @@ public:
     CarPlayer* Player() const { return m_player; }
     const std::vector<Car*>& GetImportantCars() const { return m_importantCars; }
     CarCop* Cop() const { return m_carCop; }
-    Road* GetRoad() const;
-    // The spawner's traffic driving `direction`.
+    Road* GetRoad() const { return m_road.Get(); }
+    CarNpcSpawner* Spawner() const { return m_carNpcSpawner.get(); }
+    // The spawner's traffic driving `direction` (empty without a spawner).
     const std::vector<Car*>& GetNpcCarsByDirection(DriveDirection direction) const;
+    // Finds the scene's road, builds it and takes its length as the race's end.
+    void BuildRoad();
+    // Creates the spawner and adds its first traffic; a restart first takes the earlier traffic out.
+    void StartTraffic();
+    // Takes the spawner's traffic out of the race and drops the spawner.
+    void EndTraffic();
     // The player car joins the roster and the important cars.
     void SetPlayer(CarPlayer* player);
     // Cars that join the race (the spawner's new traffic, the police car).
@@ -131,7 +142,6 @@ private:
     CarPlayer* m_player = nullptr;
     std::vector<Car*> m_importantCars;
     std::vector<Car*> m_allCars;
-    RaceTraffic* m_traffic = nullptr;  // the road and the spawner, on this object
     int m_reviveTime = 0;
     bool m_paused = false;
     float m_scrappedZ = 0.0f;
@@ -149,4 +159,6 @@ private:
     bool m_checkingIsCloseOvertake = false;
     float m_endPositionZ = std::numeric_limits<float>::infinity();
     std::vector<CarEvent::Connection> m_playerConnections;
+    engine::Ref<Road> m_road;
+    std::unique_ptr<CarNpcSpawner> m_carNpcSpawner;
 };

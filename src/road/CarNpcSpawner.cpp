@@ -9,7 +9,6 @@
 #include "foundation/GameConsts.h"
 #include "race/Game.h"
 #include "road/ArrayExtand.h"
-#include "road/RaceTraffic.h"
 #include "vehicles/CarNpc.h"
 #include "vehicles/CarPlayer.h"
 
@@ -60,9 +59,9 @@ CarNpcSpawner::CarNpcSpawner(Game* game, SpawnDelegate::Handler onSpawnNpcCallba
 void CarNpcSpawner::Init() {
     if (!TrafficAllowed()) return;
     InitTraffic();
-    if (const RaceTraffic* race = RaceTraffic::Of(m_game.Get())) {
+    if (const Game* game = m_game.Get()) {
         // A template that failed to load is left out rather than drawn.
-        std::vector<engine::Ref<engine::GameObject>> prefabs = race->CarPrefabs;
+        std::vector<engine::Ref<engine::GameObject>> prefabs = game->CarPrefabs;
         std::erase_if(prefabs, [](const engine::Ref<engine::GameObject>& t) { return !t; });
         m_chosenCars = ArrayExtand::GetRandomChilds(prefabs, CHOSEN_CAR_COUNT);
     }
@@ -77,9 +76,9 @@ void CarNpcSpawner::Init() {
 }
 
 void CarNpcSpawner::InitTraffic() {
-    const RaceTraffic* race = RaceTraffic::Of(m_game.Get());
-    const bool login = race ? race->IsLoginScene() : false;
-    m_difficulty = login ? LOGIN_DIFFICULTY : (race ? race->levelTpl.Difficulty : 0);
+    const Game* game = m_game.Get();
+    const bool login = game ? game->IsLoginScene : false;
+    m_difficulty = login ? LOGIN_DIFFICULTY : (game ? game->LevelTpl().Difficulty : 0);
     float defaultGap = DEFAULT_GAP_BASE - static_cast<float>(m_difficulty);
     if (defaultGap < 1.0f) {
         // A gap of 0 or less would stack cars on one spot without end.
@@ -198,8 +197,8 @@ void CarNpcSpawner::DestroyNpcCar(Car* npc) {
 // ---- the race --------------------------------------------------------------
 
 bool CarNpcSpawner::TrafficAllowed() const {
-    const RaceTraffic* race = RaceTraffic::Of(m_game.Get());
-    return !(race && race->IsBonusLevel());
+    const Game* game = m_game.Get();
+    return !(game && game->IsBonusLevel());
 }
 
 float CarNpcSpawner::PlayerZ() const {

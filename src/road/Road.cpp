@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "race/Game.h"
-#include "road/RaceTraffic.h"
 #include "vehicles/CarPlayer.h"
 
 using engine::GameObject;
@@ -51,7 +50,7 @@ void Road::BuildRoad(Game* game) {
         for (RoadPart* part : Object().GetComponentsInChildren<RoadPart>()) roadParts.emplace_back(part);
         BuildWaypoints();
     }
-    if (const RaceTraffic* race = RaceTraffic::Of(game); race && race->IsBonusLevel()) BuildGems();
+    if (game && game->IsBonusLevel()) BuildGems();
 }
 
 engine::Routine Road::UpdateRoadParts() {
@@ -141,13 +140,14 @@ void Road::OptimizeWaypoints() {
 // added before each switch spreads the strip so that, with at least one
 // switch, the last gem lands at floatparams[1] + r.
 void Road::BuildGems() {
-    const RaceTraffic* race = RaceTraffic::Of(m_game.Get());
+    const Game* game = m_game.Get();
     const float r = engine::Random::Range(0.0f, GEM_EXTRA_RANGE);
-    if (!race || race->levelTpl.Floatparams.size() < 2) return;
-    const int n = static_cast<int>(race->levelTpl.Floatparams[0]);
-    const float end = race->levelTpl.Floatparams[1];
+    if (!game || game->LevelTpl().Floatparams.size() < 2) return;
+    const std::vector<float>& params = game->LevelTpl().Floatparams;
+    const int n = static_cast<int>(params[0]);
+    const float end = params[1];
     if (n <= 0) return;
-    GameObject* gemPrefab = race->GemPrefab.Get();
+    GameObject* gemPrefab = game->gameSetting.GemPrefab.Get();
     if (!gemPrefab) {
         engine::Log::Error("Road: a bonus level without a gem template lays out no gems");
         return;

@@ -14,7 +14,6 @@
 #include "foundation/GameConsts.h"
 #include "race/Game.h"
 #include "road/CarNpcSpawner.h"
-#include "road/RaceTraffic.h"
 #include "road/Road.h"
 #include "vehicles/CarConfig.h"
 #include "vehicles/CarFeedback.h"
@@ -51,7 +50,7 @@ void CarNpc::OnStart() {
 void CarNpc::OnDestroy() {
     Game* game = GetGame();
     Car::OnDestroy();
-    if (RaceTraffic* race = RaceTraffic::Of(game)) race->ForgetNpcCar(this);
+    if (CarNpcSpawner* spawner = game ? game->Spawner() : nullptr) spawner->DestroyNpcCar(this);
 }
 
 void CarNpc::OnContactBegin(const engine::Contact& contact) {
@@ -108,8 +107,8 @@ void CarNpc::TryDestroy() {
 
 void CarNpc::RefreshWaypoints() {
     m_waypoints.clear();
-    const RaceTraffic* race = RaceTraffic::Of(GetGame());
-    const Road* road = race ? race->GetRoad() : nullptr;
+    const Game* game = GetGame();
+    const Road* road = game ? game->GetRoad() : nullptr;
     if (road) {
         const bool up = Direction == DriveDirection::Up;
         const std::vector<Vec3>& points = up ? road->UpWaypoints : road->DownWaypoints;

@@ -117,10 +117,10 @@ struct GemWorld : ::testing::Test {
         LevelTplData row;
         row.Type = 3;  // bonus
         w.SetLevel(row);
-        w.race->GemPrefab = engine::GameObject::CreateTemplate("Gem");
+        w.game->gameSetting.GemPrefab = engine::GameObject::CreateTemplate("Gem");
     }
     std::vector<engine::GameObject*> Lay(float count, float end, std::uint64_t seed) {
-        w.race->levelTpl.Floatparams = {count, end};
+        w.EditLevel([&](LevelTplData& row) { row.Floatparams = {count, end}; });
         engine::Random::Seed(seed);
         w.road->BuildGems();
         return Gems(*w.road);
@@ -177,9 +177,9 @@ TEST(BonusRoad, BuildRoadLaysTheGemsOnlyOutsideTheStartScene) {
         row.Type = 3;
         row.Floatparams = {5.0f, 600.0f};
         w.SetLevel(row);
-        w.race->GemPrefab = engine::GameObject::CreateTemplate("Gem");
+        w.game->gameSetting.GemPrefab = engine::GameObject::CreateTemplate("Gem");
         w.game->IsLoginScene = login;
-        w.race->BuildRoad();
+        w.game->BuildRoad();
         EXPECT_EQ(Gems(*w.road).size(), login ? 0u : 5u) << "login " << login;
     }
 }

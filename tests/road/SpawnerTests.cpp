@@ -65,8 +65,8 @@ struct Traffic : ::testing::Test {
         w.LightCarPrefabs(17);
     }
     CarNpcSpawner& Start(int difficulty = 3) {
-        w.race->levelTpl.Difficulty = difficulty;
-        w.race->StartTraffic();
+        w.EditLevel([&](LevelTplData& row) { row.Difficulty = difficulty; });
+        w.game->StartTraffic();
         return w.Spawner();
     }
     void MovePlayer(float z) { player->GetTransform().SetPosition(Vec3(2.0f, 0.2f, z)); }
@@ -84,7 +84,7 @@ class Designs : public ::testing::TestWithParam<DifficultyDesign> {};
 
 TEST_P(Designs, FollowTheTableOfTheDifficultyWithTheFirstGapsDrawnFirst) {
     TrafficWorld w;
-    w.race->levelTpl.Difficulty = GetParam().difficulty;
+    w.EditLevel([this](LevelTplData& row) { row.Difficulty = GetParam().difficulty; });
     for (std::uint64_t seed : {11u, 12u, 13u}) {
         CarNpcSpawner spawner(w.game, {});
         engine::Random::Seed(seed);
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(ByDifficulty, Designs, ::testing::ValuesIn(DESIGNS),
 
 TEST(Designs, TheStartSceneAlwaysDrawsDifficultyTwo) {
     TrafficWorld w;
-    w.race->levelTpl.Difficulty = 5;
+    w.EditLevel([](LevelTplData& row) { row.Difficulty = 5; });
     w.game->IsLoginScene = true;
     CarNpcSpawner spawner(w.game, {});
     spawner.InitTraffic();
@@ -176,8 +176,7 @@ TEST_F(Traffic, AnEmptyOncomingLaneContinuesThePatternShiftedByTheTimeElapsed) {
     } while (s.DownCars().empty() || ShiftedNext(s) > 300.0f);
     const int k = s.IndexDown();
     for (Car* car : std::vector<Car*>(s.DownCars())) car->Destroy();
-    w.Frames(1);  // gone at the end of this frame
-    ASSERT_TRUE(s.DownCars().empty());
+    ASSERT_TRUE(s.DownCars().empty());  // the race has the spawner forget them at once
     w.Frames(1);
     ASSERT_FALSE(s.DownCars().empty());
     EXPECT_EQ(s.IndexDown(), k + static_cast<int>(s.DownCars().size()));
@@ -234,7 +233,7 @@ TEST_F(Traffic, ACarMoreThan100BehindThePlayerLeavesTheSpawnerAndTheRace) {
 }
 
 TEST_F(Traffic, NothingOnABonusLevelUnlessItIsTheStartScene) {
-    w.race->levelTpl.Type = 3;
+    w.EditLevel([](LevelTplData& row) { row.Type = 3; });
     CarNpcSpawner& s = Start();
     MovePlayer(500.0f);
     w.Frames(10);

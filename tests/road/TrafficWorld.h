@@ -20,7 +20,6 @@
 #include "engine/store/KeyValueStore.h"
 #include "race/Game.h"
 #include "road/CarNpcSpawner.h"
-#include "road/RaceTraffic.h"
 #include "road/Road.h"
 #include "road/TrackLoader.h"
 #include "vehicles/CarConfig.h"
@@ -47,7 +46,6 @@ inline std::string StraightTrack(int count, int length = 50, bool endless = fals
 struct TrafficWorld {
     engine::Engine engine;
     Game* game = nullptr;
-    RaceTraffic* race = nullptr;
     Road* road = nullptr;
 
     struct File {
@@ -70,9 +68,14 @@ struct TrafficWorld {
         StartRace();
     }
 
-    void SetLevel(const LevelTplData& row) {
+    void SetLevel(const LevelTplData& row) { game->SetLevelTpl(row); }
+
+    // Changes the race's level row in place: EditLevel([](LevelTplData& row) { row.Difficulty = 5; }).
+    template <class Edit>
+    void EditLevel(Edit edit) {
+        LevelTplData row = game->LevelTpl();
+        edit(row);
         game->SetLevelTpl(row);
-        race->levelTpl = row;
     }
 
     // A player car that stays where it is put (a kinematic body without wheels).
@@ -120,20 +123,20 @@ struct TrafficWorld {
 
     // Light car templates (a kinematic body and a config, no wheels) for the spawner.
     void LightCarPrefabs(int count) {
-        race->CarPrefabs.clear();
+        game->CarPrefabs.clear();
         for (int i = 0; i < count; ++i) {
             engine::GameObject* t = engine::GameObject::CreateTemplate(engine::Str("Light", i));
             auto* body = t->AddComponent<engine::RigidBody>();
             body->SetMass(1000.0f);
             body->SetKinematic(true);
             t->AddComponent<CarConfig>();
-            race->CarPrefabs.emplace_back(t);
+            game->CarPrefabs.emplace_back(t);
         }
     }
 
     CarNpcSpawner& Spawner() {
-        if (!race->Spawner()) throw std::runtime_error("no spawner");
-        return *race->Spawner();
+        if (!game->Spawner()) throw std::runtime_error("no spawner");
+        return *game->Spawner();
     }
 
     static void SetSpeed(Car* car, float vz) { car->Rigid()->SetVelocity(engine::Vec3(0.0f, 0.0f, vz)); }
@@ -152,10 +155,8 @@ private:
     void StartRace() {
         engine::GameObject* controller = engine::GameObject::Create("Game");
         game = controller->AddComponent<Game>();
-        race = RaceTraffic::Of(game);
-        if (!race) race = controller->AddComponent<RaceTraffic>();
-        race->BuildRoad();
-        if (race->GetRoad() != road) throw std::runtime_error("the race did not take the road");
+        game->BuildRoad();
+        if (game->GetRoad() != road) throw std::runtime_error("the race did not take the road");
         LevelTplData row;
         row.ID = 1;
         row.Type = 1;

@@ -16,7 +16,6 @@
 #include "progression/TemplateManager.h"
 #include "race/Game.h"
 #include "road/CarNpcSpawner.h"
-#include "road/RaceTraffic.h"
 #include "road/TrackLoader.h"
 #include "vehicles/CarConfig.h"
 #include "vehicles/CarPlayer.h"
@@ -174,9 +173,8 @@ void Build() {
     Game* game = controller->AddComponent<Game>();
     game->CarPrefabs = LoadCarTemplates();
     controller->SetActive(true);
-    RaceTraffic* race = RaceTraffic::Of(game);
     CarPlayer* player = game->Player();
-    if (!race || !player) {
+    if (!game->Spawner() || !player) {
         Log::Error("TrafficTest: the race has no player car or no traffic");
         return;
     }
@@ -184,9 +182,8 @@ void Build() {
     row.Type = static_cast<int>(LevelType::General);
     row.Difficulty = DIFFICULTY;
     game->SetLevelTpl(row);
-    race->levelTpl = row;
-    race->StartTraffic();
-    if (CarNpcSpawner* spawner = race->Spawner()) controller->AddComponent<TrafficLog>()->Watch(*spawner);
+    game->StartTraffic();
+    if (CarNpcSpawner* spawner = game->Spawner()) controller->AddComponent<TrafficLog>()->Watch(*spawner);
     HoldPlayer(*player);
     PlaceCamera(*player, TrackLoader::Look(track));
 }

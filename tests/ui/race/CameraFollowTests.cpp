@@ -9,7 +9,6 @@
 #include "progression/TemplateManager.h"
 #include "race/Game.h"
 #include "race/GameManager.h"
-#include "road/RaceTraffic.h"
 #include "ui/race/CameraFollow.h"
 #include "vehicles/CarCopWorld.h"
 
@@ -175,11 +174,7 @@ struct ControlledRace : CameraRig {
         game->CarPrefabs = {CarWorld::Template("car02")};
         game->gameSetting.policeCars = {CarWorld::Template("police")};
         controller->SetActive(true);
-        controller->GetComponent<RaceTraffic>()->SetEnabled(false);
-        const std::vector<Car*> cars = game->AllCars();
-        for (Car* car : cars) {
-            if (car->Object().CompareTag(GameConsts::TAG_NPC)) car->Destroy();
-        }
+        game->EndTraffic();
         p = game->Player();
         cop = game->Cop();
         p->Rigid()->SetKinematic(true);
