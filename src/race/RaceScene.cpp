@@ -143,12 +143,12 @@ void AddFinish(GameObject* end) {
     end->AddComponent<EndPoint>()->WinEffect = effect;
 }
 
-void PlaceCamera() {
+void PlaceCamera(RoadLook look) {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag(Camera::MAIN_TAG);
     camera->GetTransform().SetPosition(CAMERA_START);
     camera->GetTransform().SetEulerAngles(Vec3(20.0f, 0.0f, 0.0f));
-    camera->AddComponent<Camera>();
+    camera->AddComponent<Camera>()->clearColour = LookPresets::Get(look).clearColour;
     camera->AddComponent<AudioListener>();
     camera->AddComponent<CameraFollow>();
 }
@@ -175,7 +175,8 @@ void RaceScene::Build(int resid) {
         Log::Error(Str("race scene ", SceneName(resid), ": no usable track file"));
         return;
     }
-    LookPresets::Apply(TrackLoader::Look(track));
+    const RoadLook look = TrackLoader::Look(track);
+    LookPresets::Apply(look);
     GameObject* ground = GameObject::Create("Ground");
     ground->SetLayer(RaceLayers::GROUND);
     ground->AddComponent<GroundPlane>();
@@ -183,7 +184,7 @@ void RaceScene::Build(int resid) {
     GameObject* road = TrackLoader::Build(track);
     if (road && !track.endless) AddFinish(road->FindChild("EndPoint"));
     PlaceRails(track.endless ? 100000.0f : TrackLoader::TotalLength(track));
-    PlaceCamera();
+    PlaceCamera(look);
     // Filled while inactive: the controller's creation step, when it becomes
     // active, sets the race up and finds everything it reads.
     GameObject* controller = GameObject::Create("Game");
