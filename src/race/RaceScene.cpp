@@ -27,6 +27,7 @@
 #include "race/Gem.h"
 #include "race/RaceLayers.h"
 #include "race/RewardLabel.h"
+#include "race/Spinner.h"
 #include "road/TrackLoader.h"
 #include "ui/race/CameraFollow.h"
 #include "vehicles/CarTemplateLoader.h"
@@ -60,6 +61,7 @@ GameObject* GemTemplate() {
     std::shared_ptr<const Model> model = LoadContentModel("models/gem.obj");
     GameObject* tpl = model ? ModelInstance::CreateTemplate(*model, "Gem") : GameObject::CreateTemplate("Gem");
     tpl->SetLayer(RaceLayers::GEM);
+    for (GameObject* part : tpl->Children()) part->AddComponent<Spinner>();  // the trigger stays still
     auto* trigger = tpl->AddComponent<BoxCollider>();
     trigger->SetTrigger(true);
     trigger->SetSize(Vec3(1.6f, 1.6f, 1.6f));
