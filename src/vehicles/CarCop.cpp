@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ai/CopAI.h"
+#include "engine/core/EventLog.h"
 #include "ai/CopAdjustAction.h"
 #include "ai/CopChangeLaneAction.h"
 #include "ai/CopDriveToBackAction.h"
@@ -62,6 +63,7 @@ void CarCop::OnCarUpdate() {
 engine::Routine CarCop::DelayStartChase() {
     co_await engine::WaitForSeconds{engine::Random::Range(CHASE_DELAY_MIN, CHASE_DELAY_MAX)};
     m_chasing = true;
+    engine::EventLog::Write(engine::EventLine("chase").Float("z", Position().z));
     const CarPlayer* target = ChaseTarget.Get();
     DriveToLine(target && target->DrivingLine == DrivingLineType::Left ? DrivingLineType::Left
                                                                        : DrivingLineType::Right);
