@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "ai/CopAI.h"
-#include "engine/core/EventLog.h"
 #include "ai/CopAdjustAction.h"
 #include "ai/CopChangeLaneAction.h"
 #include "ai/CopDriveToBackAction.h"
 #include "ai/CopDrivingAction.h"
+#include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/RigidBody.h"
