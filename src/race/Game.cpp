@@ -364,10 +364,7 @@ engine::Routine Game::BreakingCountDown() {
 
 void Game::RaiseOvertake(OvertakeResult result, int value) {
     EventLog::Write(EventLine("overtake").Str("result", OvertakeResultName(result)).Int("value", value));
-    const std::vector<OvertakeHandler> handlers = OnOvertake;
-    for (const auto& h : handlers) {
-        if (h) h(result, value);
-    }
+    OnOvertake.Raise(result, value);
 }
 
 void Game::CheckIsCloseOvertake() {

@@ -17,7 +17,6 @@
 // A controller created without car templates sets up no race: it is only the
 // roster, for test and demo scenes that place their own cars and may call
 // BuildRoad and StartTraffic themselves.
-#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -27,6 +26,7 @@
 #include "progression/LevelTpl.h"
 #include "race/GameSetting.h"
 #include "race/OvertakeResult.h"
+#include "foundation/Signal.h"
 #include "vehicles/CarEvent.h"
 #include "vehicles/DriveDirection.h"
 
@@ -38,17 +38,15 @@ class Road;
 
 class Game : public engine::ComponentOf<Game> {
 public:
-    using OvertakeHandler = std::function<void(OvertakeResult result, int value)>;
-
     static constexpr float MAX_CLOSE_OVERTAKE_DIS = 45.0f;
     static inline float TIME_CONTINUOUS_OVERTAKE = 3.0f;  // streak time, seconds
     static constexpr float BREAKING_TIME = 1.0f;          // no scoring after hitting an oncoming car
     static constexpr float CLOSE_PASS_WINDOW = 2.0f;      // release within this after an overtake
     static constexpr float DETAIL_INTERVAL = 0.2f;
 
-    CarEvent OnGemCollect;
-    CarEvent OnRevive;
-    std::vector<OvertakeHandler> OnOvertake;  // overtakes, streak time-outs and breaks, for the HUD
+    Signal<> OnGemCollect;
+    Signal<> OnRevive;
+    Signal<OvertakeResult, int> OnOvertake;  // result and value: overtakes, streak time-outs and breaks, for the HUD
 
     bool IsLoginScene = false;  // the start scene's background race
     std::vector<engine::Ref<engine::GameObject>> CarPrefabs;  // player car templates by car id - 1

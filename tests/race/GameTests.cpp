@@ -19,11 +19,12 @@ struct GameRules : ::testing::Test {
     CarWorld w;
     CarPlayer* player = nullptr;
     std::vector<std::pair<OvertakeResult, int>> overtakes;
+    Signal<OvertakeResult, int>::Connection listening;
 
     GameRules() {
         Dispatcher::DestroyInstance();
         player = w.Bare<CarPlayer>(Vec3(2.0f, 0.5f, 0.0f));
-        w.game->OnOvertake.push_back([this](OvertakeResult r, int v) { overtakes.emplace_back(r, v); });
+        listening = w.game->OnOvertake.Subscribe([this](OvertakeResult r, int v) { overtakes.emplace_back(r, v); });
         w.Run(0.05f);
     }
     Car* Oncoming(float z) { return w.Bare<Car>(Vec3(-2.0f, 0.5f, z), DriveDirection::Down); }
