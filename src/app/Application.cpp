@@ -8,6 +8,7 @@
 #include <iostream>
 #include <random>
 
+#include "app/BotDriver.h"
 #include "app/GameScenes.h"
 #include "app/RaceSession.h"
 #include "engine/core/GameObject.h"
@@ -129,8 +130,10 @@ bool Application::StartScene(const LaunchOptions& options) {
 int Application::RunHeadless(const LaunchOptions& options) {
     Engine engine;
     engine.AddModule<AudioModule>(true);
-    auto scripted = std::make_unique<ScriptedInput>(m_script ? m_script->Pointer() : std::vector<InputCommand>{});
-    engine.AddModule<InputModule>(std::move(scripted));
+    std::unique_ptr<InputSource> source =
+        std::make_unique<ScriptedInput>(m_script ? m_script->Pointer() : std::vector<InputCommand>{});
+    if (options.bot) source = std::make_unique<BotDriver>(std::move(source));
+    engine.AddModule<InputModule>(std::move(source));
     if (!StartScene(options)) return 2;
     if (options.frames) {
         engine.RunFrames(*options.frames);
@@ -154,7 +157,9 @@ int Application::RunWindowed(const LaunchOptions& options) {
         return 1;
     }
     Engine engine;
-    engine.AddModule<InputModule>(std::make_unique<WindowInputSource>(*window));
+    std::unique_ptr<InputSource> source = std::make_unique<WindowInputSource>(*window);
+    if (options.bot) source = std::make_unique<BotDriver>(std::move(source));
+    engine.AddModule<InputModule>(std::move(source));
     engine.AddModule<AudioModule>(screenshot);
     auto* render = engine.AddModule<RenderModule>(*window);
     if (!render->Init(&error)) {

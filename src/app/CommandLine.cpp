@@ -71,6 +71,7 @@ const std::map<std::string, Option>& Options() {
              return true;
          }}},
         {"--autopilot", {false, [](const std::string&, LaunchOptions& o) { return o.autopilot = true; }}},
+        {"--bot", {false, [](const std::string&, LaunchOptions& o) { return o.bot = true; }}},
         {"--script", {true, [](const std::string& v, LaunchOptions& o) {
              o.script = v;
              return !v.empty();
@@ -133,6 +134,7 @@ std::string CommandLine::Usage() {
            "  --check-content     check the content tables, report every problem, exit 1 if any\n"
            "  --level N           store N as the current level (from 0), then race that level\n"
            "  --autopilot         the player car drives itself (a normal race otherwise)\n"
+           "  --bot               a skilled test driver holds and releases the pointer\n"
            "  --script FILE       drive the pointer from FILE: wait S, press, release, dump, revive, end\n"
            "  --help              show this text\n";
 }

@@ -20,10 +20,11 @@ struct LaunchOptions {
     bool checkContent = false;
     std::optional<int> level;  // stored as the current level before the race
     bool autopilot = false;
+    bool bot = false;  // the skilled test driver holds the pointer
     std::string script;
 
     // A race of the current level is wanted (rather than a named scene).
-    bool WantsRace() const { return level.has_value() || autopilot || !script.empty(); }
+    bool WantsRace() const { return level.has_value() || autopilot || bot || !script.empty(); }
 };
 
 class CommandLine {
