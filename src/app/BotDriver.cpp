@@ -13,6 +13,7 @@
 #include "race/GameManager.h"
 #include "race/Gem.h"
 #include "vehicles/CarConfig.h"
+#include "vehicles/CarCop.h"
 #include "vehicles/CarPlayer.h"
 
 namespace {
@@ -174,6 +175,16 @@ int GemLane(float z) {
     return lane;
 }
 
+// On a chase: the police car comes up fast behind in the own lane.
+bool PoliceClosing(const Game& game, const CarPlayer& player) {
+    const CarCop* cop = game.Cop();
+    if (!cop || !cop->Chasing() || cop->IsPullOver()) return false;
+    const float behind = player.Position().z - cop->Position().z;
+    const float closing = cop->Speed() - player.Speed();
+    return std::abs(cop->Position().x - GameConsts::ROAD_RIGHT_X) < LANE_HALF_WIDTH && behind > 0.0f &&
+           closing > BotDriver::POLICE_CLOSING && behind < closing * BotDriver::POLICE_TIME;
+}
+
 }  // namespace
 
 bool BotDriver::WantsLeftLane(const Game& game, bool holding) {
@@ -190,13 +201,17 @@ bool BotDriver::WantsLeftLane(const Game& game, bool holding) {
     }
     const LaneView road = Look(game, *player);
     const std::size_t next = FirstAhead(road.own, z);
+    const bool police = PoliceClosing(game, *player);
+    const bool escapeIsSafe = TimeToMeet(road.oncoming, z, top, myLength) > ESCAPE_TIME;
     if (!holding) {
+        if (police && escapeIsSafe) return true;
         if (next >= road.own.size() || !HeldUp(road.own[next], z, top)) return false;
         return PassIsSafe(road, z, v, top, power, myLength, FindSlot(road.own, next, myLength));
     }
     // In the oncoming lane.
     if (TimeToMeet(road.oncoming, z, v, myLength) < ABORT_TIME + LANE_CHANGE_TIME) return false;
     if (!OwnLaneFreeBeside(road.own, z, v, myLength)) return true;
+    if (police && escapeIsSafe) return true;
     const std::size_t ahead = FirstAhead(road.own, z);
     if (ahead >= road.own.size() || !HeldUp(road.own[ahead], z, top)) return false;
     return PassIsSafe(road, z, v, top, power, myLength, FindSlot(road.own, ahead, myLength));

@@ -15,6 +15,8 @@
 // it and either nothing slow is left close ahead or the oncoming traffic
 // leaves no time to pass it too; when an oncoming car comes too close it goes
 // back at once.
+// On a chase it also swings out of the police car's way when it comes up
+// fast behind, if the oncoming lane is clear for a while.
 // On bonus levels it follows the gems from lane to lane.
 //
 // An inner source (the window, or a script) is sampled first; the bot holds
@@ -43,6 +45,9 @@ public:
     static constexpr float BESIDE_BEHIND = 3.0f;       // own-lane room needed behind the car to return
     static constexpr float RETURN_BRAKING = 12.0f;     // deceleration assumed when returning behind a slower car
     static constexpr float GEM_LOOK_AHEAD = 60.0f;
+    static constexpr float POLICE_TIME = 3.5f;         // a police car this close behind in the own lane, in time ...
+    static constexpr float POLICE_CLOSING = 4.0f;      // ... and closing at least this fast is dodged
+    static constexpr float ESCAPE_TIME = 2.5f;         // the oncoming lane must be clear this long to dodge
 
     explicit BotDriver(std::unique_ptr<engine::InputSource> inner = nullptr) : m_inner(std::move(inner)) {}
 

@@ -17,6 +17,7 @@
 #include "progression/LevelType.h"
 #include "progression/MissionModel.h"
 #include "race/GameManager.h"
+#include "race/PlayerLook.h"
 #include "race/RaceLayers.h"
 #include "race/RewardLabel.h"
 #include "road/CarNpcSpawner.h"
@@ -85,6 +86,7 @@ void Game::CreatePlayerCar() {
     }
     GameObject* object = GameObject::Instantiate(*CarPrefabs[static_cast<std::size_t>(index)]);
     object->SetLayer(RaceLayers::PLAYER);
+    PlayerLook::Apply(*object);
     auto* player = object->AddComponent<CarPlayer>();
     player->SetInfo(info);
     player->Init(this, PLAYER_START, DriveDirection::Up);

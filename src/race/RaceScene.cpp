@@ -37,7 +37,7 @@ using namespace engine;
 namespace {
 
 constexpr float EFFECT_LIFETIME = 2.0f;
-const Vec3 CAMERA_START{2.0f, 6.0f, -9.0f};
+const Vec3 CAMERA_START{5.0f, 6.0f, -9.0f};  // straight behind the player car's start at (5, 0.2, 0)
 
 GameObject* EffectTemplate(const std::string& name, const ParticleSettings& settings) {
     GameObject* tpl = GameObject::CreateTemplate(name);

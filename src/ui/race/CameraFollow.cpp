@@ -1,6 +1,7 @@
 #include "ui/race/CameraFollow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -32,9 +33,39 @@ engine::Routine CameraFollow::Begin() {
     m_started = true;
     m_game = game;
     m_onRevive = game->OnRevive.Subscribe([this] { Reset(); });
+    m_lastHealth = player->Health();
+    m_onDamage = player->OnDamage.Subscribe([this] { StartShake(); });
 }
 
-void CameraFollow::OnDestroy() { m_onRevive.Disconnect(); }
+void CameraFollow::OnDestroy() {
+    m_onRevive.Disconnect();
+    m_onDamage.Disconnect();
+}
+
+void CameraFollow::StartShake() {
+    const CarPlayer* player = Player();
+    if (!player) return;
+    const float lost = m_lastHealth - player->Health();
+    m_lastHealth = player->Health();
+    const float amplitude = math::Clamp(lost / Car::FULL_HEALTH * SHAKE_PER_HEALTH, SHAKE_MIN, SHAKE_MAX);
+    if (m_shakeTime < SHAKE_TIME && amplitude < m_shakeAmplitude) return;  // a lighter hit during a shake
+    m_shakeAmplitude = amplitude;
+    m_shakeTime = 0.0f;
+}
+
+// A quick wobble that dies away: fixed frequencies, so a run stays
+// reproducible.
+Vec3 CameraFollow::ShakeOffset() {
+    if (m_shakeAmplitude <= 0.0f) return Vec3(0.0f);
+    m_shakeTime += engine::Time::DeltaTime();
+    if (m_shakeTime >= SHAKE_TIME) {
+        m_shakeAmplitude = 0.0f;
+        return Vec3(0.0f);
+    }
+    const float fade = 1.0f - m_shakeTime / SHAKE_TIME;
+    const float a = m_shakeAmplitude * fade * fade;
+    return Vec3(std::sin(m_shakeTime * 67.0f), 0.6f * std::sin(m_shakeTime * 89.0f + 1.3f), 0.0f) * a;
+}
 
 CarPlayer* CameraFollow::Player() const {
     Game* game = m_game.Get();
@@ -48,9 +79,10 @@ void CameraFollow::OnLateUpdate() {
     float smoothTime = SmoothTime;
     const Vec3 goal = game->IsGameOver() ? EndGoal(p, smoothTime) : RacingGoal(p);
     engine::Transform& self = GetTransform();
-    Vec3 next = math::SmoothDamp(self.Position(), goal, velocity, smoothTime, engine::Time::DeltaTime());
+    Vec3 next = math::SmoothDamp(self.Position() - m_shake, goal, velocity, smoothTime, engine::Time::DeltaTime());
     next.x = math::Clamp(next.x, -MAX_X, MAX_X);
-    self.SetPosition(next);
+    m_shake = ShakeOffset();
+    self.SetPosition(next + m_shake);
 }
 
 Vec3 CameraFollow::EndGoal(const Vec3& p, float& smoothTime) {
@@ -104,6 +136,9 @@ Vec3 CameraFollow::ChaseGoal(const Vec3& p) const {
 
 void CameraFollow::Reset() {
     m_endFlag = false;
+    m_shake = Vec3(0.0f);
+    m_shakeAmplitude = 0.0f;
+    if (const CarPlayer* player = Player()) m_lastHealth = player->Health();
     velocity = Vec3(0.0f);
     engine::Transform& self = GetTransform();
     self.SetRotation(defaultRotation);
