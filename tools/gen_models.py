@@ -559,7 +559,7 @@ def build_road(look):
     L = SEGMENT_LENGTH
     road, verge, props, glow = Mesh(), Mesh(), Mesh(), Mesh()
     # Asphalt in slightly varied slabs so it is not one flat grey.
-    slabs = 5
+    slabs = 6  # even, so the two tones keep alternating across the joins of pieces
     for k in range(slabs):
         z0, z1 = L * k / slabs, L * (k + 1) / slabs
         quad_xz(road, -ROAD_HALF, ROAD_HALF, z0, z1, 0.0, pal['asphalt'] if k % 2 == 0 else pal['asphalt2'])

@@ -122,8 +122,8 @@ TEST_F(ExecutableTest, ShippedContentPassesTheContentCheck) {
 }
 
 TEST_F(ExecutableTest, AutopilotRaceOfEachLevelTypeReachesItsEnd) {
-    // Levels 1, 4 and 5 of the shipped table are a general, a chase and a bonus race.
-    for (int level : {1, 4, 5}) {
+    // Levels 1, 7 and 5 of the shipped table are a general, a chase and a bonus race.
+    for (int level : {1, 7, 5}) {
         const fs::path events = dir / ("race" + std::to_string(level) + ".jsonl");
         const RunResult r =
             RunKestrova("--headless --seed 3 --level " + std::to_string(level) + " --autopilot --events " +
@@ -173,5 +173,20 @@ TEST_F(ExecutableTest, RunsThatCannotWorkAreRefusedWithExitTwo) {
         const RunResult r = RunKestrova(c.args + " " + Profile());
         EXPECT_EQ(r.status, 2) << c.args << "\n" << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
+    }
+}
+
+// The skilled test driver wins a general level of the fourth traffic grade
+// and the first chase level at a fixed seed (the balance report races them all).
+TEST_F(ExecutableTest, BotWinsADenseGeneralLevelAndAChaseLevel) {
+    for (int level : {12, 7}) {
+        const fs::path events = dir / ("bot" + std::to_string(level) + ".jsonl");
+        const RunResult r =
+            RunKestrova("--headless --seed 1 --level " + std::to_string(level) + " --bot --events " + events.string() +
+                        " --profile " + (dir / ("p" + std::to_string(level))).string());
+        ASSERT_EQ(r.status, 0) << r.output;
+        const std::string text = ReadAll(events);
+        EXPECT_NE(text.find("\"event\":\"success\""), std::string::npos) << "level " << level;
+        EXPECT_EQ(text.find("\"event\":\"failure\""), std::string::npos) << "level " << level;
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "race/Game.h"
 #include "race/GameManager.h"
 #include "vehicles/CarCop.h"
@@ -33,6 +34,7 @@ engine::Routine CameraFollow::Begin() {
     m_started = true;
     m_game = game;
     m_onRevive = game->OnRevive.Subscribe([this] { Reset(); });
+    if (const auto* camera = Object().GetComponent<engine::Camera>()) m_baseFov = camera->fieldOfView;
     m_lastHealth = player->Health();
     m_onDamage = player->OnDamage.Subscribe([this] { StartShake(); });
 }
@@ -83,6 +85,24 @@ void CameraFollow::OnLateUpdate() {
     next.x = math::Clamp(next.x, -MAX_X, MAX_X);
     m_shake = ShakeOffset();
     self.SetPosition(next + m_shake);
+    FitLens(p, m_chasing && !game->IsGameOver());
+}
+
+void CameraFollow::FitLens(const Vec3& p, bool chasing) {
+    auto* camera = Object().GetComponent<engine::Camera>();
+    if (!camera || m_baseFov <= 0.0f) return;
+    float fov = m_baseFov;
+    if (chasing) {
+        const float d = glm::distance(GetTransform().Position(), p);
+        const float half = std::atan(std::tan(0.5f * m_baseFov * math::DEG2RAD) * CHASE_KEEP_DISTANCE / std::max(d, 1.0f));
+        fov = math::Clamp(2.0f * half * math::RAD2DEG, std::min(CHASE_MIN_FOV, m_baseFov), m_baseFov);
+    }
+    camera->fieldOfView = fov;
+}
+
+float CameraFollow::FieldOfView() const {
+    const auto* camera = Object().GetComponent<engine::Camera>();
+    return camera ? camera->fieldOfView : 0.0f;
 }
 
 Vec3 CameraFollow::EndGoal(const Vec3& p, float& smoothTime) {
