@@ -1,6 +1,8 @@
 #include "app/GameScenes.h"
 
 #include "app/scenes/DriveTestScene.h"
+#include "app/scenes/GarageScene.h"
+#include "app/scenes/MainMenuScene.h"
 #include "app/scenes/ShowRoomScene.h"
 #include "app/scenes/TrafficTestScene.h"
 #include "app/scenes/UIDemoScene.h"
@@ -14,4 +16,6 @@ void GameScenes::RegisterAll() {
     RegisterTrafficTestScene();
     RegisterUIDemoScene();
     RaceScene::RegisterAll();
+    RegisterMainMenuScene();
+    RegisterGarageScene();
 }
