@@ -15,15 +15,6 @@
 using engine::EventLine;
 using engine::EventLog;
 
-namespace {
-
-Game* CurrentGame() {
-    GameManager* manager = GameManager::Instance();
-    return manager ? manager->GetGame() : nullptr;
-}
-
-}  // namespace
-
 void RaceSession::OnStart() {
     Dispatcher::Instance().AddObserver(&Object(), EventName::GAME_OVER,
                                        [this](const std::any& param) { OnGameOver(param); });
@@ -32,7 +23,7 @@ void RaceSession::OnStart() {
 void RaceSession::OnDestroy() { Dispatcher::Instance().RemoveObserver(&Object(), EventName::GAME_OVER); }
 
 void RaceSession::OnUpdate() {
-    if (Game* game = CurrentGame(); game && autopilot) {
+    if (Game* game = Game::Current(); game && autopilot) {
         if (CarPlayer* player = game->Player(); player && !player->IsAiDriving) player->IsAiDriving = true;
     }
     RunScriptActions();
@@ -44,7 +35,7 @@ void RaceSession::RunScriptActions() {
     const auto& actions = script->Actions();
     while (m_nextAction < actions.size() && actions[m_nextAction].time <= m_scriptTime) {
         const RaceAction& action = actions[m_nextAction++];
-        Game* game = CurrentGame();
+        Game* game = Game::Current();
         switch (action.kind) {
             case RaceAction::Kind::Dump: Dump(game); break;
             case RaceAction::Kind::Revive:
@@ -98,7 +89,7 @@ engine::Routine RaceSession::RestartRace(bool won) {
     co_await engine::WaitForSecondsUnscaled{RESTART_DELAY};
     m_ending = false;
     if (won) {
-        if (Game* game = CurrentGame()) {
+        if (Game* game = Game::Current()) {
             game->CalcDiamondGotOnEnd();
             game->EscapeDoubleReward();
             UserModel::Instance().AddDiamonds(game->DiamondGot());
