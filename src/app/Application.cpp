@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <iostream>
@@ -85,7 +86,9 @@ bool Application::LoadScript(const LaunchOptions& options, std::string& error) {
     if (options.script.empty()) return true;
     std::optional<std::string> text = Resources::ReadFile(options.script);
     if (!text) {
-        error = "cannot read the script " + options.script;
+        std::error_code ec;
+        const bool folder = std::filesystem::is_directory(options.script, ec);
+        error = "cannot read the script " + options.script + (folder ? ": it is a folder" : "");
         return false;
     }
     m_script = RaceScript::Parse(*text, &error);

@@ -161,3 +161,17 @@ TEST_F(ExecutableTest, BadScriptLineIsReportedWithItsNumber) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.output.find("line 3"), std::string::npos) << r.output;
 }
+
+TEST_F(ExecutableTest, RunsThatCannotWorkAreRefusedWithExitTwo) {
+    const struct {
+        std::string args;
+        std::string message;
+    } cases[] = {
+        {"--headless --level 1 --script " + dir.string(), "it is a folder"},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = RunKestrova(c.args + " " + Profile());
+        EXPECT_EQ(r.status, 2) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
+    }
+}
