@@ -66,8 +66,11 @@ int Application::Run(const LaunchOptions& options) {
     Random::Seed(seed);
     Log::Info(Str("random seed ", seed));
     GameScenes::RegisterAll();
-    const int status = options.headless ? RunHeadless(options) : RunWindowed(options);
-    EventLog::Close();
+    int status = options.headless ? RunHeadless(options) : RunWindowed(options);
+    if (!EventLog::Close(&error)) {
+        std::cerr << "kestrova: " << error << '\n';
+        if (status == 0) status = 1;
+    }
     return status;
 }
 
@@ -139,7 +142,7 @@ int Application::RunHeadless(const LaunchOptions& options) {
     } else {
         engine.RunSeconds(options.seconds.value_or(DEFAULT_HEADLESS_SECONDS));
     }
-    return 0;
+    return engine.ExitStatus();
 }
 
 int Application::RunWindowed(const LaunchOptions& options) {
@@ -180,5 +183,5 @@ int Application::RunWindowed(const LaunchOptions& options) {
         std::cerr << "kestrova: no screenshot was written to " << options.screenshot << '\n';
         return 1;
     }
-    return 0;
+    return engine.ExitStatus();
 }
