@@ -4,6 +4,7 @@
 #include "app/scenes/GarageScene.h"
 #include "app/scenes/MainMenuScene.h"
 #include "app/scenes/ShowRoomScene.h"
+#include "app/scenes/ThemeScene.h"
 #include "app/scenes/TrafficTestScene.h"
 #include "app/scenes/UIDemoScene.h"
 #include "engine/core/SceneManager.h"
@@ -15,6 +16,7 @@ void GameScenes::RegisterAll() {
     RegisterDriveTestScene();
     RegisterTrafficTestScene();
     RegisterUIDemoScene();
+    RegisterThemeScene();
     RaceScene::RegisterAll();
     RegisterMainMenuScene();
     RegisterGarageScene();
