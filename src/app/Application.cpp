@@ -9,6 +9,7 @@
 #include <random>
 
 #include "app/GameScenes.h"
+#include "app/PictureMaker.h"
 #include "app/RaceSession.h"
 #include "app/Singletons.h"
 #include "engine/core/GameObject.h"
@@ -52,6 +53,7 @@ int Application::Run(const LaunchOptions& options) {
         GameScenes::RegisterAll();
         return ContentCheck::Run(std::cout);
     }
+    if (!options.makePictures.empty()) return PictureMaker::Run(options.makePictures);
     std::string error;
     if (!LoadScript(options, error)) {
         std::cerr << "kestrova: " << error << '\n';
@@ -165,7 +167,12 @@ int Application::RunWindowed(const LaunchOptions& options) {
         return 1;
     }
     Engine engine;
-    engine.AddModule<InputModule>(std::make_unique<WindowInputSource>(*window));
+    // A screenshot run with a script is driven by the script (its window is hidden).
+    if (screenshot && m_script) {
+        engine.AddModule<InputModule>(std::make_unique<ScriptedInput>(m_script->Pointer()));
+    } else {
+        engine.AddModule<InputModule>(std::make_unique<WindowInputSource>(*window));
+    }
     engine.AddModule<AudioModule>(screenshot);
     auto* render = engine.AddModule<RenderModule>(*window);
     if (!render->Init(&error)) {
