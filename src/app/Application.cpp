@@ -12,6 +12,7 @@
 #include "app/PictureMaker.h"
 #include "app/RaceSession.h"
 #include "app/Singletons.h"
+#include "ui/menus/SettingPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/input/ScriptedInput.h"
@@ -124,6 +125,7 @@ void Application::StartRaceSession(const LaunchOptions& options, bool startsInRa
 
 bool Application::StartScene(const LaunchOptions& options) {
     Singletons::CreateAll();
+    if (!options.headless && options.screenshot.empty()) SettingPanel::ApplyQuality();  // the player's graphics choice
     const std::string name = FirstScene(options);
     if (!SceneManager::IsRegistered(name)) {
         std::cerr << "kestrova: no scene named \"" << name << "\"; scenes:";
