@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <iostream>
@@ -65,8 +66,11 @@ int Application::Run(const LaunchOptions& options) {
     Random::Seed(seed);
     Log::Info(Str("random seed ", seed));
     GameScenes::RegisterAll();
-    const int status = options.headless ? RunHeadless(options) : RunWindowed(options);
-    EventLog::Close();
+    int status = options.headless ? RunHeadless(options) : RunWindowed(options);
+    if (!EventLog::Close(&error)) {
+        std::cerr << "kestrova: " << error << '\n';
+        if (status == 0) status = 1;
+    }
     return status;
 }
 
@@ -86,7 +90,9 @@ bool Application::LoadScript(const LaunchOptions& options, std::string& error) {
     if (options.script.empty()) return true;
     std::optional<std::string> text = Resources::ReadFile(options.script);
     if (!text) {
-        error = "cannot read the script " + options.script;
+        std::error_code ec;
+        const bool folder = std::filesystem::is_directory(options.script, ec);
+        error = "cannot read the script " + options.script + (folder ? ": it is a folder" : "");
         return false;
     }
     m_script = RaceScript::Parse(*text, &error);
@@ -136,7 +142,7 @@ int Application::RunHeadless(const LaunchOptions& options) {
     } else {
         engine.RunSeconds(options.seconds.value_or(DEFAULT_HEADLESS_SECONDS));
     }
-    return 0;
+    return engine.ExitStatus();
 }
 
 int Application::RunWindowed(const LaunchOptions& options) {
@@ -177,5 +183,5 @@ int Application::RunWindowed(const LaunchOptions& options) {
         std::cerr << "kestrova: no screenshot was written to " << options.screenshot << '\n';
         return 1;
     }
-    return 0;
+    return engine.ExitStatus();
 }

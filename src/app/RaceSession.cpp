@@ -18,6 +18,21 @@ using engine::EventLog;
 void RaceSession::OnStart() {
     Dispatcher::Instance().AddObserver(&Object(), EventName::GAME_OVER,
                                        [this](const std::any& param) { OnGameOver(param); });
+    CheckRaceIsSetUp();
+}
+
+// The race scene was built before the first frame. Without a controller, a
+// player car or a road there is no race to run (the errors above say why):
+// the run ends at once with status 1 rather than idling to its time limit.
+void RaceSession::CheckRaceIsSetUp() {
+    const Game* game = Game::Current();
+    const char* missing = !game                 ? "no race controller (the track could not be built)"
+                          : !game->Player()     ? "no player car"
+                          : !game->GetRoad()    ? "no road"
+                                                : nullptr;
+    if (!missing) return;
+    engine::Log::Error(engine::Str("race: the race cannot be set up: ", missing));
+    engine::Engine::Current().RequestQuit(SETUP_FAILED_STATUS);
 }
 
 void RaceSession::OnDestroy() { Dispatcher::Instance().RemoveObserver(&Object(), EventName::GAME_OVER); }
