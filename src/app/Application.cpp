@@ -11,6 +11,7 @@
 #include "app/ContentFiles.h"
 #include "app/GameScenes.h"
 #include "app/RaceSession.h"
+#include "app/Singletons.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/input/ScriptedInput.h"
@@ -119,6 +120,7 @@ void Application::StartRaceSession(const LaunchOptions& options) {
 }
 
 bool Application::StartScene(const LaunchOptions& options) {
+    Singletons::CreateAll();
     const std::string name = FirstScene(options);
     if (!SceneManager::IsRegistered(name)) {
         std::cerr << "kestrova: no scene named \"" << name << "\"; scenes:";

@@ -2,6 +2,7 @@
 
 #include "app/scenes/DriveTestScene.h"
 #include "app/scenes/ShowRoomScene.h"
+#include "app/scenes/ThemeScene.h"
 #include "app/scenes/TrafficTestScene.h"
 #include "app/scenes/UIDemoScene.h"
 #include "engine/core/SceneManager.h"
@@ -13,5 +14,6 @@ void GameScenes::RegisterAll() {
     RegisterDriveTestScene();
     RegisterTrafficTestScene();
     RegisterUIDemoScene();
+    RegisterThemeScene();
     RaceScene::RegisterAll();
 }

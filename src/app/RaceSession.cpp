@@ -15,15 +15,6 @@
 using engine::EventLine;
 using engine::EventLog;
 
-namespace {
-
-Game* CurrentGame() {
-    GameManager* manager = GameManager::Instance();
-    return manager ? manager->GetGame() : nullptr;
-}
-
-}  // namespace
-
 void RaceSession::OnStart() {
     Dispatcher::Instance().AddObserver(&Object(), EventName::GAME_OVER,
                                        [this](const std::any& param) { OnGameOver(param); });
@@ -47,7 +38,7 @@ void RaceSession::CheckRaceIsSetUp() {
 void RaceSession::OnDestroy() { Dispatcher::Instance().RemoveObserver(&Object(), EventName::GAME_OVER); }
 
 void RaceSession::OnUpdate() {
-    if (Game* game = CurrentGame(); game && autopilot) {
+    if (Game* game = Game::Current(); game && autopilot) {
         if (CarPlayer* player = game->Player(); player && !player->IsAiDriving) player->IsAiDriving = true;
     }
     RunScriptActions();
@@ -59,7 +50,7 @@ void RaceSession::RunScriptActions() {
     const auto& actions = script->Actions();
     while (m_nextAction < actions.size() && actions[m_nextAction].time <= m_scriptTime) {
         const RaceAction& action = actions[m_nextAction++];
-        Game* game = CurrentGame();
+        Game* game = Game::Current();
         switch (action.kind) {
             case RaceAction::Kind::Dump: Dump(game); break;
             case RaceAction::Kind::Revive:
@@ -113,7 +104,7 @@ engine::Routine RaceSession::RestartRace(bool won) {
     co_await engine::WaitForSecondsUnscaled{RESTART_DELAY};
     m_ending = false;
     if (won) {
-        if (Game* game = CurrentGame()) {
+        if (Game* game = Game::Current()) {
             game->CalcDiamondGotOnEnd();
             game->EscapeDoubleReward();
             UserModel::Instance().AddDiamonds(game->DiamondGot());
