@@ -8,6 +8,7 @@
 #include <iostream>
 #include <random>
 
+#include "app/ContentFiles.h"
 #include "app/GameScenes.h"
 #include "app/RaceSession.h"
 #include "app/Singletons.h"
@@ -50,7 +51,8 @@ int Application::Run(const LaunchOptions& options) {
     }
     if (options.checkContent) {
         GameScenes::RegisterAll();
-        return ContentCheck::Run(std::cout);
+        return ContentCheck::Run(std::cout, Resources::ContentRoot(), ContentCheck::RegisteredRaceScenes(),
+                                 ContentFiles::Check);
     }
     std::string error;
     if (!LoadScript(options, error)) {
