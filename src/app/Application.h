@@ -15,6 +15,7 @@ public:
     // The first scene when none is named: an empty one headless, something to
     // look at in the window.
     static constexpr const char* DEFAULT_HEADLESS_SCENE = "Empty";
+    static constexpr const char* START_SCENE = "MainMenu";
 
     int Run(const LaunchOptions& options);
 
