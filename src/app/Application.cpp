@@ -112,13 +112,14 @@ std::string Application::FirstScene(const LaunchOptions& options) const {
     return GameManager::Instance()->CurrentSceneName();
 }
 
-void Application::StartRaceSession(const LaunchOptions& options) {
+void Application::StartRaceSession(const LaunchOptions& options, bool startsInRace) {
     GameObject* object = GameObject::Create("RaceSession");
     object->SetSurvivesSceneLoad(true);
     auto* session = object->AddComponent<RaceSession>();
     session->headless = options.headless;
     session->autopilot = options.autopilot;
     session->script = m_script;
+    session->startsInRace = startsInRace;
 }
 
 bool Application::StartScene(const LaunchOptions& options) {
@@ -132,7 +133,8 @@ bool Application::StartScene(const LaunchOptions& options) {
     }
     // Scripts run through the session whatever the first scene, so a script
     // can walk from the start screen into a race.
-    if (name.rfind(GameManager::TRACK_SCENE_PREFIX, 0) == 0 || m_script) StartRaceSession(options);
+    const bool race = name.rfind(GameManager::TRACK_SCENE_PREFIX, 0) == 0;
+    if (race || m_script) StartRaceSession(options, race);
     Engine::Current().Scenes().LoadNow(name);
     return true;
 }

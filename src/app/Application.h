@@ -28,7 +28,7 @@ private:
     // Reads and parses --script; false with `error` naming the file and line.
     bool LoadScript(const LaunchOptions& options, std::string& error);
     std::string FirstScene(const LaunchOptions& options) const;
-    void StartRaceSession(const LaunchOptions& options);
+    void StartRaceSession(const LaunchOptions& options, bool startsInRace);
 
     std::optional<RaceScript> m_script;
 };
