@@ -8,6 +8,7 @@
 #include <iostream>
 #include <random>
 
+#include "app/ContentFiles.h"
 #include "app/GameScenes.h"
 #include "app/PictureMaker.h"
 #include "app/RaceSession.h"
@@ -52,7 +53,8 @@ int Application::Run(const LaunchOptions& options) {
     }
     if (options.checkContent) {
         GameScenes::RegisterAll();
-        return ContentCheck::Run(std::cout);
+        return ContentCheck::Run(std::cout, Resources::ContentRoot(), ContentCheck::RegisteredRaceScenes(),
+                                 ContentFiles::Check);
     }
     if (!options.makePictures.empty()) return PictureMaker::Run(options.makePictures);
     std::string error;
