@@ -103,6 +103,14 @@ const std::map<std::string, Option>& Options() {
              return true;
          }}},
         {"--check-content", {false, [](const std::string&, LaunchOptions& o) { return o.checkContent = true; }}},
+        {"--size", {true, [](const std::string& v, LaunchOptions& o) {
+             const auto x = v.find('x');
+             int w = 0, h = 0;
+             if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h)) return false;
+             if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+             o.size = std::make_pair(w, h);
+             return true;
+         }}},
         {"--make-pictures", {true, [](const std::string& v, LaunchOptions& o) {
              o.makePictures = v;
              return !v.empty();
@@ -165,6 +173,7 @@ std::string CommandLine::Usage() {
            "  --scene NAME        start in scene NAME\n"
            "  --screenshot FILE   write a PNG of the frame at --at T (default 0) and exit (not --headless)\n"
            "  --at T              game time of the screenshot, in seconds\n"
+           "  --size WxH          window size in pixels (default 540x960), e.g. 1080x2340 for a tall phone\n"
            "  --events FILE       write one JSON line per game event to FILE\n"
            "  --check-content     check the content tables, report every problem, exit 1 if any\n"
            "  --make-pictures DIR render the garage's car pictures and the loading screen's\n"
