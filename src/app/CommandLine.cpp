@@ -180,6 +180,7 @@ std::string CommandLine::Usage() {
            "                      level pictures from the models into DIR, then exit\n"
            "  --level N           store N as the current level (from 0), then race that level\n"
            "  --autopilot         the player car drives itself (a normal race otherwise)\n"
-           "  --script FILE       drive the pointer from FILE: wait S, press, release, dump, revive, end\n"
+           "  --script FILE       drive the run from FILE: wait S, press, release, dump, revive, end,\n"
+           "                      tap NAME, waitfor NAME, swipe DX, type TEXT\n"
            "  --help              show this text\n";
 }
