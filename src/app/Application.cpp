@@ -14,6 +14,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "progression/UserModel.h"
 #include "race/GameManager.h"
+#include "services/PlatformServices.h"
 #include "progression/ContentCheck.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EventLog.h"
@@ -110,7 +111,13 @@ void Application::StartRaceSession(const LaunchOptions& options) {
     session->script = m_script;
 }
 
+void Application::StartServices(const LaunchOptions& options) {
+    const std::string folder = options.profile.empty() ? KeyValueStore::DefaultProfileFolder() : options.profile;
+    PlatformServices::Start(options.services, ServiceConfig::Load(folder));
+}
+
 bool Application::StartScene(const LaunchOptions& options) {
+    StartServices(options);
     const std::string name = FirstScene(options);
     if (!SceneManager::IsRegistered(name)) {
         std::cerr << "kestrova: no scene named \"" << name << "\"; scenes:";

@@ -21,6 +21,8 @@ private:
     int RunHeadless(const LaunchOptions& options);
     int RunWindowed(const LaunchOptions& options);
     bool StartScene(const LaunchOptions& options);
+    // The platform services: the device --ads chose, services.json, the manager.
+    void StartServices(const LaunchOptions& options);
     // Opens the profile store; false (with a message naming the folder) when it cannot be used.
     bool OpenProfile(const LaunchOptions& options);
     // Reads and parses --script; false with `error` naming the file and line.

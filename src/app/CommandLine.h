@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "services/ServiceOptions.h"
+
 struct LaunchOptions {
     bool help = false;
     bool headless = false;
@@ -21,6 +23,7 @@ struct LaunchOptions {
     std::optional<int> level;  // stored as the current level before the race
     bool autopilot = false;
     std::string script;
+    ServiceOptions services;  // --ads, --login
 
     // A race of the current level is wanted (rather than a named scene).
     bool WantsRace() const { return level.has_value() || autopilot || !script.empty(); }

@@ -1,6 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "app/scenes/DriveTestScene.h"
+#include "app/scenes/MainMenuScene.h"
 #include "app/scenes/ShowRoomScene.h"
 #include "app/scenes/TrafficTestScene.h"
 #include "app/scenes/UIDemoScene.h"
@@ -13,5 +14,6 @@ void GameScenes::RegisterAll() {
     RegisterDriveTestScene();
     RegisterTrafficTestScene();
     RegisterUIDemoScene();
+    RegisterMainMenuScene();
     RaceScene::RegisterAll();
 }
