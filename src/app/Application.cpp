@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <iostream>
@@ -9,12 +10,12 @@
 
 #include "app/GameScenes.h"
 #include "app/RaceSession.h"
+#include "app/Singletons.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/input/ScriptedInput.h"
 #include "progression/UserModel.h"
 #include "race/GameManager.h"
-#include "services/PlatformServices.h"
 #include "progression/ContentCheck.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EventLog.h"
@@ -65,8 +66,11 @@ int Application::Run(const LaunchOptions& options) {
     Random::Seed(seed);
     Log::Info(Str("random seed ", seed));
     GameScenes::RegisterAll();
-    const int status = options.headless ? RunHeadless(options) : RunWindowed(options);
-    EventLog::Close();
+    int status = options.headless ? RunHeadless(options) : RunWindowed(options);
+    if (!EventLog::Close(&error)) {
+        std::cerr << "kestrova: " << error << '\n';
+        if (status == 0) status = 1;
+    }
     return status;
 }
 
@@ -86,7 +90,9 @@ bool Application::LoadScript(const LaunchOptions& options, std::string& error) {
     if (options.script.empty()) return true;
     std::optional<std::string> text = Resources::ReadFile(options.script);
     if (!text) {
-        error = "cannot read the script " + options.script;
+        std::error_code ec;
+        const bool folder = std::filesystem::is_directory(options.script, ec);
+        error = "cannot read the script " + options.script + (folder ? ": it is a folder" : "");
         return false;
     }
     m_script = RaceScript::Parse(*text, &error);
@@ -111,13 +117,9 @@ void Application::StartRaceSession(const LaunchOptions& options) {
     session->script = m_script;
 }
 
-void Application::StartServices(const LaunchOptions& options) {
-    const std::string folder = options.profile.empty() ? KeyValueStore::DefaultProfileFolder() : options.profile;
-    PlatformServices::Start(options.services, ServiceConfig::Load(folder));
-}
-
 bool Application::StartScene(const LaunchOptions& options) {
-    StartServices(options);
+    const std::string folder = options.profile.empty() ? KeyValueStore::DefaultProfileFolder() : options.profile;
+    Singletons::CreateAll(options.services, ServiceConfig::Load(folder));
     const std::string name = FirstScene(options);
     if (!SceneManager::IsRegistered(name)) {
         std::cerr << "kestrova: no scene named \"" << name << "\"; scenes:";
@@ -141,7 +143,7 @@ int Application::RunHeadless(const LaunchOptions& options) {
     } else {
         engine.RunSeconds(options.seconds.value_or(DEFAULT_HEADLESS_SECONDS));
     }
-    return 0;
+    return engine.ExitStatus();
 }
 
 int Application::RunWindowed(const LaunchOptions& options) {
@@ -182,5 +184,5 @@ int Application::RunWindowed(const LaunchOptions& options) {
         std::cerr << "kestrova: no screenshot was written to " << options.screenshot << '\n';
         return 1;
     }
-    return 0;
+    return engine.ExitStatus();
 }

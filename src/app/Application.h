@@ -1,7 +1,8 @@
 #pragma once
 // Runs the game for one launch: sets up the random source, the events file,
-// the profile store and the engine, starts the first scene and drives frames
-// headless or in the window until the run ends. Returns the exit status.
+// the profile store and the engine, creates the singletons (Singletons, the
+// one place for that), starts the first scene and drives frames headless or
+// in the window until the run ends. Returns the exit status.
 #include <optional>
 #include <string>
 
@@ -21,8 +22,6 @@ private:
     int RunHeadless(const LaunchOptions& options);
     int RunWindowed(const LaunchOptions& options);
     bool StartScene(const LaunchOptions& options);
-    // The platform services: the device --ads chose, services.json, the manager.
-    void StartServices(const LaunchOptions& options);
     // Opens the profile store; false (with a message naming the folder) when it cannot be used.
     bool OpenProfile(const LaunchOptions& options);
     // Reads and parses --script; false with `error` naming the file and line.

@@ -3,6 +3,7 @@
 #include "app/scenes/DriveTestScene.h"
 #include "app/scenes/MainMenuScene.h"
 #include "app/scenes/ShowRoomScene.h"
+#include "app/scenes/ThemeScene.h"
 #include "app/scenes/TrafficTestScene.h"
 #include "app/scenes/UIDemoScene.h"
 #include "engine/core/SceneManager.h"
@@ -14,6 +15,7 @@ void GameScenes::RegisterAll() {
     RegisterDriveTestScene();
     RegisterTrafficTestScene();
     RegisterUIDemoScene();
+    RegisterThemeScene();
     RegisterMainMenuScene();
     RaceScene::RegisterAll();
 }

@@ -3,14 +3,15 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "foundation/ResManager.h"
-#include "progression/SetModel.h"
 
 using engine::AudioClip;
 using engine::AudioSource;
 
 void SoundManager::OnCreate() {
-    sound = SetModel::Instance().SoundMute();
-    music = SetModel::Instance().MusicMute();
+    if (s_settings) {
+        sound = s_settings->SoundMute();
+        music = s_settings->MusicMute();
+    }
     soundAudioSourcePool.clear();
     musicAudioCSource = Object().AddComponent<AudioSource>();
     musicAudioCSource->SetPlayOnCreate(false);
@@ -112,13 +113,13 @@ AudioSource* SoundManager::GetAudioSource() {
 
 void SoundManager::SetSound(bool value) {
     sound = value;
-    SetModel::Instance().SetSoundMute(value);
+    if (s_settings) s_settings->SetSoundMute(value);
     if (value) StopLoopAudio();
 }
 
 void SoundManager::SetMusic(bool value) {
     music = value;
-    SetModel::Instance().SetMusicMute(value);
+    if (s_settings) s_settings->SetMusicMute(value);
     if (value) {
         PlayBGM(currentBMG);
     } else {

@@ -9,10 +9,17 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Math.h"
 #include "foundation/SingletonMono.h"
+#include "foundation/SoundSettings.h"
 
 class SoundManager : public SingletonMono<SoundManager> {
 public:
     static constexpr const char* MISSING_SUFFIX = "路径存在错误";  // logged after a missing clip's path
+
+    // The stored switches, handed over at start-up before the first manager
+    // is created; each manager reads them at creation and writes Sound and
+    // Music back. Without them both switches start on and nothing is stored.
+    // `settings` must outlive every manager (the settings model lives for the process).
+    static void SetSettings(SoundSettings* settings) { s_settings = settings; }
 
     void OnCreate() override;
 
@@ -42,6 +49,8 @@ public:
     const std::string ResDir = "Audio/";
 
 private:
+    static inline SoundSettings* s_settings = nullptr;
+
     std::shared_ptr<const engine::AudioClip> LoadClip(const std::string& name) const;
 
     std::vector<engine::Ref<engine::AudioSource>> soundAudioSourcePool;

@@ -160,4 +160,45 @@ TEST_F(ExecutableTest, BadScriptLineIsReportedWithItsNumber) {
     const RunResult r = RunKestrova("--headless --level 1 --script " + script.string() + " " + Profile());
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.output.find("line 3"), std::string::npos) << r.output;
+    const RunResult folder = RunKestrova("--headless --level 1 --script " + dir.string() + " " + Profile());
+    EXPECT_EQ(folder.status, 2);
+    EXPECT_NE(folder.output.find("it is a folder"), std::string::npos) << folder.output;
+}
+
+TEST_F(ExecutableTest, RunsThatCannotWorkAreRefusedWithExitTwo) {
+    const struct {
+        std::string args;
+        std::string message;
+    } cases[] = {
+        {"--headless --seconds inf", "bad value for --seconds"},
+        {"--headless --seconds 1e8", "bad value for --seconds"},
+        {"--headless --seconds 35791395", "bad value for --seconds"},
+        {"--scene ShowRoom --screenshot " + (dir / "a.png").string() + " --at 1e20", "bad value for --at"},
+        {"--scene ShowRoom --screenshot " + (dir / "a.png").string() + " --at nan", "bad value for --at"},
+        {"--headless --screenshot " + (dir / "a.png").string(), "cannot run --headless"},
+        {"--headless --frames 1 --events " + (dir / "profile" / "profile.db").string(), "file of the profile store"},
+        {"--headless --frames 1 --events " + (dir / "profile" / "profile.db-wal").string(), "file of the profile store"},
+        {"--headless --frames 1 --events " + (dir / "profile" / "x" / ".." / "profile.db").string(), "file of the profile store"},
+        {"--scene ShowRoom --screenshot " + (dir / "profile" / "profile.db").string(), "file of the profile store"},
+    };
+    fs::create_directories(dir / "profile" / "x");
+    ASSERT_EQ(RunKestrova("--headless --frames 1 --level 2 " + Profile()).status, 0);
+    const std::string store = ReadAll(dir / "profile" / "profile.db");
+    for (const auto& c : cases) {
+        const RunResult r = RunKestrova(c.args + " " + Profile());
+        EXPECT_EQ(r.status, 2) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find("usage: kestrova"), std::string::npos) << c.args << "\n" << r.output;
+    }
+    EXPECT_EQ(ReadAll(dir / "profile" / "profile.db"), store) << "the store was written over";
+}
+
+TEST_F(ExecutableTest, AFailedWriteIsAnErrorWithExitOne) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const RunResult events = RunKestrova("--headless --frames 5 --events /dev/full " + Profile());
+    EXPECT_EQ(events.status, 1) << events.output;
+    EXPECT_NE(events.output.find("cannot write the events file /dev/full"), std::string::npos) << events.output;
+    const RunResult shot = RunKestrova("--scene ShowRoom --screenshot /dev/full " + Profile());
+    EXPECT_EQ(shot.status, 1) << shot.output;
+    EXPECT_NE(shot.output.find("/dev/full"), std::string::npos) << shot.output;
 }

@@ -18,8 +18,10 @@ struct SoundManagerTest : ::testing::Test {
         engine::KeyValueStore::SetCurrent(engine::KeyValueStore::OpenInMemory());
         SetModel::DestroyInstance();
         ResManager::DestroyInstance();
+        SoundManager::SetSettings(&SetModel::Instance());
         engine.AddModule<engine::AudioModule>(true);
     }
+    ~SoundManagerTest() override { SoundManager::SetSettings(nullptr); }
     engine::Engine engine;
     std::size_t Errors() const { return engine::Log::Count(LogLevel::Error); }
 };
