@@ -2,6 +2,7 @@
 
 #include "app/scenes/DriveTestScene.h"
 #include "app/scenes/MainMenuScene.h"
+#include "app/scenes/ServicesDemoScene.h"
 #include "app/scenes/ShowRoomScene.h"
 #include "app/scenes/ThemeScene.h"
 #include "app/scenes/TrafficTestScene.h"
@@ -17,5 +18,6 @@ void GameScenes::RegisterAll() {
     RegisterUIDemoScene();
     RegisterThemeScene();
     RegisterMainMenuScene();
+    RegisterServicesDemoScene();
     RaceScene::RegisterAll();
 }

@@ -10,36 +10,21 @@
 #include "foundation/Dispatcher.h"
 #include "foundation/EventName.h"
 #include "foundation/NotNetArgs.h"
+#include "ui/theme/Anchoring.h"
+#include "ui/theme/ButtonBuilder.h"
+#include "ui/theme/Palette.h"
+#include "ui/theme/PanelBuilder.h"
+#include "ui/theme/TextBuilder.h"
+#include "ui/theme/TypeScale.h"
 
 using namespace engine;
 
 namespace {
 
-const Vec4 PANEL{0.07f, 0.09f, 0.17f, 0.92f};
-const Vec4 RIM{1.0f, 1.0f, 1.0f, 0.12f};
-const Vec4 INK{0.05f, 0.06f, 0.12f, 0.9f};
-const Vec4 ACCENT{1.0f, 0.52f, 0.16f, 1.0f};
-const Vec4 SHADE{0.0f, 0.0f, 0.0f, 0.55f};
-
-void Place(Component* c, Vec2 anchor, Vec2 pivot, Vec2 position) {
-    UIElement* r = c->GetComponent<UIElement>();
-    r->SetAnchor(anchor);
-    r->SetPivot(pivot);
-    r->SetAnchoredPosition(position);
-}
-
-UIImage* FullScreen(GameObject* parent, const std::string& name, const Vec4& colour) {
-    UIImage* cover = ui::CreateImage(parent, name, Vec2(0.0f), colour);
-    cover->GetComponent<UIElement>()->StretchToParent();
+UIImage* Cover(GameObject* parent, const std::string& name, const Vec4& colour) {
+    UIImage* cover = PanelBuilder::Scrim(parent, name);
+    cover->colour = colour;
     return cover;
-}
-
-UIText* Label(GameObject* parent, const std::string& name, const std::string& text, float size, Vec2 box,
-              bool bold = true) {
-    UIText* t = ui::CreateText(parent, name, text, size, box, Vec4(1.0f), bold);
-    t->outlineWidth = size * 0.07f;
-    t->outlineColour = INK;
-    return t;
 }
 
 }  // namespace
@@ -65,12 +50,12 @@ void ServiceOverlay::OnCreate() {
 }
 
 void ServiceOverlay::BuildToast(GameObject& canvas) {
-    UIImage* pill = ui::CreateImage(&canvas, "Toast", Vec2(440.0f, 64.0f), PANEL, 32.0f);
-    pill->outlineWidth = 1.5f;
-    pill->outlineColour = RIM;
+    UIImage* pill = PanelBuilder::Panel(&canvas, "Toast", Vec2(460.0f, 64.0f), 32.0f);
     pill->catchesPointer = false;
-    Place(pill, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 120.0f));
-    UIText* text = Label(&pill->Object(), "Text", "", 20.0f, Vec2(410.0f, 56.0f), false);
+    Anchoring::Place(pill, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 110.0f));
+    UIText* text = TextBuilder::Body(&pill->Object(), "Text", "", Vec2(430.0f, 56.0f));
+    text->colour = Palette::TEXT;
+    text->wrap = false;
     text->autoShrink = true;
     m_toastText = text;
     m_toast = pill->Object().AddComponent<UIGroup>();
@@ -79,35 +64,33 @@ void ServiceOverlay::BuildToast(GameObject& canvas) {
 }
 
 void ServiceOverlay::BuildWait(GameObject& canvas) {
-    UIImage* cover = FullScreen(&canvas, "WaitIndicator", Vec4(0.0f, 0.0f, 0.0f, 0.25f));
-    UIImage* disc = ui::CreateImage(&cover->Object(), "Disc", Vec2(84.0f), PANEL, 42.0f);
-    Place(disc, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f));
-    UIImage* ring = ui::CreateImage(&disc->Object(), "Spinner", Vec2(56.0f), ACCENT, 28.0f);
+    UIImage* cover = Cover(&canvas, "WaitIndicator", Palette::WithAlpha(Palette::SCRIM, 0.25f));
+    UIImage* disc = PanelBuilder::Panel(&cover->Object(), "Disc", Vec2(88.0f), 44.0f);
+    Anchoring::Place(disc, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f));
+    UIImage* ring = ui::CreateImage(&disc->Object(), "Spinner", Vec2(56.0f), Palette::ACCENT, 28.0f);
     ring->ringThickness = 7.0f;
     ring->fillMethod = UIFillMethod::Radial;
     ring->SetFillAmount(0.7f);
     ring->catchesPointer = false;
-    Place(ring, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f));
+    Anchoring::Place(ring, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f));
     m_spinner = &ring->Object();
     m_wait = &cover->Object();
     cover->Object().SetActive(false);
 }
 
 void ServiceOverlay::BuildNoNet(GameObject& canvas) {
-    UIImage* shade = FullScreen(&canvas, "NoNetDialog", SHADE);
-    UIImage* panel = ui::CreateImage(&shade->Object(), "Panel", Vec2(440.0f, 280.0f), PANEL, 26.0f);
-    panel->outlineWidth = 1.5f;
-    panel->outlineColour = RIM;
-    panel->shadow = true;
-    Place(panel, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f));
-    UIText* title = Label(&panel->Object(), "Title", "No connection", 34.0f, Vec2(400.0f, 50.0f));
-    Place(title, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -26.0f));
-    UIText* body = Label(&panel->Object(), "Body", "Check your network and try again.", 20.0f,
-                         Vec2(380.0f, 60.0f), false);
-    body->wrap = true;
-    Place(body, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 6.0f));
-    UIButton* retry = ui::CreateButton(&panel->Object(), "retryBtn", "Retry", Vec2(220.0f, 64.0f), ACCENT);
-    Place(retry, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 26.0f));
+    UIImage* shade = PanelBuilder::Scrim(&canvas, "NoNetDialog");
+    UIImage* panel = PanelBuilder::Panel(&shade->Object(), "Panel", Vec2(460.0f, 300.0f));
+    panel->colour = Palette::WithAlpha(Palette::PANEL, 1.0f);  // a modal: nothing shows through
+    panel->gradientBottom = Palette::WithAlpha(panel->gradientBottom, 1.0f);
+    Anchoring::Place(panel, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f));
+    UIText* title = TextBuilder::Title(&panel->Object(), "Title", "No connection", Vec2(420.0f, 56.0f));
+    Anchoring::Place(title, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -28.0f));
+    UIText* body = TextBuilder::Body(&panel->Object(), "Body", "Check your network and try again.",
+                                     Vec2(400.0f, 60.0f));
+    Anchoring::Place(body, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 10.0f));
+    UIButton* retry = ButtonBuilder::Primary(&panel->Object(), "retryBtn", "Retry", Vec2(260.0f, 76.0f));
+    Anchoring::Place(retry, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 28.0f));
     retry->onClick.AddListener(this, [this] { Retry(); });
     m_noNet = &shade->Object();
     shade->Object().SetActive(false);

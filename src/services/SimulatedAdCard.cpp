@@ -7,19 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UI.h"
+#include "ui/theme/Anchoring.h"
+#include "ui/theme/ButtonBuilder.h"
+#include "ui/theme/Palette.h"
+#include "ui/theme/TypeScale.h"
 
 using namespace engine;
-
-namespace {
-
-void Place(Component* c, Vec2 anchor, Vec2 pivot, Vec2 position) {
-    UIElement* r = c->GetComponent<UIElement>();
-    r->SetAnchor(anchor);
-    r->SetPivot(pivot);
-    r->SetAnchoredPosition(position);
-}
-
-}  // namespace
 
 SimulatedAdCard* SimulatedAdCard::Show(float lengthSeconds, float startTime, std::function<void()> onClose) {
     Canvas* canvas = ui::CreateCanvas(OBJECT_NAME, CanvasMode::Screen);
@@ -38,15 +31,16 @@ void SimulatedAdCard::Build() {
     back->GetComponent<UIElement>()->StretchToParent();
     back->gradient = true;
     back->gradientBottom = Vec4(0.72f, 0.76f, 0.86f, 1.0f);
-    const Vec4 ink{0.12f, 0.14f, 0.22f, 1.0f};
-    UIText* title = ui::CreateText(&back->Object(), "Title", "Advertisement", 40.0f, Vec2(480.0f, 60.0f), ink);
-    Place(title, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 60.0f));
-    UIText* count = ui::CreateText(&back->Object(), "Countdown", "", 64.0f, Vec2(200.0f, 90.0f), ink);
-    Place(count, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, -40.0f));
+    const Vec4 ink = Palette::Shade(Palette::PANEL, 1.0f);
+    UIText* title = ui::CreateText(&back->Object(), "Title", "Advertisement", TypeScale::TITLE,
+                                   Vec2(480.0f, 60.0f), Palette::WithAlpha(ink, 1.0f));
+    Anchoring::Place(title, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 70.0f));
+    UIText* count = ui::CreateText(&back->Object(), "Countdown", "", TypeScale::NUMBER_HERO * 1.4f,
+                                   Vec2(200.0f, 100.0f), Palette::SECONDARY);
+    Anchoring::Place(count, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, -40.0f));
     m_countdown = count;
-    UIButton* close = ui::CreateButton(&back->Object(), "closeBtn", "X", Vec2(64.0f), Vec4(0.25f, 0.28f, 0.38f, 1.0f));
-    close->GetComponent<UIImage>()->cornerRadius = 32.0f;
-    Place(close, Vec2(1.0f, 1.0f), Vec2(1.0f, 1.0f), Vec2(-30.0f, -50.0f));
+    UIButton* close = ButtonBuilder::Secondary(&back->Object(), "closeBtn", "Close", Vec2(160.0f, 60.0f));
+    Anchoring::Place(close, Vec2(1.0f, 1.0f), Vec2(1.0f, 1.0f), Vec2(-28.0f, -48.0f));
     close->onClick.AddListener(this, [this] {
         std::function<void()> onClose = m_onClose;
         if (onClose) onClose();

@@ -7,6 +7,10 @@
 #include "race/GameManager.h"
 #include "services/SDKBridge.h"
 #include "services/SDKMgr.h"
+#include "ui/theme/Anchoring.h"
+#include "ui/theme/ButtonBuilder.h"
+#include "ui/theme/TextBuilder.h"
+#include "ui/theme/TypeScale.h"
 
 using namespace engine;
 
@@ -16,11 +20,11 @@ void BuildMainMenu() {
     GameObject::Create("SDKBridge")->AddComponent<SDKBridge>();
     GameObject::Create("Camera")->AddComponent<Camera>();
     Canvas* canvas = ui::CreateCanvas("StartCanvas", CanvasMode::Screen);
-    UIText* title = ui::CreateText(&canvas->Object(), "Title", "Kestrova", 56.0f, Vec2(480.0f, 80.0f));
-    title->GetComponent<UIElement>()->SetAnchoredPosition(Vec2(0.0f, 160.0f));
-    UIButton* login = ui::CreateButton(&canvas->Object(), "loginBtn", "Start", Vec2(260.0f, 72.0f),
-                                       Vec4(1.0f, 0.52f, 0.16f, 1.0f));
-    login->GetComponent<UIElement>()->SetAnchoredPosition(Vec2(0.0f, -200.0f));
+    UIText* title = TextBuilder::Caption(&canvas->Object(), "Title", "Kestrova", TypeScale::NUMBER_HERO,
+                                         Vec2(480.0f, 80.0f));
+    Anchoring::Place(title, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 160.0f));
+    UIButton* login = ButtonBuilder::Primary(&canvas->Object(), "loginBtn", "Start");
+    Anchoring::Place(login, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 180.0f));
     login->onClick.AddListener(login, [] {
         if (SDKMgr* services = SDKMgr::Instance()) {
             services->doLogin([](bool) { GameManager::Instance()->StartGame(); }, true);
