@@ -1,6 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "app/scenes/DriveTestScene.h"
+#include "app/scenes/GarageScene.h"
 #include "app/scenes/MainMenuScene.h"
 #include "app/scenes/ServicesDemoScene.h"
 #include "app/scenes/ShowRoomScene.h"
@@ -17,7 +18,8 @@ void GameScenes::RegisterAll() {
     RegisterTrafficTestScene();
     RegisterUIDemoScene();
     RegisterThemeScene();
-    RegisterMainMenuScene();
     RegisterServicesDemoScene();
     RaceScene::RegisterAll();
+    RegisterMainMenuScene();
+    RegisterGarageScene();
 }

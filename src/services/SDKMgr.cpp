@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/Window.h"
 #include "engine/store/KeyValueStore.h"
 #include "foundation/Dispatcher.h"
 #include "foundation/EventName.h"
@@ -52,6 +53,7 @@ bool SDKMgr::IsDesktopOrNoSdk() const {
 
 void SDKMgr::OnCreate() {
     Object().SetSurvivesSceneLoad(true);
+    engine::KeepScreenAwake(true);
     Log::SetConsole(AndroidSDKBridge::Device().Mode() == ServiceMode::Desktop);
     // Read once as the saved design does; nothing in the game acts on it.
     (void)engine::KeyValueStore::Current().GetInt(CREATE_ROLE_KEY, 0);

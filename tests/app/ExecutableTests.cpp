@@ -19,8 +19,9 @@ struct RunResult {
     std::string output;  // stdout and stderr
 };
 
-RunResult RunKestrova(const std::string& args) {
-    const std::string command = std::string("KESTROVA_QUIET=1 ") + KESTROVA_BINARY + " " + args + " 2>&1";
+// `environment`: extra NAME=VALUE settings for the run.
+RunResult RunKestrova(const std::string& args, const std::string& environment = "") {
+    const std::string command = "KESTROVA_QUIET=1 " + environment + " " + KESTROVA_BINARY + " " + args + " 2>&1";
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -201,4 +202,32 @@ TEST_F(ExecutableTest, AFailedWriteIsAnErrorWithExitOne) {
     const RunResult shot = RunKestrova("--scene ShowRoom --screenshot /dev/full " + Profile());
     EXPECT_EQ(shot.status, 1) << shot.output;
     EXPECT_NE(shot.output.find("/dev/full"), std::string::npos) << shot.output;
+}
+
+TEST_F(ExecutableTest, BrokenContentFilesFailTheCheckAndARaceWithoutItsTrackExitsOne) {
+    const fs::path content = dir / "content";
+    fs::copy(KESTROVA_CONTENT_DIR, content, fs::copy_options::recursive);
+    const auto breakFile = [&](const std::string& file, const std::string& from, const std::string& to) {
+        std::string text = ReadAll(content / file);
+        ASSERT_NE(text.find(from), std::string::npos) << file;
+        text.replace(text.find(from), from.size(), to);
+        std::ofstream(content / file, std::ios::binary) << text;
+    };
+    breakFile("tracks/track1.json", "\"count\": 100", "\"count\": 1000000");
+    breakFile("cars/car02.json", "\"mass\": ", "\"mass\": -");
+    breakFile("models/gem.obj", "o Gem", "f 1 2 99999");
+    std::ofstream(content / "sounds/click.wav", std::ios::binary) << "RIFF\x04\0\0\0WAVE";
+    fs::resize_file(content / "fonts/DejaVuSans.ttf", 200);
+    const std::string env = "KESTROVA_CONTENT=" + content.string();
+
+    const RunResult check = RunKestrova("--check-content", env);
+    EXPECT_EQ(check.status, 1) << check.output;
+    for (const char* file : {"file tracks/track1.json: segments[0].count", "file cars/car02.json", "file models/gem.obj",
+                             "file sounds/click.wav", "file fonts/DejaVuSans.ttf"}) {
+        EXPECT_NE(check.output.find(file), std::string::npos) << file << "\n" << check.output;
+    }
+
+    const RunResult race = RunKestrova("--headless --level 1 --autopilot " + Profile(), env);
+    EXPECT_EQ(race.status, 1) << race.output;
+    EXPECT_NE(race.output.find("the race cannot be set up"), std::string::npos) << race.output;
 }

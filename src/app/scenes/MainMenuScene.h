@@ -1,5 +1,5 @@
 #pragma once
-// "MainMenu": the start scene. Holds the bridge's "sdkBridge" object and a
-// login button ("loginBtn") that logs in through the service manager and
-// then races the current level.
+// The start scene "MainMenu": the title and the login button over the
+// background race (the current level's road, driven by the autopilot), and
+// the platform bridge's "sdkBridge" object.
 void RegisterMainMenuScene();
