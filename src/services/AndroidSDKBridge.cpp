@@ -24,6 +24,8 @@ void AndroidSDKBridge::Reset() {
     interstitalAdCallbackDelegate = nullptr;
     adInterstitalDelegate = nullptr;
     adRewardDelegate = nullptr;
+    rewardedClosedEarlyDelegate = nullptr;
+    s_rewardOutstanding = false;
     tempInitStatus = 2;
     loginUserId.clear();
     loginUserToken.clear();
@@ -81,8 +83,8 @@ void AndroidSDKBridge::RegisterAdHandlers() {
     d.AddAdHandler(AdKind::Rewarded, AdEvent::DisplayFailed, [] { OnRewardedDisplayFailed(); });
     d.AddAdHandler(AdKind::Rewarded, AdEvent::Displayed, [] {});
     d.AddAdHandler(AdKind::Rewarded, AdEvent::Clicked, [] {});
-    // Closing a rewarded ad before the reward only asks for the next ad: no result.
-    d.AddAdHandler(AdKind::Rewarded, AdEvent::Hidden, [] { LoadRewardedAd(); });
+    // Closing a rewarded ad asks for the next ad; closed before the reward it gives no result.
+    d.AddAdHandler(AdKind::Rewarded, AdEvent::Hidden, [] { OnRewardedHidden(); });
     d.AddAdHandler(AdKind::Rewarded, AdEvent::RewardReceived, [] { OnRewardReceived(); });
 }
 
@@ -104,12 +106,21 @@ void AndroidSDKBridge::InitSocialSdk() {
         [] { Log::Info("game view hidden"); });
 }
 
+void AndroidSDKBridge::OnRewardedHidden() {
+    LoadRewardedAd();
+    if (!s_rewardOutstanding) return;
+    s_rewardOutstanding = false;
+    if (rewardedClosedEarlyDelegate) rewardedClosedEarlyDelegate();
+}
+
 void AndroidSDKBridge::OnRewardedDisplayFailed() {
+    s_rewardOutstanding = false;
     LoadRewardedAd();
     if (rewardeVideoAdCallbackDelegate) rewardeVideoAdCallbackDelegate("", AdResult::FAILED, false);
 }
 
 void AndroidSDKBridge::OnRewardReceived() {
+    s_rewardOutstanding = false;
     if (rewardeVideoAdCallbackDelegate) rewardeVideoAdCallbackDelegate("", AdResult::SHOWN, true);
 }
 
@@ -122,6 +133,7 @@ void AndroidSDKBridge::ShowRewardedVideo(const std::string& placementName,
                                          SDKRewardedVideoAdCallbackDelegate sdkDelegate) {
     rewardeVideoAdCallbackDelegate = std::move(sdkDelegate);
     if (Device().IsAdReady(AdKind::Rewarded, AdUnit_reward)) {
+        s_rewardOutstanding = true;
         Device().ShowAd(AdKind::Rewarded, AdUnit_reward);
         return;
     }

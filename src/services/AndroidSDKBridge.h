@@ -29,6 +29,10 @@ public:
     static inline SDKRewardDelegate adRewardDelegate;
     // -1 blocks initialisation; non-zero: still to do; 0: done.
     static inline int tempInitStatus = 2;
+    // Told when the player closes a rewarded ad before its reward. The ad
+    // itself gives no result then; the manager uses this to take the waiting
+    // indicator down. A reward that arrives after the close still pays.
+    static inline SDKLifeDelegate rewardedClosedEarlyDelegate;
     static inline std::string loginUserId;
     static inline std::string loginUserToken;
 
@@ -56,7 +60,9 @@ private:
     static void InitSocialSdk();
     static void OnRewardedDisplayFailed();
     static void OnRewardReceived();
+    static void OnRewardedHidden();
 
     static inline std::unique_ptr<PlatformDevice> s_device;
     static inline std::string s_sdkKey;
+    static inline bool s_rewardOutstanding = false;  // a rewarded ad on show has not paid yet
 };

@@ -65,6 +65,7 @@ void SDKMgr::OnStart() {
     AndroidSDKBridge::Device().SetLoginAnswers([this](const std::string& r) { CheckLoginCallback(r); },
                                                [this](const std::string& r) { LoginCallback(r); });
     AndroidSDKBridge::Device().CheckLog();
+    AndroidSDKBridge::rewardedClosedEarlyDelegate = [this] { OnRewardedClosedEarly(); };
     StartRoutine(InitSkd());
 }
 
@@ -75,7 +76,10 @@ void SDKMgr::OnUpdate() {
 
 void SDKMgr::OnDestroy() {
     Dispatcher::Instance().RemoveObserver(&Object(), EventName::NET_ERROR);
+    // Nothing from the device may reach this object once it is gone.
     AndroidSDKBridge::Device().SetLoginAnswers(nullptr, nullptr);
+    AndroidSDKBridge::InitAdEventHandlers(nullptr, nullptr);
+    AndroidSDKBridge::rewardedClosedEarlyDelegate = nullptr;
 }
 
 engine::Routine SDKMgr::InitSkd() {
@@ -183,6 +187,11 @@ void SDKMgr::OnReward(const std::string& placementName, int callbackType, bool r
     ServiceEvents::RewardedResult(placementName, callbackType, rewarded);
     SDKRewardedVideoAdCallbackDelegate callback = OnVideoCallBack;  // the caller may start another request
     if (callback) callback(placementName, callbackType, rewarded);
+}
+
+void SDKMgr::OnRewardedClosedEarly() {
+    NotifyWait(0);
+    ShowToast(VIDEO_CLOSED_EARLY);
 }
 
 void SDKMgr::ShowInterstital(const std::string& placementName, SDKInterstitalAdCallbackDelegate sdkDelegate) {

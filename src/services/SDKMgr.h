@@ -27,6 +27,7 @@ class SDKMgr final : public SingletonMono<SDKMgr> {
 public:
     static constexpr const char* GAME_NAME = "Kestrova";
     static constexpr const char* VIDEO_UNAVAILABLE = "Video unavailable. Please try again later.";
+    static constexpr const char* VIDEO_CLOSED_EARLY = "Watch the whole video to get the reward.";
     // What the build's own verification answers: the success mark "1" at index 10.
     static constexpr const char* VERIFICATION_ANSWER = "{\"result\":1,\"msg\":\"ok\"}";
     static constexpr std::size_t VERIFICATION_MARK_INDEX = 10;
@@ -93,6 +94,9 @@ public:
     void OnRewardAdHandler(int callbackType);
     void OnReward(const std::string& placementName, int callbackType, bool rewarded);
     void OnInterstitalReward(const std::string& placementName, int callbackType);
+    // A rewarded ad closed before its reward: no result for the caller, but
+    // the waiting indicator goes and a toast says why nothing was paid.
+    void OnRewardedClosedEarly();
     void CheckCanFirstPassLogin();
     // The policy request's outcome; called from OnUpdate once the request completes.
     void OnPolicyResult(const PolicyResult& result);

@@ -10,8 +10,8 @@
 //                       otherwise Displayed at once and a full-screen card
 //                       with a countdown of `length`. A rewarded ad pays with
 //                       probability reward: RewardReceived when the countdown
-//                       ends; otherwise the viewer closes it early (Hidden,
-//                       no reward). After the countdown the card shows a
+//                       ends; otherwise the viewer closes it early, at 30 to
+//                       80 % of its length (Hidden, no reward). After the countdown the card shows a
 //                       close button; the viewer closes it 1 s later if
 //                       nobody presses it. Closing raises Hidden.
 //   CheckLog            answers "0" (not logged in) after 0.3

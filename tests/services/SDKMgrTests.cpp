@@ -7,6 +7,7 @@
 #include "foundation/NotNetArgs.h"
 #include "services/DesktopDevice.h"
 #include "services/NoSdkDevice.h"
+#include "services/SimulatedDevice.h"
 
 namespace {
 
@@ -257,4 +258,20 @@ TEST_F(ServicesTest, TheLoginTokenAndTheSdkKeyAreNeverLogged) {
     EXPECT_TRUE(RingContains("OnLogin"));
     EXPECT_FALSE(RingContains(token));
     EXPECT_FALSE(RingContains(key));
+}
+
+TEST_F(ServicesTest, ARewardedAdClosedEarlyGivesNoResultButTakesTheWaitDown) {
+    AndroidSDKBridge::SetDevice(std::make_unique<SimulatedDevice>(SimulatedAdSettings{1.0f, 0.0f, 5.0f, 0.0f},
+                                                                  LoginAnswerMode::Ok, 3));
+    SDKMgr& mgr = Manager();
+    engine.RunSeconds(2.0f);  // initialised and loaded
+    RecordEvents();
+    WaitProbe wait;
+    Rewarded r;
+    mgr.ShowRewardedVideo("videoReward", r.Callback());
+    engine.RunSeconds(7.0f);
+    EXPECT_EQ(r.calls, 0);
+    EXPECT_EQ(wait.values, (std::vector<int>{1, 0}));
+    EXPECT_EQ(Events(R"("event":"toast","text":"Watch the whole video to get the reward.")").size(), 1u);
+    EXPECT_TRUE(Events(R"("event":"ad")").empty());
 }
