@@ -265,7 +265,8 @@ void SDKMgr::OnPolicyResult(const PolicyResult& result) {
         FinishLogin(false);
         return;
     }
-    Log::Info(result.body);
+    static constexpr std::size_t MAX_LOGGED_BODY = 512;
+    Log::Info(result.body.substr(0, MAX_LOGGED_BODY));
     // "false": the player must log in first and stays on the start screen.
     if (PolicyRequest::SaysStay(result.body)) return;
     FinishLogin(false);
