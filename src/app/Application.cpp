@@ -127,7 +127,8 @@ void Application::StartRaceSession(const LaunchOptions& options, bool startsInRa
 }
 
 bool Application::StartScene(const LaunchOptions& options) {
-    Singletons::CreateAll();
+    const std::string folder = options.profile.empty() ? KeyValueStore::DefaultProfileFolder() : options.profile;
+    Singletons::CreateAll(options.services, ServiceConfig::Load(folder));
     if (!options.headless && options.screenshot.empty()) SettingPanel::ApplyQuality();  // the player's graphics choice
     const std::string name = FirstScene(options);
     if (!SceneManager::IsRegistered(name)) {

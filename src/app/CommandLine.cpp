@@ -126,6 +126,8 @@ const std::map<std::string, Option>& Options() {
              o.script = v;
              return !v.empty();
          }}},
+        {"--ads", {true, [](const std::string& v, LaunchOptions& o) { return ServiceOptions::ParseAds(v, o.services); }}},
+        {"--login", {true, [](const std::string& v, LaunchOptions& o) { return ServiceOptions::ParseLogin(v, o.services); }}},
         {"--events", {true, [](const std::string& v, LaunchOptions& o) {
              o.events = v;
              return !v.empty();
@@ -182,5 +184,12 @@ std::string CommandLine::Usage() {
            "  --autopilot         the player car drives itself (a normal race otherwise)\n"
            "  --script FILE       drive the run from FILE: wait S, press, release, dump, revive, end,\n"
            "                      tap NAME, waitfor NAME, swipe DX, type TEXT\n"
+           "  --ads MODE          advertisements: instant (default: they succeed at once,\n"
+           "                      unseen), nosdk (the same), none (a network that never\n"
+           "                      fills), simulated[:fill=F,reward=R,length=S,fail=P] (a\n"
+           "                      simulated network: loads fill with probability F, a\n"
+           "                      rewarded ad pays with probability R, an ad lasts S s,\n"
+           "                      a show fails with probability P; 0.9, 0.9, 5, 0)\n"
+           "  --login ANSWER      the simulated publisher login: ok (default), refused, never\n"
            "  --help              show this text\n";
 }
