@@ -25,7 +25,7 @@ void RaceSession::OnStart() {
 // player car or a road there is no race to run (the errors above say why):
 // the run ends at once with status 1 rather than idling to its time limit.
 void RaceSession::CheckRaceIsSetUp() {
-    const Game* game = CurrentGame();
+    const Game* game = Game::Current();
     const char* missing = !game                 ? "no race controller (the track could not be built)"
                           : !game->Player()     ? "no player car"
                           : !game->GetRoad()    ? "no road"
