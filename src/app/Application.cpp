@@ -104,19 +104,22 @@ bool Application::LoadScript(const LaunchOptions& options, std::string& error) {
 
 std::string Application::FirstScene(const LaunchOptions& options) const {
     if (!options.scene.empty()) return options.scene;
-    // The window opens on a race of the current level; headless runs race only when asked.
-    if (!options.WantsRace() && options.headless) return DEFAULT_HEADLESS_SCENE;
+    // The window opens on the start screen; a race of the current level when
+    // one is asked for (--level, --autopilot, --script); headless runs
+    // without one stay empty.
+    if (!options.WantsRace()) return options.headless ? DEFAULT_HEADLESS_SCENE : START_SCENE;
     if (options.level) UserModel::Instance().SetCurrentLevel(*options.level);
     return GameManager::Instance()->CurrentSceneName();
 }
 
-void Application::StartRaceSession(const LaunchOptions& options) {
+void Application::StartRaceSession(const LaunchOptions& options, bool startsInRace) {
     GameObject* object = GameObject::Create("RaceSession");
     object->SetSurvivesSceneLoad(true);
     auto* session = object->AddComponent<RaceSession>();
     session->headless = options.headless;
     session->autopilot = options.autopilot;
     session->script = m_script;
+    session->startsInRace = startsInRace;
 }
 
 bool Application::StartScene(const LaunchOptions& options) {
@@ -128,7 +131,10 @@ bool Application::StartScene(const LaunchOptions& options) {
         std::cerr << '\n';
         return false;
     }
-    if (name.rfind(GameManager::TRACK_SCENE_PREFIX, 0) == 0) StartRaceSession(options);
+    // Scripts run through the session whatever the first scene, so a script
+    // can walk from the start screen into a race.
+    const bool race = name.rfind(GameManager::TRACK_SCENE_PREFIX, 0) == 0;
+    if (race || m_script) StartRaceSession(options, race);
     Engine::Current().Scenes().LoadNow(name);
     return true;
 }

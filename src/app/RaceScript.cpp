@@ -47,6 +47,7 @@ struct RaceScript::Reader {
         static const std::vector<Command> commands = {
             {"wait", true, &Reader::Wait},     {"press", false, &Reader::Press}, {"release", false, &Reader::Release},
             {"dump", false, &Reader::Dump},    {"revive", false, &Reader::Revive}, {"end", false, &Reader::End},
+            {"swipe", true, &Reader::Swipe},   {"type", true, &Reader::Type},
         };
         return commands;
     }
@@ -100,6 +101,30 @@ struct RaceScript::Reader {
     std::string Revive(std::string_view) { return AddAction(RaceAction::Kind::Revive); }
     std::string End(std::string_view) { return AddAction(RaceAction::Kind::End); }
 
+    std::string Swipe(std::string_view argument) {
+        double dx = 0.0;
+        const char* end = argument.data() + argument.size();
+        const auto [ptr, ec] = std::from_chars(argument.data(), end, dx);
+        if (argument.empty() || ec != std::errc() || ptr != end || !std::isfinite(dx) || std::abs(dx) > MAX_SWIPE) {
+            return "swipe needs a distance in design pixels up to " + Number(MAX_SWIPE) + ", got " + Quoted(argument);
+        }
+        AddAction(RaceAction::Kind::Swipe);
+        script.m_actions.back().number = static_cast<float>(dx);
+        return {};
+    }
+
+    // Quoted text is kept as it is between the quotes; otherwise the trimmed rest of the line.
+    std::string Type(std::string_view argument) {
+        std::string_view text = argument;
+        if (!text.empty() && text.front() == '"') {
+            if (text.size() < 2 || text.back() != '"') return "type: the text has no closing quote";
+            text = text.substr(1, text.size() - 2);
+        }
+        AddAction(RaceAction::Kind::Type);
+        script.m_actions.back().text = std::string(text);
+        return {};
+    }
+
     std::string AddPointer(engine::InputCommand::Kind kind) {
         engine::InputCommand c;
         c.time = static_cast<float>(time);
@@ -109,7 +134,7 @@ struct RaceScript::Reader {
     }
 
     std::string AddAction(RaceAction::Kind kind) {
-        script.m_actions.push_back({static_cast<float>(time), kind, line});
+        script.m_actions.push_back({static_cast<float>(time), kind, line, 0.0f, {}});
         return {};
     }
 

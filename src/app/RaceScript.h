@@ -6,6 +6,10 @@
 //   dump           write the race state to the events file
 //   revive         revive the scrapped player car
 //   end            stop the run
+//   swipe DX       a horizontal drag of DX design pixels over the garage
+//                  display (negative to the left)
+//   type TEXT      the rest of the line becomes the focused text input's
+//                  content; in double quotes it is kept exactly, spaces and all
 // Blank lines and lines starting with '#' are ignored; a leading byte-order
 // mark and CRLF line ends are accepted. Pointer commands become scripted
 // input; the others are race actions at their time. Commands are looked up in
@@ -18,10 +22,12 @@
 #include "engine/input/ScriptedInput.h"
 
 struct RaceAction {
-    enum class Kind { Dump, Revive, End };
+    enum class Kind { Dump, Revive, End, Swipe, Type };
     float time = 0.0f;
     Kind kind = Kind::Dump;
     int line = 0;
+    float number = 0.0f;  // swipe: design pixels
+    std::string text;     // type: the text
 };
 
 class RaceScript {
@@ -32,6 +38,8 @@ public:
     static constexpr double MAX_LENGTH_SECONDS = 24.0 * 3600.0;
     // Longest excerpt of a bad line quoted in an error message.
     static constexpr std::size_t MAX_EXCERPT = 40;
+    // Longest swipe, in design pixels (a few screen widths).
+    static constexpr double MAX_SWIPE = 5000.0;
 
     // Nothing, with `error` naming the line and the problem, when a line is not a command.
     static std::optional<RaceScript> Parse(std::string_view text, std::string* error);

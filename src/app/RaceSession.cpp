@@ -1,5 +1,7 @@
 #include "app/RaceSession.h"
 
+#include "app/MenuScript.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
@@ -18,7 +20,7 @@ using engine::EventLog;
 void RaceSession::OnStart() {
     Dispatcher::Instance().AddObserver(&Object(), EventName::GAME_OVER,
                                        [this](const std::any& param) { OnGameOver(param); });
-    CheckRaceIsSetUp();
+    if (startsInRace) CheckRaceIsSetUp();
 }
 
 // The race scene was built before the first frame. Without a controller, a
@@ -57,6 +59,8 @@ void RaceSession::RunScriptActions() {
                 if (game && game->Player() && game->Player()->Scrapped()) game->Revive();
                 break;
             case RaceAction::Kind::End: engine::Engine::Current().RequestQuit(); return;
+            case RaceAction::Kind::Swipe: MenuScript::Swipe(action.number); break;
+            case RaceAction::Kind::Type: MenuScript::Type(action.text); break;
         }
     }
 }

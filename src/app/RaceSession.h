@@ -21,6 +21,7 @@ public:
 
     bool headless = true;
     bool autopilot = false;
+    bool startsInRace = true;  // the first scene is a race, which must be set up
     std::optional<RaceScript> script;
 
     void OnStart() override;

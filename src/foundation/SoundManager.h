@@ -35,16 +35,16 @@ public:
     // The first idle pool channel, or a new "Sound_" child when all are busy.
     engine::AudioSource* GetAudioSource();
 
-    bool Sound() const { return sound; }
+    bool Sound() const { return m_sound; }
     void SetSound(bool value);
-    bool Music() const { return music; }
+    bool Music() const { return m_music; }
     void SetMusic(bool value);
     float BGMVolume() const;
     void SetBGMVolume(float volume);
 
-    const std::string& CurrentBGM() const { return currentBMG; }
-    std::size_t PoolSize() const { return soundAudioSourcePool.size(); }
-    engine::AudioSource* MusicChannel() const { return musicAudioCSource; }
+    const std::string& CurrentBGM() const { return m_currentBMG; }
+    std::size_t PoolSize() const { return m_soundAudioSourcePool.size(); }
+    engine::AudioSource* MusicChannel() const { return m_musicAudioCSource; }
 
     const std::string ResDir = "Audio/";
 
@@ -53,10 +53,10 @@ private:
 
     std::shared_ptr<const engine::AudioClip> LoadClip(const std::string& name) const;
 
-    std::vector<engine::Ref<engine::AudioSource>> soundAudioSourcePool;
-    bool music = true;
-    bool sound = true;
-    engine::AudioSource* musicAudioCSource = nullptr;
-    engine::AudioSource* effectAudioSource = nullptr;
-    std::string currentBMG;
+    std::vector<engine::Ref<engine::AudioSource>> m_soundAudioSourcePool;
+    bool m_music = true;
+    bool m_sound = true;
+    engine::AudioSource* m_musicAudioCSource = nullptr;
+    engine::AudioSource* m_effectAudioSource = nullptr;
+    std::string m_currentBMG;
 };

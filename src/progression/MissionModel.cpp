@@ -16,7 +16,7 @@ MissionModel::MissionModel() {
         // The rules always keep a mission open: an empty list is damage, and
         // would leave the player without missions for good.
         engine::Log::Warning("missions: the saved mission list is empty; the first missions are offered again");
-        _db = FreshDocument();
+        m_db = FreshDocument();
         OpenSavedMissions(SavedDocument::State::Absent);
         Save();
         return;
@@ -27,7 +27,7 @@ MissionModel::MissionModel() {
 
 void MissionModel::OpenSavedMissions(SavedDocument::State state) {
     std::string aside;  // where the saved text went, once a record is left out
-    for (const DBMission& record : _db.missions) {
+    for (const DBMission& record : m_db.missions) {
         auto info = std::make_shared<MissionInfo>(record.configId);
         if (!info->HasConfig()) {
             // A mission without its config could never be counted or shown; it
@@ -61,7 +61,7 @@ SavedDocument::State MissionModel::ReadDocument() {
     DBMissionData loaded;
     const SavedDocument::State state = SavedDocument::Read(KEY, loaded);
     const bool usable = state == SavedDocument::State::Loaded || state == SavedDocument::State::Repaired;
-    _db = usable ? std::move(loaded) : FreshDocument();
+    m_db = usable ? std::move(loaded) : FreshDocument();
     return state;
 }
 
@@ -77,9 +77,9 @@ DBMissionData MissionModel::FreshDocument() {
 }
 
 void MissionModel::Save() {
-    _db.missions.clear();
-    for (const auto& info : m_missions) _db.missions.push_back(info->DbMission());
-    SavedDocument::Write(KEY, _db);
+    m_db.missions.clear();
+    for (const auto& info : m_missions) m_db.missions.push_back(info->DbMission());
+    SavedDocument::Write(KEY, m_db);
 }
 
 bool MissionModel::HaveCanAwardMission() const {
@@ -148,7 +148,7 @@ bool MissionModel::HasOpenAdMission() const {
 }
 
 std::optional<DBMission> MissionModel::GetNextMission() {
-    const int i = std::max(_db.index, 0);  // a damaged negative index restarts the walk
+    const int i = std::max(m_db.index, 0);  // a damaged negative index restarts the walk
     const int last = static_cast<int>(TemplateManager::Instance().missionTpls.dataArray.size()) - 1;
     const bool adBesideOthers = HasOpenAdMission() && m_missions.size() > 1;
     if (!adBesideOthers) {
@@ -156,6 +156,6 @@ std::optional<DBMission> MissionModel::GetNextMission() {
         if (i >= last || engine::Random::Value() > AD_MISSION_CHANCE_ABOVE) return Record(AD_MISSION_CONFIG_ID);
     }
     if (i >= last) return std::nullopt;
-    _db.index = i + 1;
+    m_db.index = i + 1;
     return Record(TemplateManager::Instance().missionTpls.dataArray[static_cast<std::size_t>(i + 1)].Configid);
 }

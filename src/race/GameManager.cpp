@@ -7,7 +7,7 @@
 #include "progression/UserModel.h"
 #include "race/RaceView.h"
 
-void GameManager::OnStart() { Loading = engine::GameObject::Find("Loading"); }
+void GameManager::OnStart() { m_loading = engine::GameObject::Find("Loading"); }
 
 RaceView* GameManager::GetGame() const { return m_game.Get(); }
 

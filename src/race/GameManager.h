@@ -36,9 +36,9 @@ public:
     // The default vibration, when the vibration setting is on.
     static void Vibrate();
 
-    engine::GameObject* LoadingObject() const { return Loading.Get(); }
+    engine::GameObject* LoadingObject() const { return m_loading.Get(); }
 
 private:
-    engine::Ref<engine::GameObject> Loading;
+    engine::Ref<engine::GameObject> m_loading;
     engine::Ref<RaceView> m_game;
 };

@@ -84,6 +84,17 @@ TEST_F(SoundManagerTest, MusicIsNotRestartedAndFollowsTheMusicSwitch) {
     EXPECT_TRUE(sm->MusicChannel()->IsPlaying());
 }
 
+TEST_F(SoundManagerTest, SwitchesComeFromTheHandedSettingsAndGoBackToThem) {
+    SetModel::Instance().SetSoundMute(false);
+    SetModel::Instance().SetMusicMute(false);
+    SoundManager* sm = SoundManager::Instance();
+    EXPECT_FALSE(sm->Sound());
+    EXPECT_FALSE(sm->Music());
+    sm->SetMusic(true);
+    EXPECT_TRUE(SetModel::Instance().MusicMute());
+    EXPECT_FALSE(SetModel::Instance().SoundMute());
+}
+
 TEST(ResManagerTest, CachesMissingAssetsAndTrimsOldestOnAHit) {
     ResManager::DestroyInstance();
     ResManager& rm = ResManager::Instance();

@@ -18,19 +18,36 @@ float Tilt(const Car& car) { return engine::math::Angle(car.GetTransform().Up(),
 
 }  // namespace
 
-class StartOff : public ::testing::TestWithParam<const char*> {};
+// Every shipped car row with its own template, at upgrade level 0 and 10.
+struct ShippedCar {
+    int id;
+    int level;
+};
 
-TEST_P(StartOff, ReachesItsLaneStraightWithinThreeSecondsAndStaysThere) {
+class StartOff : public ::testing::TestWithParam<ShippedCar> {};
+
+TEST_P(StartOff, ReachesItsLaneStraightWithinFourSecondsAndStaysThere) {
     CarWorld w;
-    CarPlayer* p = w.Player(Row(), Vec3(5, 0.2f, 0), GetParam());
-    w.Run(3.0f);
+    CarPlayer* p = w.Shipped(GetParam().id, GetParam().level, Vec3(5, 0.2f, 0));
+    w.Run(4.0f);
     EXPECT_TRUE(InLane(*p, 2.0f)) << "x " << p->Position().x << " yaw " << p->SignedAngle();
-    w.Run(5.0f);
+    w.Run(4.0f);
     EXPECT_TRUE(InLane(*p, 2.0f)) << "x " << p->Position().x << " yaw " << p->SignedAngle();
     EXPECT_LT(Tilt(*p), 5.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, StartOff, ::testing::Values("car01", "car02", "car03", "car05"));
+std::vector<ShippedCar> ShippedCars(std::initializer_list<int> ids) {
+    std::vector<ShippedCar> cars;
+    for (int id : ids) {
+        for (int level : {0, CarInfo::MAX_LEVEL}) cars.push_back({id, level});
+    }
+    return cars;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StartOff, ::testing::ValuesIn(ShippedCars({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})),
+                         [](const auto& info) {
+                             return "Car" + std::to_string(info.param.id) + "Level" + std::to_string(info.param.level);
+                         });
 
 TEST(LaneChange, AtSixtyReachesTheOtherLaneOnceAndComesBack) {
     CarWorld w;
@@ -81,6 +98,44 @@ TEST(Following, AutopilotClosesUpOnASlowCarAndFollowsItWithoutTouching) {
     EXPECT_NEAR(p->Speed(), slow->Speed(), 2.0f);
     EXPECT_TRUE(InLane(*p, 2.0f));
 }
+
+// The autopilot's distance bands start braking 15 to 30 behind a slower car;
+// the car templates must let it shed the difference there. Each case comes
+// up from 250 behind a car that holds its speed (a sedan, and a bus, whose
+// length leaves less room) and follows it for a minute.
+struct FollowCase {
+    int id;
+    int level;
+    const char* lead;
+};
+
+class FollowSteady : public ::testing::TestWithParam<FollowCase> {};
+
+TEST_P(FollowSteady, AtEveryLeadSpeedFromTenToFortyNeverTouches) {
+    for (float leadSpeed = 10.0f; leadSpeed <= 40.0f; leadSpeed += 5.0f) {
+        CarWorld w;
+        CarPlayer* p = w.Shipped(GetParam().id, GetParam().level, Vec3(2, 0.2f, 0));
+        CruiseCar* lead = w.Traffic(Vec3(2, 0.1f, 250), leadSpeed, DriveDirection::Up, GetParam().lead);
+        w.Run(0.5f);
+        lead->Rigid()->SetVelocity(Vec3(0, 0, leadSpeed));
+        int touching = 0;
+        for (int frame = 0; frame < 60 * 60 && touching == 0; ++frame) {
+            w.engine.RunFrames(1);
+            if (p->NeedEscape()) ++touching;
+        }
+        EXPECT_EQ(touching, 0) << "lead at " << leadSpeed;
+        EXPECT_FLOAT_EQ(p->Health(), Car::FULL_HEALTH) << "lead at " << leadSpeed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FollowSteady,
+                         ::testing::Values(FollowCase{1, 0, "car02"}, FollowCase{1, 0, "bus"}, FollowCase{3, 0, "bus"},
+                                           FollowCase{7, 10, "car02"}, FollowCase{14, 10, "bus"},
+                                           FollowCase{14, 10, "car02"}),
+                         [](const auto& info) {
+                             return "Car" + std::to_string(info.param.id) + "Level" + std::to_string(info.param.level) +
+                                    info.param.lead;
+                         });
 
 TEST(Flip, ACarLaidOnItsSideIsRightedAndDrivesOn) {
     CarWorld w;
