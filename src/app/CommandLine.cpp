@@ -168,7 +168,7 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE   write a PNG of the frame at --at T (default 0) and exit (not --headless)\n"
            "  --at T              game time of the screenshot, in seconds\n"
            "  --events FILE       write one JSON line per game event to FILE\n"
-           "  --check-content     check the content tables, report every problem, exit 1 if any\n"
+           "  --check-content     check the content tables and files, report every problem, exit 1 if any\n"
            "  --make-pictures DIR render the garage's car pictures and the loading screen's\n"
            "                      level pictures from the models into DIR, then exit\n"
            "  --level N           store N as the current level (from 0), then race that level\n"
