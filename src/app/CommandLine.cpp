@@ -177,7 +177,7 @@ std::string CommandLine::Usage() {
            "  --at T              game time of the screenshot, in seconds\n"
            "  --size WxH          window size in pixels (default 540x960), e.g. 1080x2340 for a tall phone\n"
            "  --events FILE       write one JSON line per game event to FILE\n"
-           "  --check-content     check the content tables, report every problem, exit 1 if any\n"
+           "  --check-content     check the content tables and files, report every problem, exit 1 if any\n"
            "  --make-pictures DIR render the garage's car pictures and the loading screen's\n"
            "                      level pictures from the models into DIR, then exit\n"
            "  --level N           store N as the current level (from 0), then race that level\n"
