@@ -10,8 +10,10 @@
 
 #include "app/ContentFiles.h"
 #include "app/GameScenes.h"
+#include "app/PictureMaker.h"
 #include "app/RaceSession.h"
 #include "app/Singletons.h"
+#include "ui/menus/SettingPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/input/ScriptedInput.h"
@@ -54,6 +56,7 @@ int Application::Run(const LaunchOptions& options) {
         return ContentCheck::Run(std::cout, Resources::ContentRoot(), ContentCheck::RegisteredRaceScenes(),
                                  ContentFiles::Check);
     }
+    if (!options.makePictures.empty()) return PictureMaker::Run(options.makePictures);
     std::string error;
     if (!LoadScript(options, error)) {
         std::cerr << "kestrova: " << error << '\n';
@@ -123,7 +126,9 @@ void Application::StartRaceSession(const LaunchOptions& options, bool startsInRa
 }
 
 bool Application::StartScene(const LaunchOptions& options) {
-    Singletons::CreateAll();
+    const std::string folder = options.profile.empty() ? KeyValueStore::DefaultProfileFolder() : options.profile;
+    Singletons::CreateAll(options.services, ServiceConfig::Load(folder));
+    if (!options.headless && options.screenshot.empty()) SettingPanel::ApplyQuality();  // the player's graphics choice
     const std::string name = FirstScene(options);
     if (!SceneManager::IsRegistered(name)) {
         std::cerr << "kestrova: no scene named \"" << name << "\"; scenes:";
@@ -167,7 +172,12 @@ int Application::RunWindowed(const LaunchOptions& options) {
         return 1;
     }
     Engine engine;
-    engine.AddModule<InputModule>(std::make_unique<WindowInputSource>(*window));
+    // A screenshot run with a script is driven by the script (its window is hidden).
+    if (screenshot && m_script) {
+        engine.AddModule<InputModule>(std::make_unique<ScriptedInput>(m_script->Pointer()));
+    } else {
+        engine.AddModule<InputModule>(std::make_unique<WindowInputSource>(*window));
+    }
     engine.AddModule<AudioModule>(screenshot);
     auto* render = engine.AddModule<RenderModule>(*window);
     if (!render->Init(&error)) {

@@ -103,6 +103,10 @@ const std::map<std::string, Option>& Options() {
              return true;
          }}},
         {"--check-content", {false, [](const std::string&, LaunchOptions& o) { return o.checkContent = true; }}},
+        {"--make-pictures", {true, [](const std::string& v, LaunchOptions& o) {
+             o.makePictures = v;
+             return !v.empty();
+         }}},
         {"--level", {true, [](const std::string& v, LaunchOptions& o) {
              int n = 0;
              if (!ParseNumber(v, n) || n < 0) return false;
@@ -114,6 +118,8 @@ const std::map<std::string, Option>& Options() {
              o.script = v;
              return !v.empty();
          }}},
+        {"--ads", {true, [](const std::string& v, LaunchOptions& o) { return ServiceOptions::ParseAds(v, o.services); }}},
+        {"--login", {true, [](const std::string& v, LaunchOptions& o) { return ServiceOptions::ParseLogin(v, o.services); }}},
         {"--events", {true, [](const std::string& v, LaunchOptions& o) {
              o.events = v;
              return !v.empty();
@@ -163,8 +169,17 @@ std::string CommandLine::Usage() {
            "  --at T              game time of the screenshot, in seconds\n"
            "  --events FILE       write one JSON line per game event to FILE\n"
            "  --check-content     check the content tables and files, report every problem, exit 1 if any\n"
+           "  --make-pictures DIR render the garage's car pictures and the loading screen's\n"
+           "                      level pictures from the models into DIR, then exit\n"
            "  --level N           store N as the current level (from 0), then race that level\n"
            "  --autopilot         the player car drives itself (a normal race otherwise)\n"
            "  --script FILE       drive the pointer from FILE: wait S, press, release, dump, revive, end\n"
+           "  --ads MODE          advertisements: instant (default: they succeed at once,\n"
+           "                      unseen), nosdk (the same), none (a network that never\n"
+           "                      fills), simulated[:fill=F,reward=R,length=S,fail=P] (a\n"
+           "                      simulated network: loads fill with probability F, a\n"
+           "                      rewarded ad pays with probability R, an ad lasts S s,\n"
+           "                      a show fails with probability P; 0.9, 0.9, 5, 0)\n"
+           "  --login ANSWER      the simulated publisher login: ok (default), refused, never\n"
            "  --help              show this text\n";
 }

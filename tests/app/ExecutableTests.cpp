@@ -2,6 +2,7 @@
 // and messages.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -39,13 +40,17 @@ std::string ReadAll(const fs::path& path) {
     return s.str();
 }
 
+// Each test works in a folder of its own, named after the test and the
+// process: suites of other checkouts may run the same tests at the same time.
 struct ExecutableTest : ::testing::Test {
     fs::path dir = fs::path(::testing::TempDir()) /
-                   ("kestrova_exe_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   ("kestrova_exe_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                    "_" + std::to_string(getpid()));
     void SetUp() override {
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
+    void TearDown() override { fs::remove_all(dir); }
     std::string Profile() const { return "--profile " + (dir / "profile").string(); }
 };
 

@@ -2,6 +2,7 @@
 // speed, following a slow car, and being righted.
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "vehicles/CarWorld.h"
 
@@ -157,4 +158,37 @@ TEST(Flip, ACarLaidOnItsSideIsRightedAndDrivesOn) {
     const float z = p->Position().z;
     w.Run(1.0f);
     EXPECT_GT(p->Position().z, z + 1.0f);  // back on its wheels and driving
+}
+
+// Nothing else ends a race that a crash left crawling along the verge: after
+// five seconds off the asphalt, or slow with nothing close ahead, the car is
+// put back into its lane. Waiting behind a standing car is not being stuck.
+TEST(Stuck, ACarPinnedAgainstTheRailIsRightedIntoItsLaneAfterFiveSeconds) {
+    CarWorld w;
+    engine::GameObject* rail = engine::GameObject::Create("Rail");
+    rail->GetTransform().SetPosition(Vec3(-8.0f, 0.5f, 100.0f));
+    rail->AddComponent<engine::BoxCollider>()->SetSize(Vec3(0.4f, 1.0f, 400.0f));
+    CarPlayer* p = w.Player(Row(), Vec3(-6.0f, 0.2f, 100.0f));
+    p->GetTransform().SetRotation(engine::math::AngleAxis(-80.0f, Vec3(0, 1, 0)));  // nose into the rail
+    w.Run(4.5f);
+    EXPECT_LT(p->Position().x, -CarPlayer::ROAD_EDGE_X);
+    EXPECT_GT(p->StuckTime(), 4.0f);
+    w.Run(1.0f);
+    EXPECT_NEAR(p->Position().x, 2.0f, 0.3f);
+    EXPECT_LT(std::abs(p->SignedAngle()), 2.0f);
+    const float z = p->Position().z;
+    w.Run(3.0f);
+    EXPECT_GT(p->Position().z, z + 10.0f);  // and drives on
+    EXPECT_TRUE(InLane(*p, 2.0f)) << "x " << p->Position().x << " yaw " << p->SignedAngle();
+}
+
+TEST(Stuck, ACarWaitingBehindAStandingCarIsLeftAlone) {
+    CarWorld w;
+    CarPlayer* p = w.Player(Row(), Vec3(2, 0.2f, 0));
+    w.Traffic(Vec3(2, 0.1f, 80), 0.0f)->Rigid()->SetKinematic(true);  // it cannot be pushed along
+    w.Run(25.0f);
+    ASSERT_LT(p->Speed(), CarPlayer::STUCK_SPEED);
+    EXPECT_FLOAT_EQ(p->StuckTime(), 0.0f);
+    EXPECT_GT(p->Position().z, 60.0f);  // where it stopped, not moved back
+    EXPECT_LT(p->Position().z, 76.0f);
 }

@@ -176,7 +176,7 @@ CarItem* Entry(GameObject* content, const CarInfo& info) {
     item->LockCover = &cover->Object();
     GameObject* lockSign = MenuLook::DrawIcon(&lockGroup->Object(), Icon::Lock, 34.0f);
     MenuLook::Place(lockSign->GetComponent<UIElement>(), Vec2(0.5f, 1.0f), Vec2(0.5f), Vec2(0.0f, -44.0f));
-    item->LockSignImg = lockSign->FindChild("Body")->GetComponent<UIImage>();
+    item->LockSignImg = lockSign->GetComponent<UIImage>();
     UIImage* pricePill = ui::CreateImage(&lockGroup->Object(), "Price", Vec2(ENTRY.x - 12.0f, 26.0f), MenuLook::WELL, 13.0f);
     pricePill->catchesPointer = false;
     MenuLook::Place(pricePill, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 4.0f));

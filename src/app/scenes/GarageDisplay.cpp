@@ -21,8 +21,8 @@ namespace {
 
 constexpr float SPACING = 7.0f;             // metres between cars along x
 constexpr float CAR_YAW = 145.0f;           // front three-quarters towards the camera
-const Vec3 CAMERA_OFFSET{0.0f, 4.3f, -9.6f};  // from the first car
-constexpr float CAMERA_PITCH = 24.0f;
+const Vec3 CAMERA_OFFSET{0.0f, 6.5f, -17.0f};  // from the first car
+constexpr float CAMERA_PITCH = 25.0f;      // the car stands above the upgrade panel
 constexpr RoadLook LOOK = RoadLook::Night;
 
 const CarPrefabTplData* PrefabOf(int carId) {

@@ -22,7 +22,7 @@ using Icon = MenuLook::Icon;
 namespace {
 
 constexpr float ROW_WIDTH = 468.0f;
-constexpr float MISSION_ROW_HEIGHT = 96.0f;
+constexpr float MISSION_ROW_HEIGHT = 100.0f;
 
 // A window over a backdrop, both under one full-screen object that starts hidden.
 GameObject* Overlay(GameObject* canvas, const std::string& name, const std::string& title, Vec2 size, UIImage** window) {
@@ -57,7 +57,7 @@ GameObject* MissionRowTemplate() {
     back->GetComponent<UIElement>()->StretchToParent();
     back->catchesPointer = false;
     auto* item = tpl->AddComponent<MissionItem>();
-    UIText* desc = MenuLook::Caption(tpl, "descTxt", "", 21.0f, Vec2(300.0f, 52.0f), Vec4(1.0f), false);
+    UIText* desc = MenuLook::Caption(tpl, "descTxt", "", 20.0f, Vec2(300.0f, 50.0f), Vec4(1.0f), false);
     desc->alignX = TextAlignX::Left;
     desc->wrap = true;
     desc->autoShrink = true;
@@ -155,10 +155,10 @@ namespace garage {
 
 GameObject* BuildMissionPanel(GameObject* canvas) {
     UIImage* window = nullptr;
-    GameObject* root = Overlay(canvas, "MissionPanel", "Missions", Vec2(500.0f, 520.0f), &window);
+    GameObject* root = Overlay(canvas, "MissionPanel", "Missions", Vec2(500.0f, 444.0f), &window);
     auto* panel = root->AddComponent<MissionPanel>();
     panel->closeBtn = CloseButton(window);
-    UIElement* list = ui::CreateRect(&window->Object(), "itemContainer", Vec2(ROW_WIDTH, 400.0f));
+    UIElement* list = ui::CreateRect(&window->Object(), "itemContainer", Vec2(ROW_WIDTH, 324.0f));
     MenuLook::Place(list, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -88.0f));
     auto* layout = list->Object().AddComponent<UILayoutGroup>();
     layout->direction = LayoutDirection::Vertical;

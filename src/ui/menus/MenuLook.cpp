@@ -6,6 +6,10 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/UI.h"
 #include "ui/menus/FadeInBlock.h"
+#include "ui/theme/ButtonBuilder.h"
+#include "ui/theme/Icons.h"
+#include "ui/theme/PanelBuilder.h"
+#include "ui/theme/TextBuilder.h"
 
 using namespace engine;
 
@@ -27,24 +31,14 @@ void MenuLook::StretchX(Component* c, float y, float height, bool top, float ins
 
 UIText* MenuLook::Caption(GameObject* parent, const std::string& name, const std::string& text, float size, Vec2 box,
                           const Vec4& colour, bool bold) {
-    UIText* t = ui::CreateText(parent, name, text, size, box, colour, bold);
-    t->outlineWidth = size * 0.08f;
-    t->outlineColour = INK;
-    t->shadow = true;
-    t->shadowOffset = Vec2(0.0f, -size * 0.07f);
-    t->shadowColour = Vec4(0.0f, 0.0f, 0.0f, 0.45f);
+    UIText* t = TextBuilder::Caption(parent, name, text, size, box, colour);
+    t->bold = bold;
     t->catchesPointer = false;
     return t;
 }
 
 UIImage* MenuLook::Panel(GameObject* parent, const std::string& name, Vec2 size, float radius) {
-    UIImage* p = ui::CreateImage(parent, name, size, PANEL, radius);
-    p->outlineWidth = 1.5f;
-    p->outlineColour = PANEL_RIM;
-    p->shadow = true;
-    p->shadowOffset = Vec2(0.0f, -3.0f);
-    p->shadowSoftness = 10.0f;
-    return p;
+    return PanelBuilder::Panel(parent, name, size, radius);
 }
 
 void MenuLook::Skin(UIImage& image, const ButtonSkin& skin) {
@@ -56,6 +50,8 @@ void MenuLook::Skin(UIImage& image, const ButtonSkin& skin) {
 UIButton* MenuLook::Button(GameObject* parent, const std::string& name, const std::string& label, Vec2 size,
                            const ButtonSkin& skin, float fontSize) {
     UIButton* b = ui::CreateButton(parent, name, label, size, skin.top);
+    b->pressedScale = ButtonBuilder::PRESSED_SCALE;
+    b->pressedTint = Vec4(0.8f, 0.8f, 0.8f, 1.0f);
     UIImage* look = b->GetComponent<UIImage>();
     look->cornerRadius = std::min(size.y * 0.5f, 22.0f);
     Skin(*look, skin);
@@ -63,7 +59,7 @@ UIButton* MenuLook::Button(GameObject* parent, const std::string& name, const st
         UIText* text = l->GetComponent<UIText>();
         text->fontSize = fontSize;
         text->outlineWidth = fontSize * 0.07f;
-        text->outlineColour = INK;
+        text->outlineColour = Palette::WithAlpha(Palette::Shade(skin.top, 0.4f), 0.9f);
     }
     return b;
 }
@@ -74,7 +70,7 @@ UIButton* MenuLook::IconButton(GameObject* parent, const std::string& name, Icon
     b->GetComponent<UIImage>()->cornerRadius = size * 0.5f;
     b->GetComponent<UIImage>()->outlineWidth = 2.0f;
     b->GetComponent<UIImage>()->outlineColour = Vec4(1.0f, 1.0f, 1.0f, 0.35f);
-    DrawIcon(&b->Object(), icon, size * 0.56f);
+    DrawIcon(&b->Object(), icon, size * 0.58f);
     return b;
 }
 
@@ -96,6 +92,10 @@ UIText* MenuLook::Glyph(GameObject* parent, const std::string& glyph, float size
 
 // Each icon fits a `size` square centred on its own element.
 GameObject* MenuLook::DrawIcon(GameObject* parent, Icon icon, float size, const Vec4& colour) {
+    if (const auto kind = ThemeIcon(icon)) {
+        const bool ownColours = *kind == IconKind::Diamond || *kind == IconKind::Card;
+        return &Icons::Create(parent, "Icon", *kind, size, ownColours ? Vec4(1.0f) : colour)->Object();
+    }
     UIElement* root = ui::CreateRect(parent, "Icon", Vec2(size));
     GameObject* o = &root->Object();
     const float s = size;
@@ -198,9 +198,23 @@ GameObject* MenuLook::DrawIcon(GameObject* parent, Icon icon, float size, const 
     return o;
 }
 
+std::optional<IconKind> MenuLook::ThemeIcon(Icon icon) {
+    switch (icon) {
+        case Icon::Diamond: return IconKind::Diamond;
+        case Icon::Card: return IconKind::Card;
+        case Icon::Lock: return IconKind::Lock;
+        case Icon::Gear: return IconKind::Gear;
+        case Icon::Missions: return IconKind::Missions;
+        case Icon::Play: return IconKind::Play;
+        case Icon::Sound: return IconKind::Sound;
+        case Icon::Music: return IconKind::Music;
+        case Icon::Vibration: return IconKind::Vibration;
+        default: return std::nullopt;
+    }
+}
+
 UIImage* MenuLook::Backdrop(GameObject* parent) {
-    UIImage* block = ui::CreateImage(parent, "Backdrop", Vec2(0.0f), Vec4(0.0f, 0.0f, 0.02f, 0.62f));
-    block->GetComponent<UIElement>()->StretchToParent();
+    UIImage* block = PanelBuilder::Scrim(parent, "Backdrop");
     block->Object().AddComponent<FadeInBlock>();
     return block;
 }

@@ -1,12 +1,16 @@
 #pragma once
-// The menus' shared look, drawn without art: the palette, outlined texts
-// that stay readable over the 3D scene, rounded panels, buttons with a
-// gradient and procedural icons (diamond, card, lock, gear, missions, play,
-// sound, music, vibration, video).
+// The menus' side of the game's look (ui/theme): its palette as button
+// skins, outlined texts over the 3D scene, panels, buttons with a gradient,
+// and icons: the theme's own (diamond, card, lock, gear, missions, play,
+// sound, music, vibration) and a few the menus add (video, person, the three
+// car properties, close).
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "ui/menus/ButtonSkin.h"
+#include "ui/theme/IconKind.h"
+#include "ui/theme/Palette.h"
 
 namespace engine {
 class Component;
@@ -18,21 +22,19 @@ class UIText;
 
 class MenuLook {
 public:
-    // Palette.
-    static constexpr engine::Vec4 PANEL{0.07f, 0.09f, 0.17f, 0.86f};
-    static constexpr engine::Vec4 PANEL_RIM{1.0f, 1.0f, 1.0f, 0.12f};
-    static constexpr engine::Vec4 INK{0.05f, 0.06f, 0.12f, 0.9f};
-    static constexpr engine::Vec4 WELL{0.0f, 0.0f, 0.0f, 0.35f};
-    static constexpr engine::Vec4 GOLD{1.0f, 0.84f, 0.28f, 1.0f};
-    static constexpr engine::Vec4 MUTED{0.72f, 0.78f, 0.9f, 1.0f};
-    static constexpr engine::Vec4 RED{1.0f, 71.0f / 255.0f, 71.0f / 255.0f, 1.0f};
-    static constexpr ButtonSkin ACCENT{{1.0f, 0.62f, 0.22f, 1.0f}, {0.93f, 0.36f, 0.08f, 1.0f}};  // primary actions
-    static constexpr ButtonSkin GREEN{{0.45f, 0.92f, 0.5f, 1.0f}, {0.14f, 0.62f, 0.28f, 1.0f}};
-    static constexpr ButtonSkin SECONDARY{{0.36f, 0.42f, 0.58f, 1.0f}, {0.22f, 0.26f, 0.38f, 1.0f}};
-    static constexpr ButtonSkin CHASE{{0.3f, 0.5f, 1.0f, 1.0f}, {0.1f, 0.2f, 0.7f, 1.0f}};
-    static constexpr ButtonSkin BONUS{{1.0f, 0.88f, 0.35f, 1.0f}, {0.9f, 0.6f, 0.08f, 1.0f}};
-    static constexpr ButtonSkin VIDEO{{0.78f, 0.45f, 1.0f, 1.0f}, {0.48f, 0.2f, 0.78f, 1.0f}};
-    static constexpr ButtonSkin DISABLED{{0.42f, 0.44f, 0.5f, 1.0f}, {0.3f, 0.31f, 0.36f, 1.0f}};
+    static inline const engine::Vec4 INK = Palette::INK;
+    static inline const engine::Vec4 WELL = Palette::PANEL_INSET;
+    static inline const engine::Vec4 GOLD = Palette::GOLD;
+    static inline const engine::Vec4 MUTED = Palette::TEXT_DIM;
+    // Button skins: a palette colour at the top, shaded below.
+    static ButtonSkin SkinOf(const engine::Vec4& colour) { return {colour, Palette::Shade(colour, 0.72f)}; }
+    static inline const ButtonSkin ACCENT = SkinOf(Palette::ACCENT);  // primary actions
+    static inline const ButtonSkin GREEN = SkinOf(Palette::SUCCESS);
+    static inline const ButtonSkin SECONDARY = SkinOf(Palette::SECONDARY);
+    static inline const ButtonSkin CHASE = {Palette::POLICE_BLUE, Palette::Shade(Palette::POLICE_BLUE, 0.6f)};
+    static inline const ButtonSkin BONUS = {Palette::BONUS_GOLD, Palette::GOLD_DEEP};
+    static inline const ButtonSkin VIDEO = {Palette::CARD, Palette::CARD_DEEP};
+    static inline const ButtonSkin DISABLED = SkinOf(engine::Vec4(0.42f, 0.44f, 0.5f, 1.0f));
 
     enum class Icon { Diamond, Card, Lock, Gear, Missions, Play, Sound, Music, Vibration, Video, Person, Speed, Handling, Armor, Close };
 
@@ -63,6 +65,7 @@ public:
                                    engine::Vec2 size);
 
 private:
+    static std::optional<IconKind> ThemeIcon(Icon icon);
     static engine::UIImage* Shape(engine::GameObject* parent, const std::string& name, engine::Vec2 size,
                                   const engine::Vec4& colour, float radius, engine::Vec2 at, float degrees = 0.0f);
     static engine::UIText* Glyph(engine::GameObject* parent, const std::string& glyph, float size,
