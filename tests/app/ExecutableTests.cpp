@@ -219,7 +219,7 @@ TEST_F(ExecutableTest, BrokenContentFilesFailTheCheckAndARaceWithoutItsTrackExit
         std::ofstream(content / file, std::ios::binary) << text;
     };
     breakFile("tracks/track1.json", "\"count\": 100", "\"count\": 1000000");
-    breakFile("cars/car02.json", "\"mass\": ", "\"mass\": -");
+    breakFile("cars/car01.json", "\"mass\": ", "\"mass\": -");
     breakFile("models/gem.obj", "o Gem", "f 1 2 99999");
     std::ofstream(content / "sounds/click.wav", std::ios::binary) << "RIFF\x04\0\0\0WAVE";
     fs::resize_file(content / "fonts/DejaVuSans.ttf", 200);
@@ -227,12 +227,15 @@ TEST_F(ExecutableTest, BrokenContentFilesFailTheCheckAndARaceWithoutItsTrackExit
 
     const RunResult check = RunKestrova("--check-content", env);
     EXPECT_EQ(check.status, 1) << check.output;
-    for (const char* file : {"file tracks/track1.json: segments[0].count", "file cars/car02.json", "file models/gem.obj",
+    for (const char* file : {"file tracks/track1.json: segments[0].count", "file cars/car01.json", "file models/gem.obj",
                              "file sounds/click.wav", "file fonts/DejaVuSans.ttf"}) {
         EXPECT_NE(check.output.find(file), std::string::npos) << file << "\n" << check.output;
     }
 
-    const RunResult race = RunKestrova("--headless --level 1 --autopilot " + Profile(), env);
-    EXPECT_EQ(race.status, 1) << race.output;
-    EXPECT_NE(race.output.find("the race cannot be set up"), std::string::npos) << race.output;
+    // Level 1 races on the broken track; level 2 on a sound one, with the first car's template broken.
+    for (const auto& [level, missing] : {std::pair{"1", "no race controller"}, std::pair{"2", "no player car"}}) {
+        const RunResult race = RunKestrova("--headless --autopilot --level " + std::string(level) + " " + Profile(), env);
+        EXPECT_EQ(race.status, 1) << race.output;
+        EXPECT_NE(race.output.find(std::string("the race cannot be set up: ") + missing), std::string::npos) << race.output;
+    }
 }
