@@ -7,6 +7,7 @@
 #include <optional>
 #include <iostream>
 #include <random>
+#include <tuple>
 
 #include "app/ContentFiles.h"
 #include "app/GameScenes.h"
@@ -165,6 +166,7 @@ int Application::RunWindowed(const LaunchOptions& options) {
     WindowOptions windowOptions;
     windowOptions.allowOffscreen = screenshot;
     windowOptions.hidden = screenshot;
+    if (options.size) std::tie(windowOptions.width, windowOptions.height) = *options.size;
     std::string error;
     std::unique_ptr<Window> window = Window::Open(windowOptions, &error);
     if (!window) {

@@ -25,6 +25,7 @@ struct LaunchOptions {
     std::string events;
     bool checkContent = false;
     std::string makePictures;  // folder for the car and level pictures
+    std::optional<std::pair<int, int>> size;  // window width and height in pixels
     std::optional<int> level;  // stored as the current level before the race
     bool autopilot = false;
     std::string script;

@@ -1,6 +1,7 @@
 #pragma once
 // The script commands of the menus, run by the race session at their time:
-// a swipe over the garage display and typing into the focused text input.
+// a tap on a named element, waiting for one, a swipe over the garage
+// display and typing into the focused text input.
 // Both go through the same paths a player's input takes (the scripted
 // pointer, the UI's text entry).
 #include <string>
@@ -15,4 +16,9 @@ public:
     static void Swipe(float dx);
     // Replaces the focused input's text; an error line when none has the focus.
     static void Type(const std::string& text);
+    // A scripted tap on the middle of the active element `name` (so it goes
+    // through the UI like a player's); an error line when there is none.
+    static void Tap(const std::string& name);
+    // An active scene object, or the active scene, of that name.
+    static bool Exists(const std::string& name);
 };

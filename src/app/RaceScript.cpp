@@ -48,7 +48,8 @@ struct RaceScript::Reader {
         static const std::vector<Command> commands = {
             {"wait", true, &Reader::Wait},     {"press", false, &Reader::Press}, {"release", false, &Reader::Release},
             {"dump", false, &Reader::Dump},    {"revive", false, &Reader::Revive}, {"end", false, &Reader::End},
-            {"swipe", true, &Reader::Swipe},   {"type", true, &Reader::Type},
+            {"swipe", true, &Reader::Swipe},   {"type", true, &Reader::Type},     {"tap", true, &Reader::Tap},
+            {"waitfor", true, &Reader::WaitFor},
         };
         return commands;
     }
@@ -111,6 +112,15 @@ struct RaceScript::Reader {
         }
         AddAction(RaceAction::Kind::Swipe);
         script.m_actions.back().number = static_cast<float>(dx);
+        return {};
+    }
+
+    std::string Tap(std::string_view argument) { return Named(RaceAction::Kind::Tap, "tap", argument); }
+    std::string WaitFor(std::string_view argument) { return Named(RaceAction::Kind::WaitFor, "waitfor", argument); }
+    std::string Named(RaceAction::Kind kind, const char* command, std::string_view name) {
+        if (name.empty()) return std::string(command) + " needs the name of an element";
+        AddAction(kind);
+        script.m_actions.back().text = std::string(name);
         return {};
     }
 

@@ -6,6 +6,9 @@
 //   dump           write the race state to the events file
 //   revive         revive the scrapped player car
 //   end            stop the run
+//   tap NAME       a tap on the middle of the active element named NAME
+//   waitfor NAME   hold the script's clock until an active object or the
+//                  active scene is named NAME (at most MAX_WAIT_FOR seconds)
 //   swipe DX       a horizontal drag of DX design pixels over the garage
 //                  display (negative to the left)
 //   type TEXT      the rest of the line becomes the focused text input's
@@ -22,12 +25,12 @@
 #include "engine/input/ScriptedInput.h"
 
 struct RaceAction {
-    enum class Kind { Dump, Revive, End, Swipe, Type };
+    enum class Kind { Dump, Revive, End, Swipe, Type, Tap, WaitFor };
     float time = 0.0f;
     Kind kind = Kind::Dump;
     int line = 0;
     float number = 0.0f;  // swipe: design pixels
-    std::string text;     // type: the text
+    std::string text;     // type: the text; tap, waitfor: the name
 };
 
 class RaceScript {
@@ -40,6 +43,8 @@ public:
     static constexpr std::size_t MAX_EXCERPT = 40;
     // Longest swipe, in design pixels (a few screen widths).
     static constexpr double MAX_SWIPE = 5000.0;
+    // Longest a waitfor holds the script, in game seconds, before the run fails.
+    static constexpr float MAX_WAIT_FOR = 120.0f;
 
     // Nothing, with `error` naming the line and the problem, when a line is not a command.
     static std::optional<RaceScript> Parse(std::string_view text, std::string* error);

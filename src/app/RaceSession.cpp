@@ -48,9 +48,14 @@ void RaceSession::OnUpdate() {
 
 void RaceSession::RunScriptActions() {
     if (!script) return;
-    m_scriptTime += engine::Time::DeltaTime();
     const auto& actions = script->Actions();
+    if (!m_holding) m_scriptTime += engine::Time::DeltaTime();
+    m_holding = false;
     while (m_nextAction < actions.size() && actions[m_nextAction].time <= m_scriptTime) {
+        if (actions[m_nextAction].kind == RaceAction::Kind::WaitFor && !WaitOver(actions[m_nextAction].text)) {
+            m_holding = true;
+            return;
+        }
         const RaceAction& action = actions[m_nextAction++];
         Game* game = Game::Current();
         switch (action.kind) {
@@ -61,8 +66,24 @@ void RaceSession::RunScriptActions() {
             case RaceAction::Kind::End: engine::Engine::Current().RequestQuit(); return;
             case RaceAction::Kind::Swipe: MenuScript::Swipe(action.number); break;
             case RaceAction::Kind::Type: MenuScript::Type(action.text); break;
+            case RaceAction::Kind::Tap: MenuScript::Tap(action.text); break;
+            case RaceAction::Kind::WaitFor: break;
         }
     }
+}
+
+bool RaceSession::WaitOver(const std::string& name) {
+    if (MenuScript::Exists(name)) {
+        EventLog::Write(EventLine("waitfor").Str("name", name));
+        m_waitedFor = 0.0f;
+        return true;
+    }
+    m_waitedFor += engine::Time::DeltaTime();
+    if (m_waitedFor > RaceScript::MAX_WAIT_FOR) {
+        engine::Log::Error(engine::Str("script: waited ", RaceScript::MAX_WAIT_FOR, " s for \"", name, "\" in vain"));
+        engine::Engine::Current().RequestQuit(1);
+    }
+    return false;
 }
 
 void RaceSession::Dump(const Game* game) {

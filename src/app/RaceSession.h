@@ -35,10 +35,14 @@ private:
     void CheckRaceIsSetUp();
     void OnGameOver(const std::any& param);
     void RunScriptActions();
+    // Whether the script may go on past a waitfor of `name`.
+    bool WaitOver(const std::string& name);
     engine::Routine EndHeadless();
     engine::Routine RestartRace(bool won);
 
     std::size_t m_nextAction = 0;
-    float m_scriptTime = 0.0f;
+    float m_scriptTime = 0.0f;      // stands still while a waitfor holds the script
+    float m_waitedFor = 0.0f;       // game seconds the current waitfor has held it
+    bool m_holding = false;         // a waitfor held the script last frame
     bool m_ending = false;
 };

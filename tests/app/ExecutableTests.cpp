@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -238,4 +239,30 @@ TEST_F(ExecutableTest, BrokenContentFilesFailTheCheckAndARaceWithoutItsTrackExit
         EXPECT_EQ(race.status, 1) << race.output;
         EXPECT_NE(race.output.find(std::string("the race cannot be set up: ") + missing), std::string::npos) << race.output;
     }
+}
+
+// The whole flow a player walks, driven by name: start screen, garage,
+// windows, loading screen, race.
+TEST_F(ExecutableTest, ScriptWalksFromTheStartScreenThroughTheGarageIntoARace) {
+    const fs::path events = dir / "flow.jsonl";
+    const std::string script = std::string(KESTROVA_TESTS_DIR) + "/app/flows/whole-flow.txt";
+    const RunResult r = RunKestrova("--headless --scene MainMenu --script " + script + " --events " + events.string() +
+                                    " " + Profile());
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::vector<std::string> scenes;
+    double startTap = -1.0, raceAt = -1.0;
+    std::istringstream lines(ReadAll(events));
+    for (std::string line; std::getline(lines, line);) {
+        const auto time = [&] { return std::stod(line.substr(line.find("\"t\":") + 4)); };
+        if (line.find("\"event\":\"scene\"") != std::string::npos) {
+            scenes.push_back(line.substr(line.find("\"name\":\"") + 8, line.rfind('"') - line.find("\"name\":\"") - 8));
+            if (scenes.back() == "Track1") raceAt = time();
+        }
+        if (line.find("\"event\":\"tap\",\"name\":\"StartBtn\"") != std::string::npos) startTap = time();
+    }
+    EXPECT_EQ(scenes, (std::vector<std::string>{"MainMenu", "Main", "Track1"}));
+    ASSERT_GE(startTap, 0.0);
+    EXPECT_GE(raceAt - startTap, 3.0) << "the loading screen holds the race back for three seconds";
+    EXPECT_LT(raceAt - startTap, 3.2);
+    EXPECT_NE(ReadAll(events).find("\"event\":\"state\""), std::string::npos) << "the race runs";
 }
