@@ -21,20 +21,6 @@ float MoveTowardsZero(float value, float amount) {
 
 }  // namespace
 
-Vec3 SolverBody::VelocityAt(const Vec3& point) const {
-    return linearVelocity + glm::cross(angularVelocity, point - centerOfMass);
-}
-
-float SolverBody::InverseMassAlong(const Vec3& point, const Vec3& dir) const {
-    const Vec3 rn = glm::cross(point - centerOfMass, dir);
-    return inverseMass + glm::dot(rn, inverseInertia * rn);
-}
-
-void SolverBody::ApplyImpulse(const Vec3& impulse, const Vec3& point) {
-    linearVelocity += impulse * inverseMass;
-    angularVelocity += inverseInertia * glm::cross(point - centerOfMass, impulse);
-}
-
 Vec3 WheelModel::Heading(const Quat& bodyRotation, float steerDegrees) {
     // Reduce first so that +370 and +10 give bit-identical headings.
     const float a = std::remainder(steerDegrees, 360.0f) * math::DEG2RAD;
@@ -73,7 +59,8 @@ void WheelModel::Solve(SolverBody& body, const Quat& bodyRotation, std::span<Whe
 
 Vec3 WheelModel::RelativeVelocity(const SolverBody& body, const WheelState& w, const Vec3& point) {
     Vec3 v = body.VelocityAt(point);
-    if (w.ground.hit) v -= w.ground.body.VelocityAt(point);
+    // Static ground has no motion: subtracting its zero would change nothing.
+    if (w.ground.hit && w.ground.moving) v -= w.ground.body.VelocityAt(point);
     return v;
 }
 

@@ -70,10 +70,16 @@ struct SolverBody {
     float inverseMass = 0.0f;
     glm::mat3 inverseInertia{0.0f};  // world frame
 
-    Vec3 VelocityAt(const Vec3& point) const;
+    Vec3 VelocityAt(const Vec3& point) const { return linearVelocity + glm::cross(angularVelocity, point - centerOfMass); }
     // 1 / effective mass for an impulse along `dir` at `point`.
-    float InverseMassAlong(const Vec3& point, const Vec3& dir) const;
-    void ApplyImpulse(const Vec3& impulse, const Vec3& point);
+    float InverseMassAlong(const Vec3& point, const Vec3& dir) const {
+        const Vec3 rn = glm::cross(point - centerOfMass, dir);
+        return inverseMass + glm::dot(rn, inverseInertia * rn);
+    }
+    void ApplyImpulse(const Vec3& impulse, const Vec3& point) {
+        linearVelocity += impulse * inverseMass;
+        angularVelocity += inverseInertia * glm::cross(point - centerOfMass, impulse);
+    }
 };
 
 // The ground found under a wheel this step.
@@ -83,6 +89,7 @@ struct WheelGround {
     Vec3 normal{0.0f, 1.0f, 0.0f};
     float distance = 0.0f;   // from the mount along the ray
     bool dynamic = false;    // `body` takes the reactions
+    bool moving = false;     // a moving body: `body` holds its motion
     SolverBody body;         // the ground's motion (zero for static ground)
     BodyId bodyId;
     ColliderId colliderId;
