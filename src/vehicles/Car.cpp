@@ -111,7 +111,7 @@ float Car::HeadX() const {
 }
 
 float Car::SignedAngle() const {
-    const float yaw = GetTransform().EulerAngles().y;
+    const float yaw = engine::math::Yaw(GetTransform().Rotation());
     return yaw > 180.0f ? yaw - 360.0f : yaw;
 }
 

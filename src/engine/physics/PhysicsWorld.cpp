@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/physics/ContactTracker.h"
@@ -99,6 +100,20 @@ struct BodyRec {
     Vec3 preLinear{0.0f};
     Vec3 preAngular{0.0f};
     Vec3 preCom{0.0f};
+    // The library's transform of the centre of mass as a pose, kept for as
+    // long as the transform stays bit for bit the same (it is asked for many
+    // times a step, and turning a matrix into a quaternion is not free).
+    mutable btTransform poseOf = btTransform(btMatrix3x3(0, 0, 0, 0, 0, 0, 0, 0, 0), btVector3(0, 0, 0));
+    mutable Pose comPose;
+
+    const Pose& ComPose() const {
+        const btTransform& t = rigid->getWorldTransform();
+        if (std::memcmp(&t, &poseOf, sizeof(btTransform)) != 0) {
+            poseOf = t;
+            comPose = ToPose(t);
+        }
+        return comPose;
+    }
 
     bool Moving() const { return type != BodyType::Static; }
 };
@@ -246,7 +261,7 @@ struct PhysicsWorld::Impl {
 
     Pose OriginPose(const BodyRec& b) const {
         if (!b.rigid) return b.pose;
-        const Pose com = ToPose(b.rigid->getWorldTransform());
+        const Pose& com = b.ComPose();
         return {com.position - com.rotation * b.com, com.rotation};
     }
 
@@ -566,7 +581,7 @@ struct PhysicsWorld::Impl {
 
         void TestCompound(std::uint32_t body) {
             const BodyRec& b = impl.bodies[body];
-            const Pose com = ToPose(b.rigid->getWorldTransform());
+            const Pose& com = b.ComPose();
             for (std::uint32_t s : b.solids) {
                 const ColliderRec& c = impl.colliders[s];
                 TestBox(com.Then({c.local.position - b.com, c.local.rotation}), c, body, s);
@@ -700,7 +715,7 @@ struct PhysicsWorld::Impl {
         for (std::uint32_t slot = 0; slot < bodies.size(); ++slot) {
             const BodyRec& b = bodies[slot];
             if (!b.alive || !b.Moving() || b.solids.empty()) continue;
-            const Pose com = ToPose(b.rigid->getWorldTransform());
+            const Pose& com = b.ComPose();
             RayCandidate c{BoxBounds(com.Then({colliders[b.solids.front()].local.position - b.com,
                                                colliders[b.solids.front()].local.rotation}),
                                      colliders[b.solids.front()].size),
@@ -822,10 +837,11 @@ struct PhysicsWorld::Impl {
         wheelScratch.clear();
         Aabb reach{Vec3(INFINITY), Vec3(-INFINITY)};
         LayerMask mask = 0;
+        const Vec3 down = -(origin.rotation * Vec3(0, 1, 0));
         for (std::uint32_t wi : b.wheels) {
             WheelState& w = wheels[wi].state;
             w.mountWorld = origin.Apply(w.settings.mount);
-            w.down = -(origin.rotation * Vec3(0, 1, 0));
+            w.down = down;
             const Vec3 end = w.mountWorld + w.down * (w.settings.suspensionTravel + w.settings.radius);
             reach.min = glm::min(reach.min, glm::min(w.mountWorld, end));
             reach.max = glm::max(reach.max, glm::max(w.mountWorld, end));

@@ -1,7 +1,9 @@
 #include "engine/physics/WheelModel.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -25,6 +27,15 @@ Vec3 WheelModel::Heading(const Quat& bodyRotation, float steerDegrees) {
     // Reduce first so that +370 and +10 give bit-identical headings.
     const float a = std::remainder(steerDegrees, 360.0f) * math::DEG2RAD;
     return bodyRotation * Vec3(std::sin(a), 0.0f, std::cos(a));
+}
+
+Vec3 WheelModel::Heading(const Quat& bodyRotation, WheelState& w) {
+    if (std::bit_cast<std::uint32_t>(w.headingSteer) != std::bit_cast<std::uint32_t>(w.steerAngle)) {
+        const float a = std::remainder(w.steerAngle, 360.0f) * math::DEG2RAD;
+        w.headingLocal = Vec3(std::sin(a), 0.0f, std::cos(a));
+        w.headingSteer = w.steerAngle;
+    }
+    return bodyRotation * w.headingLocal;
 }
 
 Quat WheelModel::WheelRotation(const Quat& bodyRotation, const WheelState& wheel) {
@@ -93,7 +104,7 @@ void WheelModel::Prepare(const SolverBody& body, const Quat& bodyRotation, Wheel
     w.hit.collider = w.ground.colliderId;
 
     // The wheel's frame on the ground.
-    Vec3 f = Heading(bodyRotation, w.steerAngle);
+    Vec3 f = Heading(bodyRotation, w);
     f -= n * glm::dot(f, n);
     const float len = glm::length(f);
     if (len < 1e-4f) {  // the wheel meets the ground edge-on (car on its nose): no grip

@@ -57,6 +57,8 @@
 
 #include <glm/mat3x3.hpp>
 
+#include <limits>
+
 #include "engine/core/Math.h"
 #include "engine/physics/WheelSettings.h"
 
@@ -113,6 +115,11 @@ struct WheelState {
     float spinAngle = 0.0f;  // radians, for the visual wheel
     WheelHit hit;
 
+    // The heading in the body's frame for the steering angle it was made for
+    // (by its bits; NaN until first made).
+    float headingSteer = std::numeric_limits<float>::quiet_NaN();
+    Vec3 headingLocal{0.0f, 0.0f, 1.0f};
+
     // Solver scratch for one step.
     Vec3 applyPoint{0.0f};    // the wheel's centre: sideways forces
     Vec3 forwardPoint{0.0f};  // beside the centre of mass: forward forces
@@ -137,6 +144,8 @@ public:
     // The wheel's heading for a body rotation and a steering angle in degrees
     // (angles 360 apart give the same heading).
     static Vec3 Heading(const Quat& bodyRotation, float steerDegrees);
+    // The same for a wheel, reusing its last heading while the angle stays.
+    static Vec3 Heading(const Quat& bodyRotation, WheelState& wheel);
     // The steering and spin rotation of the visual wheel, in world space.
     static Quat WheelRotation(const Quat& bodyRotation, const WheelState& wheel);
     // The visual wheel's centre, in world space.
