@@ -3,11 +3,12 @@
 #   make test   install what is missing, build, run the whole test suite
 #   make build  build only (the executable is build/kestrova)
 #   make bench  build and run the benchmarks under bench/
+#   make golden re-record the golden race events (tests/app/golden) after a deliberate change
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: play test build bench deps configure clean
+.PHONY: play test build bench golden deps configure clean
 
 deps:
 	@bash scripts/install-deps
@@ -33,6 +34,9 @@ test: deps build
 
 bench: deps build
 	@set -e; for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+golden: build
+	@KESTROVA_RECORD_GOLDEN=1 $(BUILD)/tests/test_app --gtest_filter='*GoldenEvents*'
 
 clean:
 	@rm -rf $(BUILD)

@@ -142,10 +142,12 @@ constexpr std::uint8_t Component::PhasesOf() {
     return phases;
 }
 
-// CRTP base that gives a component template cloning through T's copy constructor.
-template <class T>
-class ComponentOf : public Component {
+// CRTP base that gives a component template cloning through T's copy
+// constructor. Base is Component or an abstract component T implements.
+template <class T, class Base = Component>
+class ComponentOf : public Base {
 public:
+    static_assert(std::is_base_of_v<Component, Base>, "ComponentOf needs a Component base");
     std::shared_ptr<Component> Clone() const override {
         if constexpr (std::is_copy_constructible_v<T>) {
             return std::make_shared<T>(static_cast<const T&>(*this));
