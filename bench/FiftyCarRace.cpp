@@ -6,10 +6,15 @@
 //   allocs_per_vstep     heap allocations, all frames
 //   steady_allocs_vstep  heap allocations in frames where no car was created
 //                        or destroyed (the steady state; should be 0)
+// With KESTROVA_ALLOC_TRACE=1 in the environment, the call stacks of the
+// allocations made in steady frames go to stderr (symbolize with addr2line).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <execinfo.h>
+
 #include <cerrno>
+#include <cstdio>
 #include <cstddef>
 #include <cstdint>
 
@@ -29,6 +34,24 @@
 
 namespace {
 std::atomic<std::uint64_t> g_allocations{0};
+
+// Allocation stacks of the frame being traced, kept without allocating.
+constexpr int TRACE_DEPTH = 8;
+constexpr int TRACE_SLOTS = 64;
+bool g_tracing = false;
+bool g_inTrace = false;
+int g_traced = 0;
+void* g_stacks[TRACE_SLOTS][TRACE_DEPTH];
+int g_depths[TRACE_SLOTS];
+
+void Note() {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (!g_tracing || g_inTrace || g_traced >= TRACE_SLOTS) return;
+    g_inTrace = true;
+    g_depths[g_traced] = backtrace(g_stacks[g_traced], TRACE_DEPTH);
+    ++g_traced;
+    g_inTrace = false;
+}
 }  // namespace
 
 // Every heap allocation of the process (ours, the standard library's, the
@@ -41,19 +64,19 @@ void* __libc_memalign(std::size_t alignment, std::size_t size);
 void __libc_free(void* p);
 
 void* malloc(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    Note();
     return __libc_malloc(size);
 }
 void* calloc(std::size_t count, std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    Note();
     return __libc_calloc(count, size);
 }
 void* realloc(void* p, std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    Note();
     return __libc_realloc(p, size);
 }
 void* memalign(std::size_t alignment, std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    Note();
     return __libc_memalign(alignment, size);
 }
 void* aligned_alloc(std::size_t alignment, std::size_t size) { return memalign(alignment, size); }
@@ -126,11 +149,19 @@ void BM_FiftyCarRace(benchmark::State& state) {
     double steadyVehicleSteps = 0.0;
     std::uint64_t allocations = 0;
     std::uint64_t steadyAllocations = 0;
+    const bool trace = std::getenv("KESTROVA_ALLOC_TRACE") != nullptr;
+    if (trace) {
+        void* warm[2];
+        backtrace(warm, 2);  // loads the unwinder before any frame is traced
+    }
     for (auto _ : state) {
         const std::size_t objectsBefore = race.engine.ObjectCount();
         const std::size_t carsBefore = race.game ? race.game->AllCars().size() : 0;
         const std::uint64_t before = g_allocations.load(std::memory_order_relaxed);
+        g_traced = 0;
+        g_tracing = trace;
         race.Frame();
+        g_tracing = false;
         const std::uint64_t made = g_allocations.load(std::memory_order_relaxed) - before;
         const std::size_t cars = race.game ? race.game->AllCars().size() : 0;
         vehicleSteps += static_cast<double>(cars);
@@ -138,6 +169,10 @@ void BM_FiftyCarRace(benchmark::State& state) {
         if (race.engine.ObjectCount() == objectsBefore && cars == carsBefore) {
             steadyVehicleSteps += static_cast<double>(cars);
             steadyAllocations += made;
+            for (int i = 0; i < g_traced; ++i) {
+                std::fprintf(stderr, "steady allocation:\n");
+                backtrace_symbols_fd(g_stacks[i], g_depths[i], 2);
+            }
         }
     }
     state.counters["vehicles"] = race.game ? static_cast<double>(race.game->AllCars().size()) : 0.0;
