@@ -9,8 +9,11 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS    ?= 4
 
-.PHONY: play test build bench golden deps configure clean
+.PHONY: play test build bench golden fuzz deps configure clean
 
 deps:
 	@bash scripts/install-deps

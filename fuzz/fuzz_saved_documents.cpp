@@ -75,5 +75,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FreshModels();
     Garage(text);
     Missions(text);
+    world.engine.RunFrames(1);  // destroys what the models left behind (destruction waits for a frame's end)
     return 0;
 }

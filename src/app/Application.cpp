@@ -147,6 +147,7 @@ bool Application::StartScene(const LaunchOptions& options) {
 
 int Application::RunHeadless(const LaunchOptions& options) {
     Engine engine;
+    engine.SetPresentation(false);  // nothing is drawn: visual-only components rest
     engine.AddModule<AudioModule>(true);
     auto scripted = std::make_unique<ScriptedInput>(m_script ? m_script->Pointer() : std::vector<InputCommand>{});
     engine.AddModule<InputModule>(std::move(scripted));

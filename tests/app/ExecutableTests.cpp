@@ -2,6 +2,7 @@
 // and messages.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -40,13 +41,17 @@ std::string ReadAll(const fs::path& path) {
     return s.str();
 }
 
+// Each test works in a folder of its own, named after the test and the
+// process: suites of other checkouts may run the same tests at the same time.
 struct ExecutableTest : ::testing::Test {
     fs::path dir = fs::path(::testing::TempDir()) /
-                   ("kestrova_exe_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   ("kestrova_exe_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                    "_" + std::to_string(getpid()));
     void SetUp() override {
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
+    void TearDown() override { fs::remove_all(dir); }
     std::string Profile() const { return "--profile " + (dir / "profile").string(); }
 };
 
@@ -215,7 +220,7 @@ TEST_F(ExecutableTest, BrokenContentFilesFailTheCheckAndARaceWithoutItsTrackExit
         std::ofstream(content / file, std::ios::binary) << text;
     };
     breakFile("tracks/track1.json", "\"count\": 100", "\"count\": 1000000");
-    breakFile("cars/car02.json", "\"mass\": ", "\"mass\": -");
+    breakFile("cars/car01.json", "\"mass\": ", "\"mass\": -");
     breakFile("models/gem.obj", "o Gem", "f 1 2 99999");
     std::ofstream(content / "sounds/click.wav", std::ios::binary) << "RIFF\x04\0\0\0WAVE";
     fs::resize_file(content / "fonts/DejaVuSans.ttf", 200);
@@ -223,14 +228,17 @@ TEST_F(ExecutableTest, BrokenContentFilesFailTheCheckAndARaceWithoutItsTrackExit
 
     const RunResult check = RunKestrova("--check-content", env);
     EXPECT_EQ(check.status, 1) << check.output;
-    for (const char* file : {"file tracks/track1.json: segments[0].count", "file cars/car02.json", "file models/gem.obj",
+    for (const char* file : {"file tracks/track1.json: segments[0].count", "file cars/car01.json", "file models/gem.obj",
                              "file sounds/click.wav", "file fonts/DejaVuSans.ttf"}) {
         EXPECT_NE(check.output.find(file), std::string::npos) << file << "\n" << check.output;
     }
 
-    const RunResult race = RunKestrova("--headless --level 1 --autopilot " + Profile(), env);
-    EXPECT_EQ(race.status, 1) << race.output;
-    EXPECT_NE(race.output.find("the race cannot be set up"), std::string::npos) << race.output;
+    // Level 1 races on the broken track; level 2 on a sound one, with the first car's template broken.
+    for (const auto& [level, missing] : {std::pair{"1", "no race controller"}, std::pair{"2", "no player car"}}) {
+        const RunResult race = RunKestrova("--headless --autopilot --level " + std::string(level) + " " + Profile(), env);
+        EXPECT_EQ(race.status, 1) << race.output;
+        EXPECT_NE(race.output.find(std::string("the race cannot be set up: ") + missing), std::string::npos) << race.output;
+    }
 }
 
 // The whole flow a player walks, driven by name: start screen, garage,
