@@ -7,10 +7,15 @@
 #include <optional>
 #include <iostream>
 #include <random>
+#include <tuple>
 
 #include "app/BotDriver.h"
+#include "app/ContentFiles.h"
 #include "app/GameScenes.h"
+#include "app/PictureMaker.h"
 #include "app/RaceSession.h"
+#include "app/Singletons.h"
+#include "ui/menus/SettingPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/input/ScriptedInput.h"
@@ -50,8 +55,10 @@ int Application::Run(const LaunchOptions& options) {
     }
     if (options.checkContent) {
         GameScenes::RegisterAll();
-        return ContentCheck::Run(std::cout);
+        return ContentCheck::Run(std::cout, Resources::ContentRoot(), ContentCheck::RegisteredRaceScenes(),
+                                 ContentFiles::Check);
     }
+    if (!options.makePictures.empty()) return PictureMaker::Run(options.makePictures);
     std::string error;
     if (!LoadScript(options, error)) {
         std::cerr << "kestrova: " << error << '\n';
@@ -66,8 +73,11 @@ int Application::Run(const LaunchOptions& options) {
     Random::Seed(seed);
     Log::Info(Str("random seed ", seed));
     GameScenes::RegisterAll();
-    const int status = options.headless ? RunHeadless(options) : RunWindowed(options);
-    EventLog::Close();
+    int status = options.headless ? RunHeadless(options) : RunWindowed(options);
+    if (!EventLog::Close(&error)) {
+        std::cerr << "kestrova: " << error << '\n';
+        if (status == 0) status = 1;
+    }
     return status;
 }
 
@@ -99,22 +109,28 @@ bool Application::LoadScript(const LaunchOptions& options, std::string& error) {
 
 std::string Application::FirstScene(const LaunchOptions& options) const {
     if (!options.scene.empty()) return options.scene;
-    // The window opens on a race of the current level; headless runs race only when asked.
-    if (!options.WantsRace() && options.headless) return DEFAULT_HEADLESS_SCENE;
+    // The window opens on the start screen; a race of the current level when
+    // one is asked for (--level, --autopilot, --script); headless runs
+    // without one stay empty.
+    if (!options.WantsRace()) return options.headless ? DEFAULT_HEADLESS_SCENE : START_SCENE;
     if (options.level) UserModel::Instance().SetCurrentLevel(*options.level);
     return GameManager::Instance()->CurrentSceneName();
 }
 
-void Application::StartRaceSession(const LaunchOptions& options) {
+void Application::StartRaceSession(const LaunchOptions& options, bool startsInRace) {
     GameObject* object = GameObject::Create("RaceSession");
     object->SetSurvivesSceneLoad(true);
     auto* session = object->AddComponent<RaceSession>();
     session->headless = options.headless;
     session->autopilot = options.autopilot;
     session->script = m_script;
+    session->startsInRace = startsInRace;
 }
 
 bool Application::StartScene(const LaunchOptions& options) {
+    const std::string folder = options.profile.empty() ? KeyValueStore::DefaultProfileFolder() : options.profile;
+    Singletons::CreateAll(options.services, ServiceConfig::Load(folder));
+    if (!options.headless && options.screenshot.empty()) SettingPanel::ApplyQuality();  // the player's graphics choice
     const std::string name = FirstScene(options);
     if (!SceneManager::IsRegistered(name)) {
         std::cerr << "kestrova: no scene named \"" << name << "\"; scenes:";
@@ -122,13 +138,17 @@ bool Application::StartScene(const LaunchOptions& options) {
         std::cerr << '\n';
         return false;
     }
-    if (name.rfind(GameManager::TRACK_SCENE_PREFIX, 0) == 0) StartRaceSession(options);
+    // Scripts run through the session whatever the first scene, so a script
+    // can walk from the start screen into a race.
+    const bool race = name.rfind(GameManager::TRACK_SCENE_PREFIX, 0) == 0;
+    if (race || m_script) StartRaceSession(options, race);
     Engine::Current().Scenes().LoadNow(name);
     return true;
 }
 
 int Application::RunHeadless(const LaunchOptions& options) {
     Engine engine;
+    engine.SetPresentation(false);  // nothing is drawn: visual-only components rest
     engine.AddModule<AudioModule>(true);
     std::unique_ptr<InputSource> source =
         std::make_unique<ScriptedInput>(m_script ? m_script->Pointer() : std::vector<InputCommand>{});
@@ -140,7 +160,7 @@ int Application::RunHeadless(const LaunchOptions& options) {
     } else {
         engine.RunSeconds(options.seconds.value_or(DEFAULT_HEADLESS_SECONDS));
     }
-    return 0;
+    return engine.ExitStatus();
 }
 
 int Application::RunWindowed(const LaunchOptions& options) {
@@ -150,6 +170,7 @@ int Application::RunWindowed(const LaunchOptions& options) {
     WindowOptions windowOptions;
     windowOptions.allowOffscreen = screenshot;
     windowOptions.hidden = screenshot;
+    if (options.size) std::tie(windowOptions.width, windowOptions.height) = *options.size;
     std::string error;
     std::unique_ptr<Window> window = Window::Open(windowOptions, &error);
     if (!window) {
@@ -157,7 +178,13 @@ int Application::RunWindowed(const LaunchOptions& options) {
         return 1;
     }
     Engine engine;
-    std::unique_ptr<InputSource> source = std::make_unique<WindowInputSource>(*window);
+    // A screenshot run with a script is driven by the script (its window is hidden).
+    std::unique_ptr<InputSource> source;
+    if (screenshot && m_script) {
+        source = std::make_unique<ScriptedInput>(m_script->Pointer());
+    } else {
+        source = std::make_unique<WindowInputSource>(*window);
+    }
     if (options.bot) source = std::make_unique<BotDriver>(std::move(source));
     engine.AddModule<InputModule>(std::move(source));
     engine.AddModule<AudioModule>(screenshot);
@@ -183,5 +210,5 @@ int Application::RunWindowed(const LaunchOptions& options) {
         std::cerr << "kestrova: no screenshot was written to " << options.screenshot << '\n';
         return 1;
     }
-    return 0;
+    return engine.ExitStatus();
 }

@@ -9,9 +9,9 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "foundation/GameConsts.h"
-#include "race/Game.h"
 #include "race/GameManager.h"
 #include "race/Gem.h"
+#include "race/RaceView.h"
 #include "vehicles/CarConfig.h"
 #include "vehicles/CarCop.h"
 #include "vehicles/CarPlayer.h"
@@ -50,7 +50,7 @@ struct LaneView {
     std::vector<Seen> oncoming;  // anything in the oncoming lane
 };
 
-LaneView Look(const Game& game, const CarPlayer& player) {
+LaneView Look(const RaceView& game, const CarPlayer& player) {
     LaneView road;
     for (const Car* car : game.AllCars()) {
         if (car == &player || car->IsPullOver()) continue;
@@ -176,7 +176,7 @@ int GemLane(float z) {
 }
 
 // On a chase: the police car comes up fast behind in the own lane.
-bool PoliceClosing(const Game& game, const CarPlayer& player) {
+bool PoliceClosing(const RaceView& game, const CarPlayer& player) {
     const CarCop* cop = game.Cop();
     if (!cop || !cop->Chasing() || cop->IsPullOver()) return false;
     const float behind = player.Position().z - cop->Position().z;
@@ -187,7 +187,7 @@ bool PoliceClosing(const Game& game, const CarPlayer& player) {
 
 }  // namespace
 
-bool BotDriver::WantsLeftLane(const Game& game, bool holding) {
+bool BotDriver::WantsLeftLane(const RaceView& game, bool holding) {
     const CarPlayer* player = game.Player();
     if (!player || !player->Started() || player->Scrapped() || player->Reached() || game.IsGameOver()) return false;
     const float z = player->Position().z;
@@ -220,7 +220,7 @@ bool BotDriver::WantsLeftLane(const Game& game, bool holding) {
 void BotDriver::Sample(engine::Input& input, float time) {
     if (m_inner) m_inner->Sample(input, time);
     GameManager* manager = GameManager::Instance();
-    const Game* game = manager ? manager->GetGame() : nullptr;
+    const RaceView* game = manager ? manager->GetGame() : nullptr;
     const bool want = game && WantsLeftLane(*game, m_holding);
     if (want == m_holding) return;
     m_holding = want;

@@ -28,7 +28,7 @@
 
 class Car;
 class CarPlayer;
-class Game;
+class RaceView;
 
 class BotDriver final : public engine::InputSource {
 public:
@@ -54,7 +54,7 @@ public:
     void Sample(engine::Input& input, float time) override;
 
     // The decision for one frame, without touching any input: true to hold the pointer.
-    static bool WantsLeftLane(const Game& game, bool holding);
+    static bool WantsLeftLane(const RaceView& game, bool holding);
 
 private:
     std::unique_ptr<engine::InputSource> m_inner;

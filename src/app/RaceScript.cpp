@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -47,6 +48,8 @@ struct RaceScript::Reader {
         static const std::vector<Command> commands = {
             {"wait", true, &Reader::Wait},     {"press", false, &Reader::Press}, {"release", false, &Reader::Release},
             {"dump", false, &Reader::Dump},    {"revive", false, &Reader::Revive}, {"end", false, &Reader::End},
+            {"swipe", true, &Reader::Swipe},   {"type", true, &Reader::Type},     {"tap", true, &Reader::Tap},
+            {"waitfor", true, &Reader::WaitFor},
         };
         return commands;
     }
@@ -100,6 +103,39 @@ struct RaceScript::Reader {
     std::string Revive(std::string_view) { return AddAction(RaceAction::Kind::Revive); }
     std::string End(std::string_view) { return AddAction(RaceAction::Kind::End); }
 
+    std::string Swipe(std::string_view argument) {
+        double dx = 0.0;
+        const char* end = argument.data() + argument.size();
+        const auto [ptr, ec] = std::from_chars(argument.data(), end, dx);
+        if (argument.empty() || ec != std::errc() || ptr != end || !std::isfinite(dx) || std::abs(dx) > MAX_SWIPE) {
+            return "swipe needs a distance in design pixels up to " + Number(MAX_SWIPE) + ", got " + Quoted(argument);
+        }
+        AddAction(RaceAction::Kind::Swipe);
+        script.m_actions.back().number = static_cast<float>(dx);
+        return {};
+    }
+
+    std::string Tap(std::string_view argument) { return Named(RaceAction::Kind::Tap, "tap", argument); }
+    std::string WaitFor(std::string_view argument) { return Named(RaceAction::Kind::WaitFor, "waitfor", argument); }
+    std::string Named(RaceAction::Kind kind, const char* command, std::string_view name) {
+        if (name.empty()) return std::string(command) + " needs the name of an element";
+        AddAction(kind);
+        script.m_actions.back().text = std::string(name);
+        return {};
+    }
+
+    // Quoted text is kept as it is between the quotes; otherwise the trimmed rest of the line.
+    std::string Type(std::string_view argument) {
+        std::string_view text = argument;
+        if (!text.empty() && text.front() == '"') {
+            if (text.size() < 2 || text.back() != '"') return "type: the text has no closing quote";
+            text = text.substr(1, text.size() - 2);
+        }
+        AddAction(RaceAction::Kind::Type);
+        script.m_actions.back().text = std::string(text);
+        return {};
+    }
+
     std::string AddPointer(engine::InputCommand::Kind kind) {
         engine::InputCommand c;
         c.time = static_cast<float>(time);
@@ -109,7 +145,7 @@ struct RaceScript::Reader {
     }
 
     std::string AddAction(RaceAction::Kind kind) {
-        script.m_actions.push_back({static_cast<float>(time), kind, line});
+        script.m_actions.push_back({static_cast<float>(time), kind, line, 0.0f, {}});
         return {};
     }
 
@@ -139,16 +175,14 @@ std::optional<RaceScript> RaceScript::Parse(std::string_view text, std::string* 
 
 std::string RaceScript::Excerpt(std::string_view text) {
     std::string out;
-    for (std::size_t i = 0; i < text.size() && i < MAX_EXCERPT; ++i) {
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x20 && byte < 0x7F && byte != '\\' && byte != '"') {
-            out += static_cast<char>(byte);
-        } else {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-            out += escaped;
-        }
+        char piece[8] = {static_cast<char>(byte), '\0'};
+        if (byte < 0x20 || byte >= 0x7F || byte == '\\' || byte == '"') std::snprintf(piece, sizeof piece, "\\x%02X", byte);
+        if (out.size() + std::strlen(piece) > MAX_EXCERPT) break;
+        out += piece;
     }
-    if (text.size() > MAX_EXCERPT) out += "...";
+    if (i < text.size()) out += "...";
     return out;
 }

@@ -6,6 +6,13 @@
 //   dump           write the race state to the events file
 //   revive         revive the scrapped player car
 //   end            stop the run
+//   tap NAME       a tap on the middle of the active element named NAME
+//   waitfor NAME   hold the script's clock until an active object or the
+//                  active scene is named NAME (at most MAX_WAIT_FOR seconds)
+//   swipe DX       a horizontal drag of DX design pixels over the garage
+//                  display (negative to the left)
+//   type TEXT      the rest of the line becomes the focused text input's
+//                  content; in double quotes it is kept exactly, spaces and all
 // Blank lines and lines starting with '#' are ignored; a leading byte-order
 // mark and CRLF line ends are accepted. Pointer commands become scripted
 // input; the others are race actions at their time. Commands are looked up in
@@ -18,10 +25,12 @@
 #include "engine/input/ScriptedInput.h"
 
 struct RaceAction {
-    enum class Kind { Dump, Revive, End };
+    enum class Kind { Dump, Revive, End, Swipe, Type, Tap, WaitFor };
     float time = 0.0f;
     Kind kind = Kind::Dump;
     int line = 0;
+    float number = 0.0f;  // swipe: design pixels
+    std::string text;     // type: the text; tap, waitfor: the name
 };
 
 class RaceScript {
@@ -30,14 +39,19 @@ public:
     // beyond is a typing slip, not a race.
     static constexpr double MAX_WAIT_SECONDS = 3600.0;
     static constexpr double MAX_LENGTH_SECONDS = 24.0 * 3600.0;
-    // Longest excerpt of a bad line quoted in an error message.
+    // Longest excerpt of a bad line quoted in an error message, in characters.
     static constexpr std::size_t MAX_EXCERPT = 40;
+    // Longest swipe, in design pixels (a few screen widths).
+    static constexpr double MAX_SWIPE = 5000.0;
+    // Longest a waitfor holds the script, in game seconds, before the run fails.
+    static constexpr float MAX_WAIT_FOR = 120.0f;
 
     // Nothing, with `error` naming the line and the problem, when a line is not a command.
     static std::optional<RaceScript> Parse(std::string_view text, std::string* error);
 
-    // `text` cut to MAX_EXCERPT bytes, with anything but printable ASCII
-    // written as \xNN, so that an error message is one short, readable line.
+    // `text` with anything but printable ASCII written as \xNN, cut to at
+    // most MAX_EXCERPT characters (and "..."), so that an error message is
+    // one short, readable line.
     static std::string Excerpt(std::string_view text);
 
     const std::vector<engine::InputCommand>& Pointer() const { return m_pointer; }

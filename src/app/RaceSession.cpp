@@ -1,5 +1,7 @@
 #include "app/RaceSession.h"
 
+#include "app/MenuScript.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
@@ -15,24 +17,30 @@
 using engine::EventLine;
 using engine::EventLog;
 
-namespace {
-
-Game* CurrentGame() {
-    GameManager* manager = GameManager::Instance();
-    return manager ? manager->GetGame() : nullptr;
-}
-
-}  // namespace
-
 void RaceSession::OnStart() {
     Dispatcher::Instance().AddObserver(&Object(), EventName::GAME_OVER,
                                        [this](const std::any& param) { OnGameOver(param); });
+    if (startsInRace) CheckRaceIsSetUp();
+}
+
+// The race scene was built before the first frame. Without a controller, a
+// player car or a road there is no race to run (the errors above say why):
+// the run ends at once with status 1 rather than idling to its time limit.
+void RaceSession::CheckRaceIsSetUp() {
+    const Game* game = Game::Current();
+    const char* missing = !game                 ? "no race controller (the track could not be built)"
+                          : !game->Player()     ? "no player car"
+                          : !game->GetRoad()    ? "no road"
+                                                : nullptr;
+    if (!missing) return;
+    engine::Log::Error(engine::Str("race: the race cannot be set up: ", missing));
+    engine::Engine::Current().RequestQuit(SETUP_FAILED_STATUS);
 }
 
 void RaceSession::OnDestroy() { Dispatcher::Instance().RemoveObserver(&Object(), EventName::GAME_OVER); }
 
 void RaceSession::OnUpdate() {
-    if (Game* game = CurrentGame(); game && autopilot) {
+    if (Game* game = Game::Current(); game && autopilot) {
         if (CarPlayer* player = game->Player(); player && !player->IsAiDriving) player->IsAiDriving = true;
     }
     RunScriptActions();
@@ -40,19 +48,42 @@ void RaceSession::OnUpdate() {
 
 void RaceSession::RunScriptActions() {
     if (!script) return;
-    m_scriptTime += engine::Time::DeltaTime();
     const auto& actions = script->Actions();
+    if (!m_holding) m_scriptTime += engine::Time::DeltaTime();
+    m_holding = false;
     while (m_nextAction < actions.size() && actions[m_nextAction].time <= m_scriptTime) {
+        if (actions[m_nextAction].kind == RaceAction::Kind::WaitFor && !WaitOver(actions[m_nextAction].text)) {
+            m_holding = true;
+            return;
+        }
         const RaceAction& action = actions[m_nextAction++];
-        Game* game = CurrentGame();
+        Game* game = Game::Current();
         switch (action.kind) {
             case RaceAction::Kind::Dump: Dump(game); break;
             case RaceAction::Kind::Revive:
                 if (game && game->Player() && game->Player()->Scrapped()) game->Revive();
                 break;
             case RaceAction::Kind::End: engine::Engine::Current().RequestQuit(); return;
+            case RaceAction::Kind::Swipe: MenuScript::Swipe(action.number); break;
+            case RaceAction::Kind::Type: MenuScript::Type(action.text); break;
+            case RaceAction::Kind::Tap: MenuScript::Tap(action.text); break;
+            case RaceAction::Kind::WaitFor: break;
         }
     }
+}
+
+bool RaceSession::WaitOver(const std::string& name) {
+    if (MenuScript::Exists(name)) {
+        EventLog::Write(EventLine("waitfor").Str("name", name));
+        m_waitedFor = 0.0f;
+        return true;
+    }
+    m_waitedFor += engine::Time::DeltaTime();
+    if (m_waitedFor > RaceScript::MAX_WAIT_FOR) {
+        engine::Log::Error(engine::Str("script: waited ", RaceScript::MAX_WAIT_FOR, " s for \"", name, "\" in vain"));
+        engine::Engine::Current().RequestQuit(1);
+    }
+    return false;
 }
 
 void RaceSession::Dump(const Game* game) {
@@ -98,7 +129,7 @@ engine::Routine RaceSession::RestartRace(bool won) {
     co_await engine::WaitForSecondsUnscaled{RESTART_DELAY};
     m_ending = false;
     if (won) {
-        if (Game* game = CurrentGame()) {
+        if (Game* game = Game::Current()) {
             game->CalcDiamondGotOnEnd();
             game->EscapeDoubleReward();
             UserModel::Instance().AddDiamonds(game->DiamondGot());

@@ -17,9 +17,11 @@ class RaceSession : public engine::ComponentOf<RaceSession> {
 public:
     static constexpr float HEADLESS_END_DELAY = 1.0f;  // game seconds after "gameOver"
     static constexpr float RESTART_DELAY = 3.0f;       // real seconds after "gameOver"
+    static constexpr int SETUP_FAILED_STATUS = 1;      // exit status of a race that cannot be set up
 
     bool headless = true;
     bool autopilot = false;
+    bool startsInRace = true;  // the first scene is a race, which must be set up
     std::optional<RaceScript> script;
 
     void OnStart() override;
@@ -30,12 +32,17 @@ public:
     static void Dump(const Game* game);
 
 private:
+    void CheckRaceIsSetUp();
     void OnGameOver(const std::any& param);
     void RunScriptActions();
+    // Whether the script may go on past a waitfor of `name`.
+    bool WaitOver(const std::string& name);
     engine::Routine EndHeadless();
     engine::Routine RestartRace(bool won);
 
     std::size_t m_nextAction = 0;
-    float m_scriptTime = 0.0f;
+    float m_scriptTime = 0.0f;      // stands still while a waitfor holds the script
+    float m_waitedFor = 0.0f;       // game seconds the current waitfor has held it
+    bool m_holding = false;         // a waitfor held the script last frame
     bool m_ending = false;
 };

@@ -33,7 +33,7 @@ public:
 
     const std::vector<std::shared_ptr<MissionInfo>>& Missions() const { return m_missions; }
     bool HaveCanAwardMission() const;
-    const DBMissionData& Document() const { return _db; }
+    const DBMissionData& Document() const { return m_db; }
 
     // A won race other than the teaching level: `health` from 0 to 1 (1 =
     // undamaged), `gems` the diamonds won in it.
@@ -53,10 +53,14 @@ public:
 
 private:
     SavedDocument::State ReadDocument();
+    // Opens a MissionInfo per saved record, leaving out those without a config row.
+    void OpenSavedMissions(SavedDocument::State state);
+    // A saved progress limited to 0 .. condition (logged when it was outside).
+    static int ClampProgress(const DBMission& record, int condition);
     static DBMissionData FreshDocument();
     static DBMission Record(int configId) { return DBMission{configId, 0}; }
     bool HasOpenAdMission() const;
 
     std::vector<std::shared_ptr<MissionInfo>> m_missions;
-    DBMissionData _db;
+    DBMissionData m_db;
 };

@@ -6,10 +6,11 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/BlobShadow.h"
 #include "foundation/GameConsts.h"
-#include "race/Game.h"
+#include "race/RaceView.h"
 #include "vehicles/CarConfig.h"
 #include "vehicles/CarFeedback.h"
 #include "vehicles/WheelSkidmarks.h"
+#include "vehicles/WheelVisual.h"
 
 using engine::GameObject;
 using engine::Vec3;
@@ -40,10 +41,11 @@ void Car::OnCreate() {
     m_brakeLights = self.FindDescendant("BrakeLightsFake");
     if (m_brakeLights) m_brakeLights->SetActive(false);
     m_fakeHeadLights = self.FindDescendant("HeadLightsFake");
+    for (WheelVisual* w : self.GetComponentsInChildren<WheelVisual>(true)) m_wheelVisuals.emplace_back(w);
     SetDetailLevel(0);
 }
 
-void Car::Init(Game* game, const Vec3& position, DriveDirection dir) {
+void Car::Init(RaceView* game, const Vec3& position, DriveDirection dir) {
     Direction = dir;
     m_game = game;
     m_actionMgr = std::make_unique<ActionMgr>();
@@ -70,7 +72,7 @@ void Car::OnDestroy() {
         m_actionMgr->Dispose();
         m_actionMgr.reset();
     }
-    if (Game* game = m_game.Get()) game->OnCarDestroyed(this);
+    if (RaceView* game = m_game.Get()) game->OnCarDestroyed(this);
 }
 
 void Car::TakeDamageByHit(const engine::Contact& collision, const std::vector<CarTrigger*>& carTriggers) {
@@ -109,7 +111,7 @@ float Car::HeadX() const {
 }
 
 float Car::SignedAngle() const {
-    const float yaw = GetTransform().EulerAngles().y;
+    const float yaw = engine::math::Yaw(GetTransform().Rotation());
     return yaw > 180.0f ? yaw - 360.0f : yaw;
 }
 
@@ -218,10 +220,10 @@ float Car::Speed() const {
 
 // ---- other cars ------------------------------------------------------------
 
-Game* Car::GetGame() const { return m_game.Get(); }
+RaceView* Car::GetGame() const { return m_game.Get(); }
 
 const std::vector<Car*>* Car::Roster() const {
-    const Game* game = m_game.Get();
+    const RaceView* game = m_game.Get();
     return game ? &game->AllCars() : nullptr;
 }
 
@@ -295,7 +297,7 @@ bool Car::PullOver() {
 void Car::Destroy() {
     if (m_destroyed) return;
     m_destroyed = true;
-    if (Game* game = m_game.Get()) {
+    if (RaceView* game = m_game.Get()) {
         game->DestroyNpcCar(this);
     } else {
         GameObject::Destroy(&Object());
@@ -328,6 +330,10 @@ void Car::SetDetailLevel(int level) {
     if (level < 0 || level > 2) return;
     if (m_shadow) m_shadow->SetActive(level <= 1);
     if (m_triggers) m_triggers->SetActive(level == 0);
+    // Far cars are specks in the fog: their drawn wheels stay where they are.
+    for (auto& w : m_wheelVisuals) {
+        if (w) w->SetEnabled(level <= 1);
+    }
 }
 
 void Car::FlashHeadLights() {
@@ -390,7 +396,7 @@ void Car::StopRunningSound() {
 
 void Car::InitSkidmarks() {
     if (!m_config) return;
-    Game* game = m_game.Get();
+    RaceView* game = m_game.Get();
     engine::SkidMarks* marks = game ? game->gameSetting.SkidmarksController.Get() : nullptr;
     for (AxleInfo& axle : m_config->axleInfos) {
         for (engine::WheelCollider* wheel : {axle.leftCollider.Get(), axle.rightCollider.Get()}) {

@@ -37,7 +37,8 @@
 class CarConfig;
 class CarInfo;
 class CarTrigger;
-class Game;
+class RaceView;
+class WheelVisual;
 namespace engine {
 class RigidBody;
 }
@@ -53,7 +54,7 @@ public:
     Car();
     ~Car() override;
 
-    void Init(Game* game, const engine::Vec3& position, DriveDirection dir);
+    void Init(RaceView* game, const engine::Vec3& position, DriveDirection dir);
 
     // Engine callbacks (see the lifecycle above).
     void OnCreate() override;
@@ -125,7 +126,7 @@ public:
     void InitSkidmarks();
 
     // Read access.
-    Game* GetGame() const;
+    RaceView* GetGame() const;
     bool IsPullOver() const { return m_isPullOver; }
     bool Destroyed() const { return m_destroyed; }
     float Steer() const { return m_steer; }
@@ -174,7 +175,7 @@ private:
     engine::Routine FlashRoutine();
 
     CarConfig* m_config = nullptr;
-    engine::Ref<Game> m_game;
+    engine::Ref<RaceView> m_game;
     std::unique_ptr<ActionMgr> m_actionMgr;
     bool m_isPullOver = false;
     bool m_destroyed = false;
@@ -186,6 +187,7 @@ private:
     float m_brakeTorque = 0.0f;
     engine::Ref<engine::GameObject> m_brakeLights;
     engine::Ref<engine::GameObject> m_fakeHeadLights;
+    std::vector<engine::Ref<WheelVisual>> m_wheelVisuals;  // placed only while the car is near
     bool m_flashing = false;
     int m_flashingCount = 0;
     engine::Ref<engine::AudioSource> m_runningSound;

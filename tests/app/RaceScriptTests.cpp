@@ -60,8 +60,27 @@ TEST(RaceScriptTest, ErrorsQuoteAShortPrintableExcerptOfTheLine) {
     ASSERT_FALSE(RaceScript::Parse(binary, &error));
     EXPECT_EQ(error, "script line 1: unknown command \"pr\\x00ess\\x01\\xFF\\x22\\x5C\"");
 
-    const std::string longLine = "wait " + std::string(2 * 1024 * 1024, '9');
-    ASSERT_FALSE(RaceScript::Parse(longLine, &error));
-    EXPECT_LT(error.size(), 120u) << error.substr(0, 200);
-    EXPECT_NE(error.find("..."), std::string::npos) << error;
+    for (const std::string& longLine : {"wait " + std::string(2 * 1024 * 1024, '9'), "wait 1.5" + std::string(40, '\xAA')}) {
+        ASSERT_FALSE(RaceScript::Parse(longLine, &error));
+        EXPECT_LT(error.size(), 120u) << error.substr(0, 200);
+        EXPECT_NE(error.find("..."), std::string::npos) << error;
+    }
+}
+
+TEST(RaceScriptTest, SwipeTakesADistanceAndTypeTheRestOfTheLine) {
+    std::string error;
+    const auto script = RaceScript::Parse("swipe -120\nwait 1\ntype   Ace Driver  \ntype \"  Ace \"\ntype \"\"\n", &error);
+    ASSERT_TRUE(script) << error;
+    const auto& a = script->Actions();
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_EQ(a[0].kind, RaceAction::Kind::Swipe);
+    EXPECT_FLOAT_EQ(a[0].number, -120.0f);
+    EXPECT_EQ(a[1].kind, RaceAction::Kind::Type);
+    EXPECT_FLOAT_EQ(a[1].time, 1.0f);
+    EXPECT_EQ(a[1].text, "Ace Driver");
+    EXPECT_EQ(a[2].text, "  Ace ") << "quotes keep the spaces";
+    EXPECT_EQ(a[3].text, "");
+    for (const char* bad : {"swipe\n", "swipe left\n", "swipe 1e9\n", "swipe nan\n", "type \"open\n"}) {
+        EXPECT_FALSE(RaceScript::Parse(bad, &error)) << bad;
+    }
 }

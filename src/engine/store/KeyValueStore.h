@@ -12,8 +12,13 @@
 // its type. Reading a key as another type than the one stored (an int as a
 // string, ...) returns the caller's default, silently, like an absent key.
 //
-// Bad files: a profile.db that is not a SQLite database, is damaged, cannot be
-// opened for writing, or holds other tables than ours is renamed aside to
+// Read-only files: a sound profile.db that can be read but not written (its
+// mode, a read-only mount) is copied into memory and used from there: every
+// value reads as saved, writes succeed and last until the process ends, and
+// one Warning line says that nothing will be saved. The file is untouched.
+//
+// Bad files: a profile.db that is not a SQLite database, is damaged, or
+// holds other tables than ours is renamed aside to
 // `profile.db.corrupt-N` (N the first free number, with its -wal/-shm/-journal
 // companions renamed alongside as `profile.db.corrupt-N-wal` ...), never
 // deleted or overwritten, and a fresh store is created; one Warning line names
@@ -75,6 +80,18 @@ public:
 
     // True if the key holds a value of any type.
     bool HasKey(std::string_view key) const;
+
+    // What `key` holds: nothing, a value that GetInt, GetFloat or GetString
+    // reads, or something none of them reads (a BLOB, a NULL, a row whose
+    // type and value disagree: written by another tool, or damaged).
+    enum class Kind { Absent, Int, Float, String, Unreadable };
+    Kind KindOf(std::string_view key) const;
+    // Copies the value of `from` to `to` exactly as stored, whatever its
+    // kind (to keep a value aside before replacing it). False if `from` is
+    // absent or the write failed.
+    bool CopyValue(std::string_view from, std::string_view to);
+    // True if both keys exist and hold the same kind and value.
+    bool SameValue(std::string_view a, std::string_view b) const;
     // Removing an absent key succeeds and does nothing.
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
@@ -83,6 +100,8 @@ public:
 
     // The database file, or ":memory:".
     const std::string& FilePath() const;
+    // True when the file could not be written and changes live in memory only.
+    bool IsReadOnly() const;
 
 private:
     struct Impl;

@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "race/Game.h"
+#include "race/RaceView.h"
 #include "race/GameManager.h"
 #include "vehicles/CarCop.h"
 #include "vehicles/CarPlayer.h"
@@ -22,7 +22,7 @@ void CameraFollow::OnStart() { StartRoutine(Begin()); }
 engine::Routine CameraFollow::Begin() {
     co_await engine::EndOfFrame{};
     GameManager* manager = GameManager::Instance();
-    Game* game = manager ? manager->GetGame() : nullptr;
+    RaceView* game = manager ? manager->GetGame() : nullptr;
     CarPlayer* player = game ? game->Player() : nullptr;
     if (!player) {
         engine::Log::Warning("CameraFollow: no race with a player car; the camera stays where it is");
@@ -70,12 +70,12 @@ Vec3 CameraFollow::ShakeOffset() {
 }
 
 CarPlayer* CameraFollow::Player() const {
-    Game* game = m_game.Get();
+    RaceView* game = m_game.Get();
     return game ? game->Player() : nullptr;
 }
 
 void CameraFollow::OnLateUpdate() {
-    const Game* game = m_game.Get();
+    const RaceView* game = m_game.Get();
     if (!m_started || !target || !game || !game->Player()) return;
     const Vec3 p = target->GetTransform().Position();
     float smoothTime = SmoothTime;
