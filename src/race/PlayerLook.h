@@ -13,8 +13,8 @@ class PlayerLook {
 public:
     static inline const engine::Vec3 PAINT{0.95f, 0.12f, 0.55f};     // magenta: no traffic paint is near it
     static inline const engine::Vec3 GLOW{0.55f, 0.9f, 1.0f};        // the light under the car
-    static constexpr float GLOW_INTENSITY = 1.6f;
-    static constexpr float GLOW_RANGE = 4.5f;
+    static constexpr float GLOW_INTENSITY = 0.9f;
+    static constexpr float GLOW_RANGE = 3.5f;
     static constexpr float GLOW_HEIGHT = 0.25f;
     static constexpr const char* MARKER = "PlayerMarker";
 
