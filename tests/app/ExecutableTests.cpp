@@ -219,7 +219,7 @@ TEST_F(ExecutableTest, BrokenContentFilesFailTheCheckAndARaceWithoutItsTrackExit
         text.replace(text.find(from), from.size(), to);
         std::ofstream(content / file, std::ios::binary) << text;
     };
-    breakFile("tracks/track1.json", "\"count\": 54", "\"count\": 1000000");
+    breakFile("tracks/track1.json", "\"count\": 52", "\"count\": 1000000");
     breakFile("cars/car01.json", "\"mass\": ", "\"mass\": -");
     breakFile("models/gem.obj", "o Gem", "f 1 2 99999");
     std::ofstream(content / "sounds/click.wav", std::ios::binary) << "RIFF\x04\0\0\0WAVE";
