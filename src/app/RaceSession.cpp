@@ -7,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "foundation/Dispatcher.h"
 #include "foundation/EventName.h"
-#include "progression/UserModel.h"
 #include "race/Game.h"
 #include "race/GameManager.h"
 #include "vehicles/CarPlayer.h"
@@ -76,36 +75,16 @@ void RaceSession::Dump(const Game* game) {
     EventLog::Write(line);
 }
 
-void RaceSession::OnGameOver(const std::any& param) {
-    const Dispatcher::Param* p = Dispatcher::AsParam(param);
-    if (m_ending) return;
-    if (headless) {
-        if (script) return;  // the script decides when the run ends
-        m_ending = true;
-        StartRoutine(EndHeadless());
-    } else {
-        m_ending = true;
-        StartRoutine(RestartRace(p && p->intValue == 1));
-    }
+// Headless without a script the run ends a second after the race does; a
+// script, or the player in the window, decides what follows through the
+// result panels.
+void RaceSession::OnGameOver(const std::any&) {
+    if (m_ending || !headless || script) return;
+    m_ending = true;
+    StartRoutine(EndHeadless());
 }
 
 engine::Routine RaceSession::EndHeadless() {
     co_await engine::WaitForSeconds{HEADLESS_END_DELAY};
     engine::Engine::Current().RequestQuit();
-}
-
-engine::Routine RaceSession::RestartRace(bool won) {
-    co_await engine::WaitForSecondsUnscaled{RESTART_DELAY};
-    m_ending = false;
-    if (won) {
-        if (Game* game = CurrentGame()) {
-            game->CalcDiamondGotOnEnd();
-            game->EscapeDoubleReward();
-            UserModel::Instance().AddDiamonds(game->DiamondGot());
-            UserModel::Instance().AddCards(game->CardGot());
-        }
-        UserModel::Instance().SetCurrentLevel(UserModel::Instance().CurrentLevel() + 1);
-    }
-    engine::Time::SetTimeScale(1.0f);
-    GameManager::Instance()->StartGame();
 }

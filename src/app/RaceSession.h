@@ -1,10 +1,9 @@
 #pragma once
 // Runs races for one launch, across scene loads: sets the autopilot on every
 // race's player car when asked, plays a --script, writes state dumps, and
-// decides what follows the end of a race. Headless without a script the run
-// ends one second of game time after "gameOver"; in the window the race
-// restarts three seconds after it ended (a won race first pays its diamonds
-// and moves on to the next level).
+// ends headless runs. Headless without a script the run ends one second of
+// game time after "gameOver"; otherwise the race's result panels (and the
+// script's taps) decide what follows.
 #include <any>
 #include <optional>
 
@@ -16,7 +15,6 @@ class Game;
 class RaceSession : public engine::ComponentOf<RaceSession> {
 public:
     static constexpr float HEADLESS_END_DELAY = 1.0f;  // game seconds after "gameOver"
-    static constexpr float RESTART_DELAY = 3.0f;       // real seconds after "gameOver"
 
     bool headless = true;
     bool autopilot = false;
@@ -33,7 +31,6 @@ private:
     void OnGameOver(const std::any& param);
     void RunScriptActions();
     engine::Routine EndHeadless();
-    engine::Routine RestartRace(bool won);
 
     std::size_t m_nextAction = 0;
     float m_scriptTime = 0.0f;

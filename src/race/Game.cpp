@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputModule.h"
+#include "engine/ui/UIModule.h"
 #include "foundation/Dispatcher.h"
 #include "foundation/EventName.h"
 #include "foundation/SoundManager.h"
@@ -161,7 +162,8 @@ void Game::OnDestroy() {
 void Game::OnUpdate() {
     m_overtakePastTime += engine::Time::DeltaTime();
     const engine::Input& input = engine::InputModule::Current();
-    if (input.PointerWentDown()) DriveToLeft();
+    // A press that a HUD button takes (pause, a panel) never also steers.
+    if (input.PointerWentDown() && !engine::UIModule::IsPointerOverUI()) DriveToLeft();
     if (input.PointerWentUp()) {
         DriveToRight();
         CheckIsCloseOvertake();
