@@ -93,9 +93,14 @@ void GameUI::UpdateChaseMarker() {
         chaseEff->Object().SetActive(false);
         return;
     }
+    PlaceChaseMarker(cop->Position().x);
+}
+
+void GameUI::PlaceChaseMarker(float policeX) {
+    if (!chaseEff) return;
     chaseEff->Object().SetActive(true);
     const float width = m_designResolution.x;
-    const float t = engine::math::Clamp01((cop->Position().x + ROAD_HALF_WIDTH) / (2.0f * ROAD_HALF_WIDTH));
+    const float t = engine::math::Clamp01((policeX + ROAD_HALF_WIDTH) / (2.0f * ROAD_HALF_WIDTH));
     chaseEffPt.x = -width * 0.5f + t * width;
     chaseEff->SetAnchoredPosition(chaseEffPt);
 }

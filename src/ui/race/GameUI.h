@@ -47,6 +47,8 @@ public:
     void OnDestroy() override;
 
     void OnGameOver(const std::any& param);
+    // Shows the police marker where a police car at x `policeX` lurks.
+    void PlaceChaseMarker(float policeX);
     void OnPauseBtnClick();
     void OnPausePanelHide();
 
