@@ -8,8 +8,10 @@
 #include <iostream>
 #include <random>
 
+#include "app/ContentFiles.h"
 #include "app/GameScenes.h"
 #include "app/RaceSession.h"
+#include "app/Singletons.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/input/ScriptedInput.h"
@@ -49,7 +51,8 @@ int Application::Run(const LaunchOptions& options) {
     }
     if (options.checkContent) {
         GameScenes::RegisterAll();
-        return ContentCheck::Run(std::cout);
+        return ContentCheck::Run(std::cout, Resources::ContentRoot(), ContentCheck::RegisteredRaceScenes(),
+                                 ContentFiles::Check);
     }
     std::string error;
     if (!LoadScript(options, error)) {
@@ -65,8 +68,11 @@ int Application::Run(const LaunchOptions& options) {
     Random::Seed(seed);
     Log::Info(Str("random seed ", seed));
     GameScenes::RegisterAll();
-    const int status = options.headless ? RunHeadless(options) : RunWindowed(options);
-    EventLog::Close();
+    int status = options.headless ? RunHeadless(options) : RunWindowed(options);
+    if (!EventLog::Close(&error)) {
+        std::cerr << "kestrova: " << error << '\n';
+        if (status == 0) status = 1;
+    }
     return status;
 }
 
@@ -114,6 +120,7 @@ void Application::StartRaceSession(const LaunchOptions& options) {
 }
 
 bool Application::StartScene(const LaunchOptions& options) {
+    Singletons::CreateAll();
     const std::string name = FirstScene(options);
     if (!SceneManager::IsRegistered(name)) {
         std::cerr << "kestrova: no scene named \"" << name << "\"; scenes:";
@@ -137,7 +144,7 @@ int Application::RunHeadless(const LaunchOptions& options) {
     } else {
         engine.RunSeconds(options.seconds.value_or(DEFAULT_HEADLESS_SECONDS));
     }
-    return 0;
+    return engine.ExitStatus();
 }
 
 int Application::RunWindowed(const LaunchOptions& options) {
@@ -178,5 +185,5 @@ int Application::RunWindowed(const LaunchOptions& options) {
         std::cerr << "kestrova: no screenshot was written to " << options.screenshot << '\n';
         return 1;
     }
-    return 0;
+    return engine.ExitStatus();
 }

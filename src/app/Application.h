@@ -1,7 +1,8 @@
 #pragma once
 // Runs the game for one launch: sets up the random source, the events file,
-// the profile store and the engine, starts the first scene and drives frames
-// headless or in the window until the run ends. Returns the exit status.
+// the profile store and the engine, creates the singletons (Singletons, the
+// one place for that), starts the first scene and drives frames headless or
+// in the window until the run ends. Returns the exit status.
 #include <optional>
 #include <string>
 

@@ -15,6 +15,7 @@ class Game;
 class RaceSession : public engine::ComponentOf<RaceSession> {
 public:
     static constexpr float HEADLESS_END_DELAY = 1.0f;  // game seconds after "gameOver"
+    static constexpr int SETUP_FAILED_STATUS = 1;      // exit status of a race that cannot be set up
 
     bool headless = true;
     bool autopilot = false;
@@ -28,6 +29,7 @@ public:
     static void Dump(const Game* game);
 
 private:
+    void CheckRaceIsSetUp();
     void OnGameOver(const std::any& param);
     void RunScriptActions();
     engine::Routine EndHeadless();

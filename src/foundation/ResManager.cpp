@@ -23,30 +23,30 @@ std::shared_ptr<const void> ResManager::LoadAsset(const std::string& path, std::
 
 const ResManager::ResourceEntry* ResManager::Load(const std::string& path, std::type_index kind) {
     if (path.empty()) return nullptr;
-    auto it = loadedResourceDict.find(path);
-    if (it != loadedResourceDict.end()) {
+    auto it = m_loadedResourceDict.find(path);
+    if (it != m_loadedResourceDict.end()) {
         ClearUp();
-        it = loadedResourceDict.find(path);  // the trim may have evicted it
-        return it == loadedResourceDict.end() ? nullptr : &it->second;
+        it = m_loadedResourceDict.find(path);  // the trim may have evicted it
+        return it == m_loadedResourceDict.end() ? nullptr : &it->second;
     }
     ResourceEntry entry{LoadAsset(path, kind), path, kind};
-    listName.push_back(path);
-    return &(loadedResourceDict[path] = std::move(entry));
+    m_listName.push_back(path);
+    return &(m_loadedResourceDict[path] = std::move(entry));
 }
 
 void ResManager::UnLoadResource(const std::string& path) {
-    if (loadedResourceDict.erase(path) == 0) return;
-    std::erase(listName, path);
+    if (m_loadedResourceDict.erase(path) == 0) return;
+    std::erase(m_listName, path);
 }
 
 void ResManager::ClearUp() {
     // Names forgotten by UnLoadAll still count and are dropped as they come up,
     // so the loop always ends.
-    while (listName.size() > CAPACITY) {
-        const std::string oldest = listName.front();
-        listName.erase(listName.begin());
-        loadedResourceDict.erase(oldest);
+    while (m_listName.size() > CAPACITY) {
+        const std::string oldest = m_listName.front();
+        m_listName.erase(m_listName.begin());
+        m_loadedResourceDict.erase(oldest);
     }
 }
 
-void ResManager::UnLoadAll() { loadedResourceDict.clear(); }
+void ResManager::UnLoadAll() { m_loadedResourceDict.clear(); }

@@ -35,13 +35,13 @@ public:
     void ClearUp();
     void UnLoadAll();
 
-    std::size_t CachedCount() const { return loadedResourceDict.size(); }
-    const std::vector<std::string>& CachedNames() const { return listName; }
+    std::size_t CachedCount() const { return m_loadedResourceDict.size(); }
+    const std::vector<std::string>& CachedNames() const { return m_listName; }
 
 private:
     const ResourceEntry* Load(const std::string& path, std::type_index kind);
     static std::shared_ptr<const void> LoadAsset(const std::string& path, std::type_index kind);
 
-    std::map<std::string, ResourceEntry> loadedResourceDict;
-    std::vector<std::string> listName;
+    std::map<std::string, ResourceEntry> m_loadedResourceDict;
+    std::vector<std::string> m_listName;
 };

@@ -3,8 +3,9 @@
 // default. Each setter writes the store at once, with no event. "Mute" in the
 // sound and music names is historical: true means on.
 #include "foundation/Singleton.h"
+#include "foundation/SoundSettings.h"
 
-class SetModel : public Singleton<SetModel> {
+class SetModel : public Singleton<SetModel>, public SoundSettings {
 public:
     static constexpr const char* KEY_VIBRATE = "m_Vibrate";
     static constexpr const char* KEY_SOUND_MUTE = "m_SoundMute";
@@ -13,11 +14,11 @@ public:
     SetModel();
 
     bool Vibrate() const { return m_vibrate; }
-    bool SoundMute() const { return m_SoundMute; }
-    bool MusicMute() const { return m_MusicMute; }
+    bool SoundMute() const override { return m_SoundMute; }
+    bool MusicMute() const override { return m_MusicMute; }
     void SetVibrate(bool value);
-    void SetSoundMute(bool value);
-    void SetMusicMute(bool value);
+    void SetSoundMute(bool value) override;
+    void SetMusicMute(bool value) override;
 
 private:
     bool m_vibrate = true;

@@ -47,14 +47,14 @@ constexpr float RIGHT_CAR_RANGE = 4.0f;
 Game::Game() = default;
 
 // A copy keeps the settings; the road and the spawner belong to one race.
-Game::Game(const Game& other)
-    : ComponentOf(other),
-      IsLoginScene(other.IsLoginScene),
-      CarPrefabs(other.CarPrefabs),
-      gameSetting(other.gameSetting),
-      m_levelTpl(other.m_levelTpl) {}
+Game::Game(const Game& other) : ComponentOf(other), m_levelTpl(other.m_levelTpl) {}
 
 Game::~Game() = default;
+
+Game* Game::Current() {
+    GameManager* manager = GameManager::Instance();
+    return manager ? dynamic_cast<Game*>(manager->GetGame()) : nullptr;
+}
 
 // ---- creation ------------------------------------------------------------------
 

@@ -14,7 +14,7 @@
 #include "foundation/GameConsts.h"
 #include "progression/CarInfo.h"
 #include "progression/CarsModel.h"
-#include "race/Game.h"
+#include "race/RaceView.h"
 #include "vehicles/CarConfig.h"
 #include "vehicles/CarDamage.h"
 #include "vehicles/CarFeedback.h"
@@ -51,7 +51,7 @@ void CarPlayer::OnInit() {
         damage->IsShowContactSparke = true;
         damage->IsShowSmoke = true;
     }
-    const Game* game = GetGame();
+    const RaceView* game = GetGame();
     if (game && game->IsLoginScene) {
         StartRoutine(StartOffAfter(LOGIN_START_DELAY));
     } else {
@@ -99,7 +99,7 @@ void CarPlayer::OnCarUpdate() {
     UpdateEngineSound();
     PlayRunningSound();
     if (Scrapped()) return;
-    const Game* game = GetGame();
+    const RaceView* game = GetGame();
     if (!m_reached && game && GetTransform().Position().z > game->EndPositionZ()) {
         m_reached = true;
         OnSuccess.Raise();

@@ -15,8 +15,7 @@ void DistanceIndicator::OnCreate() {
 }
 
 void DistanceIndicator::OnStart() {
-    GameManager* manager = GameManager::Instance();
-    Game* game = manager ? manager->GetGame() : nullptr;
+    Game* game = Game::Current();
     if (!game) return;
     if (CarPlayer* player = game->Player()) m_player = &player->Object();
     if (Road* road = game->GetRoad()) m_length = road->Length();

@@ -124,8 +124,7 @@ void FailedPanel::OnReward(const std::string&, int callbackType, bool rewarded) 
         return;
     }
     if (callbackType == RaceAds::SHOWN && rewarded) {
-        GameManager* manager = GameManager::Instance();
-        if (Game* game = manager ? manager->GetGame() : nullptr) game->Revive();
+        if (Game* game = Game::Current()) game->Revive();
         Object().SetActive(false);
         return;
     }

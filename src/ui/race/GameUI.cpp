@@ -15,8 +15,7 @@
 
 void GameUI::OnStart() {
     if (auto* canvas = Object().GetComponentInParent<engine::Canvas>()) m_designResolution = canvas->referenceResolution;
-    GameManager* manager = GameManager::Instance();
-    m_game = manager ? manager->GetGame() : nullptr;
+    m_game = Game::Current();
 
     if (successPanel) successPanel->SetActive(false);
     if (failedPanel) failedPanel->SetActive(false);

@@ -7,8 +7,7 @@
 #include "race/GameManager.h"
 
 void GemsView::OnEnable() {
-    GameManager* manager = GameManager::Instance();
-    m_game = manager ? manager->GetGame() : nullptr;
+    m_game = Game::Current();
     m_count = m_game ? m_game->DiamondGot() : 0;
     Show();
     if (m_game) m_onGem = m_game->OnGemCollect.Subscribe([this] { OnGemCollect(); });

@@ -8,8 +8,7 @@
 
 void HealthIndicator::OnStart() {
     m_healthRate = 1.0f;
-    GameManager* manager = GameManager::Instance();
-    Game* game = manager ? manager->GetGame() : nullptr;
+    Game* game = Game::Current();
     m_car = game ? game->Player() : nullptr;
     if (!m_car) return;
     m_onDamage = m_car->OnDamage.Subscribe([this] { OnPlayerDamage(); });

@@ -19,8 +19,7 @@ void Overtake::OnCreate() {
 }
 
 void Overtake::OnEnable() {
-    GameManager* manager = GameManager::Instance();
-    m_game = manager ? manager->GetGame() : nullptr;
+    m_game = Game::Current();
     if (m_game) {
         m_onOvertake = m_game->OnOvertake.Subscribe([this](OvertakeResult r, int v) { OnOvertakeHandler(r, v); });
     }

@@ -23,8 +23,7 @@ void SuccessPanel::OnCreate() {
 }
 
 void SuccessPanel::OnEnable() {
-    GameManager* manager = GameManager::Instance();
-    m_game = manager ? manager->GetGame() : nullptr;
+    m_game = Game::Current();
     SetButtonsState(false);
     if (!m_game) return;
     m_game->CalcDiamondGotOnEnd();
