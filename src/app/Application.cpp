@@ -11,10 +11,10 @@
 #include "app/ContentFiles.h"
 #include "app/GameScenes.h"
 #include "app/RaceSession.h"
+#include "app/ScriptRunner.h"
 #include "app/Singletons.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/input/ScriptedInput.h"
 #include "progression/UserModel.h"
 #include "race/GameManager.h"
 #include "progression/ContentCheck.h"
@@ -97,7 +97,9 @@ bool Application::LoadScript(const LaunchOptions& options, std::string& error) {
         error = "cannot read the script " + options.script + (folder ? ": it is a folder" : "");
         return false;
     }
-    m_script = RaceScript::Parse(*text, &error);
+    RaceScript::Options parse;
+    parse.headless = options.headless;
+    m_script = RaceScript::Parse(*text, &error, parse);
     if (!m_script) error = options.script + ": " + error;
     return m_script.has_value();
 }
@@ -110,13 +112,22 @@ std::string Application::FirstScene(const LaunchOptions& options) const {
     return GameManager::Instance()->CurrentSceneName();
 }
 
-void Application::StartRaceSession(const LaunchOptions& options) {
+void Application::StartRaceSession(const LaunchOptions& options, bool raceScene) {
     GameObject* object = GameObject::Create("RaceSession");
     object->SetSurvivesSceneLoad(true);
     auto* session = object->AddComponent<RaceSession>();
     session->headless = options.headless;
     session->autopilot = options.autopilot;
-    session->script = m_script;
+    session->raceScene = raceScene;
+    session->script = m_runner;
+}
+
+// The run's input: the window's or none, played through the script if there is one.
+std::unique_ptr<InputSource> Application::MakeInput(std::unique_ptr<InputSource> device) {
+    if (!m_script) return device;
+    auto runner = std::make_unique<ScriptRunner>(*m_script, std::move(device));
+    m_runner = runner.get();
+    return runner;
 }
 
 bool Application::StartScene(const LaunchOptions& options) {
@@ -128,7 +139,8 @@ bool Application::StartScene(const LaunchOptions& options) {
         std::cerr << '\n';
         return false;
     }
-    if (name.rfind(GameManager::TRACK_SCENE_PREFIX, 0) == 0) StartRaceSession(options);
+    const bool race = name.rfind(GameManager::TRACK_SCENE_PREFIX, 0) == 0;
+    if (race || m_runner) StartRaceSession(options, race);
     Engine::Current().Scenes().LoadNow(name);
     return true;
 }
@@ -136,8 +148,7 @@ bool Application::StartScene(const LaunchOptions& options) {
 int Application::RunHeadless(const LaunchOptions& options) {
     Engine engine;
     engine.AddModule<AudioModule>(true);
-    auto scripted = std::make_unique<ScriptedInput>(m_script ? m_script->Pointer() : std::vector<InputCommand>{});
-    engine.AddModule<InputModule>(std::move(scripted));
+    engine.AddModule<InputModule>(MakeInput(nullptr));
     if (!StartScene(options)) return 2;
     if (options.frames) {
         engine.RunFrames(*options.frames);
@@ -161,7 +172,7 @@ int Application::RunWindowed(const LaunchOptions& options) {
         return 1;
     }
     Engine engine;
-    engine.AddModule<InputModule>(std::make_unique<WindowInputSource>(*window));
+    engine.AddModule<InputModule>(MakeInput(std::make_unique<WindowInputSource>(*window)));
     engine.AddModule<AudioModule>(screenshot);
     auto* render = engine.AddModule<RenderModule>(*window);
     if (!render->Init(&error)) {

@@ -3,11 +3,17 @@
 // the profile store and the engine, creates the singletons (Singletons, the
 // one place for that), starts the first scene and drives frames headless or
 // in the window until the run ends. Returns the exit status.
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
 #include "app/RaceScript.h"
+
+namespace engine {
+class InputSource;
+}
+class ScriptRunner;
 
 class Application {
 public:
@@ -27,7 +33,9 @@ private:
     // Reads and parses --script; false with `error` naming the file and line.
     bool LoadScript(const LaunchOptions& options, std::string& error);
     std::string FirstScene(const LaunchOptions& options) const;
-    void StartRaceSession(const LaunchOptions& options);
+    void StartRaceSession(const LaunchOptions& options, bool raceScene);
+    std::unique_ptr<engine::InputSource> MakeInput(std::unique_ptr<engine::InputSource> device);
 
     std::optional<RaceScript> m_script;
+    ScriptRunner* m_runner = nullptr;  // owned by the engine's input module
 };

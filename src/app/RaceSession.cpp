@@ -1,23 +1,20 @@
 #include "app/RaceSession.h"
 
+#include "app/ScriptRunner.h"
+
 #include "engine/core/Engine.h"
-#include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "foundation/Dispatcher.h"
 #include "foundation/EventName.h"
 #include "race/Game.h"
 #include "race/GameManager.h"
 #include "vehicles/CarPlayer.h"
 
-using engine::EventLine;
-using engine::EventLog;
-
 void RaceSession::OnStart() {
     Dispatcher::Instance().AddObserver(&Object(), EventName::GAME_OVER,
                                        [this](const std::any& param) { OnGameOver(param); });
-    CheckRaceIsSetUp();
+    if (raceScene) CheckRaceIsSetUp();
 }
 
 // The race scene was built before the first frame. Without a controller, a
@@ -40,45 +37,7 @@ void RaceSession::OnUpdate() {
     if (Game* game = Game::Current(); game && autopilot) {
         if (CarPlayer* player = game->Player(); player && !player->IsAiDriving) player->IsAiDriving = true;
     }
-    RunScriptActions();
-}
-
-void RaceSession::RunScriptActions() {
-    if (!script) return;
-    m_scriptTime += engine::Time::DeltaTime();
-    const auto& actions = script->Actions();
-    while (m_nextAction < actions.size() && actions[m_nextAction].time <= m_scriptTime) {
-        const RaceAction& action = actions[m_nextAction++];
-        Game* game = Game::Current();
-        switch (action.kind) {
-            case RaceAction::Kind::Dump: Dump(game); break;
-            case RaceAction::Kind::Revive:
-                if (game && game->Player() && game->Player()->Scrapped()) game->Revive();
-                break;
-            case RaceAction::Kind::End: engine::Engine::Current().RequestQuit(); return;
-        }
-    }
-}
-
-void RaceSession::Dump(const Game* game) {
-    const CarPlayer* p = game ? game->Player() : nullptr;
-    EventLine line("state");
-    line.Int("level", game ? game->LevelTpl().ID : -1)
-        .Int("type", game ? game->LevelTpl().Type : 0)
-        .Int("diamonds", game ? game->DiamondGot() : 0)
-        .Int("cards", game ? game->CardGot() : 0)
-        .Int("streak", game ? game->ContinuousOvertake() : 0);
-    if (p) {
-        line.Float("z", p->Position().z)
-            .Float("x", p->Position().x)
-            .Float("speed", p->Speed())
-            .Str("lane", p->DrivingLine == DrivingLineType::Left ? "Left" : "Right")
-            .Float("health", p->Health());
-    }
-    line.Bool("gameOver", game && game->IsGameOver())
-        .Bool("reached", p && p->Reached())
-        .Bool("scrapped", p && p->Scrapped());
-    EventLog::Write(line);
+    if (script) script->RunGameSteps();
 }
 
 // Headless without a script the run ends a second after the race does; a

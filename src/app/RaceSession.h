@@ -1,16 +1,15 @@
 #pragma once
 // Runs races for one launch, across scene loads: sets the autopilot on every
-// race's player car when asked, plays a --script, writes state dumps, and
-// ends headless runs. Headless without a script the run ends one second of
+// race's player car when asked, runs the game steps of a --script (dumps,
+// revives, reads, profiles, screenshots), and ends headless runs. Headless without a script the run ends one second of
 // game time after "gameOver"; otherwise the race's result panels (and the
 // script's taps) decide what follows.
 #include <any>
-#include <optional>
 
-#include "app/RaceScript.h"
 #include "engine/core/Component.h"
 
 class Game;
+class ScriptRunner;
 
 class RaceSession : public engine::ComponentOf<RaceSession> {
 public:
@@ -19,22 +18,17 @@ public:
 
     bool headless = true;
     bool autopilot = false;
-    std::optional<RaceScript> script;
+    bool raceScene = true;  // the first scene is a race: one that cannot be set up ends the run
+    ScriptRunner* script = nullptr;  // the run's input source, owned by the input module
 
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
 
-    // Writes the race state line of the events file.
-    static void Dump(const Game* game);
-
 private:
     void CheckRaceIsSetUp();
     void OnGameOver(const std::any& param);
-    void RunScriptActions();
     engine::Routine EndHeadless();
 
-    std::size_t m_nextAction = 0;
-    float m_scriptTime = 0.0f;
     bool m_ending = false;
 };

@@ -123,6 +123,13 @@ void RenderModule::Render() {
 }
 
 void RenderModule::EndOfFrame() {
+    if (!m_captures.empty()) {
+        const Image frame = m_window.ReadFrame();
+        for (const std::string& path : m_captures) {
+            if (WritePng(path, frame)) Log::Info(Str("screenshot at ", Time::TimeSinceStart(), " s: ", path));
+        }
+        m_captures.clear();
+    }
     if (!m_screenshotPath.empty() && !m_screenshotResult && Time::TimeSinceStart() + 1e-4f >= m_screenshotTime) {
         const Image frame = m_window.ReadFrame();
         m_screenshotResult = WritePng(m_screenshotPath, frame);

@@ -42,6 +42,8 @@ public:
     // Writes the frame at game time `time` (the first frame at or after it)
     // to `path`, then asks the engine to quit.
     void RequestScreenshot(const std::string& path, float time);
+    // Writes a PNG of this frame at its end and carries on (a script's `shot`).
+    void CaptureNow(const std::string& path) { m_captures.push_back(path); }
     // Set once a requested screenshot was taken: whether the file was written.
     std::optional<bool> ScreenshotResult() const { return m_screenshotResult; }
 
@@ -95,6 +97,7 @@ private:
     std::vector<SkidMarks*> m_skids;
     std::vector<BlobShadow*> m_shadows;
     std::string m_screenshotPath;
+    std::vector<std::string> m_captures;
     float m_screenshotTime = 0.0f;
     std::optional<bool> m_screenshotResult;
 };

@@ -36,6 +36,11 @@ void FailedPanel::OnEnable() {
     RaiseButtons();
 }
 
+void FailedPanel::OnDisable() {
+    StopCountDown();
+    m_rewardPending = false;
+}
+
 // --- the countdown --------------------------------------------------------
 
 // Drains the rings from `fill` to empty at the full countdown's pace, so a

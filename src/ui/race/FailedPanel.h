@@ -43,6 +43,8 @@ public:
     void OnCreate() override;
     // Each time it is shown: full rings, the countdown, the buttons rising.
     void OnEnable() override;
+    // Hidden (a revive): the countdown stops with it.
+    void OnDisable() override;
 
     void OnContinueClick();
     void OnRestartClick();

@@ -24,6 +24,11 @@ void GameUI::OnStart() {
         m_onPauseHide = pausePanel->OnHide.Subscribe([this] { OnPausePanelHide(); });
     }
     if (pauseBtn) pauseBtn->onClick.AddListener(this, [this] { OnPauseBtnClick(); });
+    if (m_game) {
+        m_onRevive = m_game->OnRevive.Subscribe([this] {
+            if (failedPanel) failedPanel->SetActive(false);
+        });
+    }
     ShowLevelWidgets();
     Dispatcher::Instance().AddObserver(&Object(), EventName::GAME_OVER, [this](const std::any& p) { OnGameOver(p); });
 }
@@ -39,6 +44,7 @@ void GameUI::ShowLevelWidgets() {
 
 void GameUI::OnDestroy() {
     m_onPauseHide.Disconnect();
+    m_onRevive.Disconnect();
     Dispatcher::Instance().RemoveObserver(&Object(), EventName::GAME_OVER);
 }
 

@@ -10,6 +10,8 @@
 // On chase levels a warning marker at the bottom of the screen follows the
 // police car's x while the car is behind the camera: the road's x range -5
 // to 5 maps onto the design width.
+//
+// A revive from anywhere (the failure panel, a script) hides the failure panel.
 #include <any>
 
 #include "engine/core/Component.h"
@@ -62,4 +64,5 @@ private:
     static inline engine::Vec2 m_designResolution{540.0f, 960.0f};
     Game* m_game = nullptr;
     Signal<>::Connection m_onPauseHide;
+    Signal<>::Connection m_onRevive;
 };

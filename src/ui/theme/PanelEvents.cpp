@@ -8,8 +8,10 @@ void PanelEvents::OnEnable() {
     Write(true);
 }
 
+// A panel that goes with its scene (or the run) is not reported hidden:
+// only one that was hidden while its scene lives on.
 void PanelEvents::OnDisable() {
-    if (!m_shown) return;
+    if (!m_shown || Object().ActiveInHierarchy()) return;
     m_shown = false;
     Write(false);
 }
