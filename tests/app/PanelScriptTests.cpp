@@ -1,0 +1,109 @@
+// The result and pause panels driven from outside, as a tester would: a
+// headless race with a script of taps, checked through the events file.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string output;
+    std::string events;
+};
+
+struct PanelScript : ::testing::Test {
+    fs::path dir = fs::path(::testing::TempDir()) /
+                   ("kestrova_panels_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    void SetUp() override {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+
+    RunResult Race(const std::string& args, const std::string& script) {
+        std::ofstream(dir / "script.txt") << script;
+        const fs::path events = dir / "events.jsonl";
+        const std::string command = std::string("KESTROVA_QUIET=1 ") + KESTROVA_BINARY + " --headless --seed 1 " + args +
+                                    " --profile " + (dir / "profile").string() + " --events " + events.string() +
+                                    " --script " + (dir / "script.txt").string() + " 2>&1";
+        RunResult r;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return r;
+        std::array<char, 4096> buffer{};
+        while (std::fgets(buffer.data(), buffer.size(), pipe)) r.output += buffer.data();
+        const int raw = pclose(pipe);
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::ifstream in(events);
+        std::ostringstream s;
+        s << in.rdbuf();
+        r.events = s.str();
+        return r;
+    }
+};
+
+bool Has(const RunResult& r, const std::string& text) { return r.events.find(text) != std::string::npos; }
+
+}  // namespace
+
+TEST_F(PanelScript, SuccessPanelPaysTheDoubledDiamondsAndAdvancesTheLevel) {
+    const RunResult r = Race("--level 0 --autopilot",
+                       "waitfor collectBtn 300\ntap doubleRewardBtn\nwaitfor collectBtn\nread diamondTxt\n"
+                       "tap collectBtn\nwait 2\nprofile\nend\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(Has(r, R"("event":"panel","name":"SuccessPanel","shown":true)")) << r.events;
+    // Level 0 at seed 1 ends with 307 diamonds (the golden race): 614 doubled.
+    EXPECT_TRUE(Has(r, R"("event":"profile","level":1,"diamond":614,)")) << r.events;
+}
+
+TEST_F(PanelScript, FailurePanelRevivesTheWreckedCar) {
+    // Level 4 (a chase) at seed 1 ends in a wreck under the autopilot (the golden race).
+    const RunResult r = Race("--level 4 --autopilot",
+                       "waitfor FailedPanel/Content/ReviveDial/continueBtn 300\ntap continueBtn\nwait 1\ndump\nend\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(Has(r, R"("event":"panel","name":"FailedPanel","shown":false)")) << r.events;
+    EXPECT_TRUE(Has(r, R"("event":"revive")")) << r.events;
+    EXPECT_TRUE(Has(r, R"("scrapped":false)")) << r.events;
+}
+
+TEST_F(PanelScript, PausePanelStopsTheRaceAndContinueGoesOn) {
+    const RunResult r = Race("--level 1 --autopilot",
+                       "wait 3\ntap pauseBtn\nwait 1\ndump\nwait 2\ndump\nkey Escape\nwait 1\ndump\n"
+                       "tap pauseBtn\nwaitfor PausePanel/Content/restartBtn\ntap restartBtn\nwait 0.5\nend\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    // The two dumps while paused show the car standing still; the third has moved on.
+    std::istringstream lines(r.events);
+    std::vector<std::string> states;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(R"("event":"state")") != std::string::npos) states.push_back(line.substr(line.find("\"z\":")));
+    }
+    ASSERT_EQ(states.size(), 3u) << r.events;
+    EXPECT_EQ(states[0], states[1]);
+    EXPECT_NE(states[1], states[2]);
+    EXPECT_TRUE(Has(r, R"("event":"panel","name":"PausePanel","shown":false)")) << r.events;
+    EXPECT_NE(r.events.rfind(R"("event":"scene","name":"Track1")"), r.events.find(R"("event":"scene","name":"Track1")"))
+        << "the restart loaded the race again";
+}
+
+TEST_F(PanelScript, ScriptErrorsNameTheLineAndEndWithStatusThree) {
+    const struct {
+        const char* script;
+        const char* reason;
+    } cases[] = {
+        {"wait 1\ntap collectBtn\n", R"("event":"scriptError","line":2,"reason":"no visible, interactable element \"collectBtn\" to tap"})"},
+        {"waitfor collectBtn 2\n", R"("event":"scriptError","line":1,"reason":"\"collectBtn\" was not visible and interactable within 2 s")"},
+        {"read nothingHere\n", R"("event":"scriptError","line":1)"},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = Race("--level 1", c.script);
+        EXPECT_EQ(r.status, 3) << c.script << r.output;
+        EXPECT_TRUE(Has(r, c.reason)) << c.reason << "\n" << r.events;
+    }
+}
