@@ -7,9 +7,12 @@
 #include <optional>
 #include <iostream>
 #include <random>
+#include <sstream>
+#include <tuple>
 
 #include "app/ContentFiles.h"
 #include "app/GameScenes.h"
+#include "app/InputRecorder.h"
 #include "app/RaceSession.h"
 #include "app/ScriptRunner.h"
 #include "app/Singletons.h"
@@ -65,6 +68,7 @@ int Application::Run(const LaunchOptions& options) {
     }
     if (!OpenProfile(options)) return 2;
     const std::uint64_t seed = ChooseSeed(options);
+    m_seed = seed;
     Random::Seed(seed);
     Log::Info(Str("random seed ", seed));
     GameScenes::RegisterAll();
@@ -122,12 +126,30 @@ void Application::StartRaceSession(const LaunchOptions& options, bool raceScene)
     session->script = m_runner;
 }
 
-// The run's input: the window's or none, played through the script if there is one.
-std::unique_ptr<InputSource> Application::MakeInput(std::unique_ptr<InputSource> device) {
-    if (!m_script) return device;
-    auto runner = std::make_unique<ScriptRunner>(*m_script, std::move(device));
-    m_runner = runner.get();
-    return runner;
+// The first lines of a recording: how to play it back.
+std::string Application::RecordingHeader(const LaunchOptions& options) const {
+    std::ostringstream h;
+    const int level = options.level.value_or(UserModel::Instance().CurrentLevel());
+    h << "# Recorded at seed " << m_seed << ", level " << level
+      << ". Replay it with the profile the run started from (or a fresh one):\n"
+      << "#   kestrova --headless --seed " << m_seed << " --level " << level << " --script " << options.record
+      << " --events events.jsonl\n";
+    return h.str();
+}
+
+// The run's input: the window's or none, played through the script if there
+// is one, and recorded last of all, so that the recording holds what the
+// game was given. None only when the recording cannot be written.
+std::unique_ptr<InputSource> Application::MakeInput(const LaunchOptions& options, std::unique_ptr<InputSource> device,
+                                                    std::string& error) {
+    std::unique_ptr<InputSource> input = std::move(device);
+    if (m_script) {
+        auto runner = std::make_unique<ScriptRunner>(*m_script, std::move(input));
+        m_runner = runner.get();
+        input = std::move(runner);
+    }
+    if (!options.record.empty()) input = InputRecorder::Open(options.record, RecordingHeader(options), std::move(input), &error);
+    return input;
 }
 
 bool Application::StartScene(const LaunchOptions& options) {
@@ -148,7 +170,13 @@ bool Application::StartScene(const LaunchOptions& options) {
 int Application::RunHeadless(const LaunchOptions& options) {
     Engine engine;
     engine.AddModule<AudioModule>(true);
-    engine.AddModule<InputModule>(MakeInput(nullptr));
+    std::string error;
+    std::unique_ptr<InputSource> input = MakeInput(options, nullptr, error);
+    if (!input && !options.record.empty()) {
+        std::cerr << "kestrova: " << error << '\n';
+        return 2;
+    }
+    engine.AddModule<InputModule>(std::move(input));
     if (!StartScene(options)) return 2;
     if (options.frames) {
         engine.RunFrames(*options.frames);
@@ -159,20 +187,29 @@ int Application::RunHeadless(const LaunchOptions& options) {
 }
 
 int Application::RunWindowed(const LaunchOptions& options) {
-    // A screenshot run may render offscreen (no display needed) and steps
-    // fixed frames, so the picture at a given game time is always the same.
+    // Checked runs (a screenshot, a script) may render offscreen (no display
+    // needed); they and recorded runs step fixed frames, so that the game
+    // time of each frame, and a replay of a recording, are always the same.
     const bool screenshot = !options.screenshot.empty();
+    const bool checked = screenshot || m_script.has_value();
+    const bool fixedFrames = checked || !options.record.empty();
     WindowOptions windowOptions;
-    windowOptions.allowOffscreen = screenshot;
+    windowOptions.allowOffscreen = checked;
     windowOptions.hidden = screenshot;
+    if (options.size) std::tie(windowOptions.width, windowOptions.height) = *options.size;
     std::string error;
     std::unique_ptr<Window> window = Window::Open(windowOptions, &error);
     if (!window) {
         std::cerr << "kestrova: " << error << '\n';
         return 1;
     }
+    std::unique_ptr<InputSource> input = MakeInput(options, std::make_unique<WindowInputSource>(*window), error);
+    if (!input) {
+        std::cerr << "kestrova: " << error << '\n';
+        return 2;
+    }
     Engine engine;
-    engine.AddModule<InputModule>(MakeInput(std::make_unique<WindowInputSource>(*window)));
+    engine.AddModule<InputModule>(std::move(input));
     engine.AddModule<AudioModule>(screenshot);
     auto* render = engine.AddModule<RenderModule>(*window);
     if (!render->Init(&error)) {
@@ -190,7 +227,7 @@ int Application::RunWindowed(const LaunchOptions& options) {
         const auto now = Clock::now();
         const float real = std::chrono::duration<float>(now - last).count();
         last = now;
-        engine.RunFrame(screenshot ? Engine::HEADLESS_FRAME_TIME : real);
+        engine.RunFrame(fixedFrames ? Engine::HEADLESS_FRAME_TIME : real);
     }
     if (screenshot && render->ScreenshotResult() != std::optional<bool>(true)) {
         std::cerr << "kestrova: no screenshot was written to " << options.screenshot << '\n';

@@ -118,6 +118,19 @@ const std::map<std::string, Option>& Options() {
              o.events = v;
              return !v.empty();
          }}},
+        {"--record", {true, [](const std::string& v, LaunchOptions& o) {
+             o.record = v;
+             return !v.empty();
+         }}},
+        {"--size", {true, [](const std::string& v, LaunchOptions& o) {
+             const auto x = v.find('x');
+             int w = 0;
+             int h = 0;
+             if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h)) return false;
+             if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+             o.size = std::make_pair(w, h);
+             return true;
+         }}},
     };
     return options;
 }
@@ -165,6 +178,12 @@ std::string CommandLine::Usage() {
            "  --check-content     check the content tables, report every problem, exit 1 if any\n"
            "  --level N           store N as the current level (from 0), then race that level\n"
            "  --autopilot         the player car drives itself (a normal race otherwise)\n"
-           "  --script FILE       drive the pointer from FILE: wait S, press, release, dump, revive, end\n"
+           "  --script FILE       play FILE: wait S, press, release, tap NAME, waitfor NAME [S],\n"
+           "                      read NAME, key NAME, focus lost|gained, profile, shot FILE,\n"
+           "                      dump, revive, end (a failing step exits with status 3)\n"
+           "  --record FILE       write the run's input (the window's, or a script's) to FILE as a\n"
+           "                      script that replays it headless (the window then steps fixed\n"
+           "                      frames of 1/60 s)\n"
+           "  --size WxH          window size in pixels (default 540x960)\n"
            "  --help              show this text\n";
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -28,12 +29,15 @@ struct PanelScript : ::testing::Test {
         fs::create_directories(dir);
     }
 
-    RunResult Race(const std::string& args, const std::string& script) {
+    RunResult Race(const std::string& args, const std::string& script, const std::string& name = "run") {
         std::ofstream(dir / "script.txt") << script;
-        const fs::path events = dir / "events.jsonl";
+        return Play(args, dir / "script.txt", name);
+    }
+    RunResult Play(const std::string& args, const fs::path& script, const std::string& name) {
+        const fs::path events = dir / (name + ".jsonl");
         const std::string command = std::string("KESTROVA_QUIET=1 ") + KESTROVA_BINARY + " --headless --seed 1 " + args +
-                                    " --profile " + (dir / "profile").string() + " --events " + events.string() +
-                                    " --script " + (dir / "script.txt").string() + " 2>&1";
+                                    " --profile " + (dir / name).string() + " --events " + events.string() +
+                                    " --script " + script.string() + " 2>&1";
         RunResult r;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return r;
@@ -106,4 +110,23 @@ TEST_F(PanelScript, ScriptErrorsNameTheLineAndEndWithStatusThree) {
         EXPECT_EQ(r.status, 3) << c.script << r.output;
         EXPECT_TRUE(Has(r, c.reason)) << c.reason << "\n" << r.events;
     }
+}
+
+TEST_F(PanelScript, RecordedRunReplaysToTheSameEvents) {
+    const fs::path recording = dir / "recording.txt";
+    const RunResult played = Race("--level 1 --record " + recording.string(),
+                                  "wait 3\npress\nwait 2\nrelease\nwait 1\nkey Escape\nwait 0.5\nkey Back\nwait 2\n"
+                                  "tap pauseBtn\nwaitfor continueBtn\ntap continueBtn\nwait 3\npress\nwait 1.5\n"
+                                  "release\nfocus lost\nwait 1\nfocus gained\nwait 0.5\ntap continueBtn\nwait 20\nend\n",
+                                  "played");
+    ASSERT_EQ(played.status, 0) << played.output;
+    std::ifstream in(recording);
+    std::ostringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("\ntap HUD/pauseBtn\n"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("\nkey Escape\n"), std::string::npos) << text.str();
+    const RunResult replayed = Play("--level 1", recording, "replayed");
+    ASSERT_EQ(replayed.status, 0) << replayed.output;
+    EXPECT_GT(std::count(played.events.begin(), played.events.end(), '\n'), 10);
+    EXPECT_EQ(replayed.events, played.events);
 }
