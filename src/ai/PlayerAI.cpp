@@ -72,8 +72,11 @@ void PlayerAI::KeepDistance(Drive& d, float v) {
     d.real = d.motor;
 }
 
+// Only a positive brake replaces the held one: the band from 15 to 30
+// computes 0 or less between T + 15 and T + 20, and storing that would let a
+// set latch drop its brake while the car still closes on the one ahead.
 void PlayerAI::StoreBrakeIfLatched(float brake) {
-    if (m_braking) m_currentBrakeTorque = brake;
+    if (m_braking && brake > 0.0f) m_currentBrakeTorque = brake;
 }
 
 // ---- distance bands ----------------------------------------------------------

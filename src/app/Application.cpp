@@ -13,9 +13,11 @@
 #include "app/ContentFiles.h"
 #include "app/GameScenes.h"
 #include "app/InputRecorder.h"
+#include "app/PictureMaker.h"
 #include "app/RaceSession.h"
 #include "app/ScriptRunner.h"
 #include "app/Singletons.h"
+#include "ui/menus/SettingPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "progression/UserModel.h"
@@ -57,6 +59,7 @@ int Application::Run(const LaunchOptions& options) {
         return ContentCheck::Run(std::cout, Resources::ContentRoot(), ContentCheck::RegisteredRaceScenes(),
                                  ContentFiles::Check);
     }
+    if (!options.makePictures.empty()) return PictureMaker::Run(options.makePictures);
     std::string error;
     if (!LoadScript(options, error)) {
         std::cerr << "kestrova: " << error << '\n';
@@ -110,19 +113,21 @@ bool Application::LoadScript(const LaunchOptions& options, std::string& error) {
 
 std::string Application::FirstScene(const LaunchOptions& options) const {
     if (!options.scene.empty()) return options.scene;
-    // The window opens on a race of the current level; headless runs race only when asked.
-    if (!options.WantsRace() && options.headless) return DEFAULT_HEADLESS_SCENE;
+    // The window opens on the start screen; a race of the current level when
+    // one is asked for (--level, --autopilot, --script); headless runs
+    // without one stay empty.
+    if (!options.WantsRace()) return options.headless ? DEFAULT_HEADLESS_SCENE : START_SCENE;
     if (options.level) UserModel::Instance().SetCurrentLevel(*options.level);
     return GameManager::Instance()->CurrentSceneName();
 }
 
-void Application::StartRaceSession(const LaunchOptions& options, bool raceScene) {
+void Application::StartRaceSession(const LaunchOptions& options, bool startsInRace) {
     GameObject* object = GameObject::Create("RaceSession");
     object->SetSurvivesSceneLoad(true);
     auto* session = object->AddComponent<RaceSession>();
     session->headless = options.headless;
     session->autopilot = options.autopilot;
-    session->raceScene = raceScene;
+    session->startsInRace = startsInRace;
     session->script = m_runner;
 }
 
@@ -154,6 +159,7 @@ std::unique_ptr<InputSource> Application::MakeInput(const LaunchOptions& options
 
 bool Application::StartScene(const LaunchOptions& options) {
     Singletons::CreateAll();
+    if (!options.headless && options.screenshot.empty()) SettingPanel::ApplyQuality();  // the player's graphics choice
     const std::string name = FirstScene(options);
     if (!SceneManager::IsRegistered(name)) {
         std::cerr << "kestrova: no scene named \"" << name << "\"; scenes:";
@@ -161,6 +167,8 @@ bool Application::StartScene(const LaunchOptions& options) {
         std::cerr << '\n';
         return false;
     }
+    // Scripts run through the session whatever the first scene, so a script
+    // can walk from the start screen into a race.
     const bool race = name.rfind(GameManager::TRACK_SCENE_PREFIX, 0) == 0;
     if (race || m_runner) StartRaceSession(options, race);
     Engine::Current().Scenes().LoadNow(name);

@@ -22,6 +22,7 @@ public:
     // The first scene when none is named: an empty one headless, something to
     // look at in the window.
     static constexpr const char* DEFAULT_HEADLESS_SCENE = "Empty";
+    static constexpr const char* START_SCENE = "MainMenu";
 
     int Run(const LaunchOptions& options);
 
@@ -34,7 +35,7 @@ private:
     // Reads and parses --script; false with `error` naming the file and line.
     bool LoadScript(const LaunchOptions& options, std::string& error);
     std::string FirstScene(const LaunchOptions& options) const;
-    void StartRaceSession(const LaunchOptions& options, bool raceScene);
+    void StartRaceSession(const LaunchOptions& options, bool startsInRace);
     std::unique_ptr<engine::InputSource> MakeInput(const LaunchOptions& options,
                                                    std::unique_ptr<engine::InputSource> device, std::string& error);
     std::string RecordingHeader(const LaunchOptions& options) const;

@@ -103,6 +103,10 @@ const std::map<std::string, Option>& Options() {
              return true;
          }}},
         {"--check-content", {false, [](const std::string&, LaunchOptions& o) { return o.checkContent = true; }}},
+        {"--make-pictures", {true, [](const std::string& v, LaunchOptions& o) {
+             o.makePictures = v;
+             return !v.empty();
+         }}},
         {"--level", {true, [](const std::string& v, LaunchOptions& o) {
              int n = 0;
              if (!ParseNumber(v, n) || n < 0) return false;
@@ -176,6 +180,8 @@ std::string CommandLine::Usage() {
            "  --at T              game time of the screenshot, in seconds\n"
            "  --events FILE       write one JSON line per game event to FILE\n"
            "  --check-content     check the content tables, report every problem, exit 1 if any\n"
+           "  --make-pictures DIR render the garage's car pictures and the loading screen's\n"
+           "                      level pictures from the models into DIR, then exit\n"
            "  --level N           store N as the current level (from 0), then race that level\n"
            "  --autopilot         the player car drives itself (a normal race otherwise)\n"
            "  --script FILE       play FILE: wait S, press, release, tap NAME, waitfor NAME [S],\n"

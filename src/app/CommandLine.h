@@ -22,6 +22,7 @@ struct LaunchOptions {
     std::optional<float> screenshotAt;
     std::string events;
     bool checkContent = false;
+    std::string makePictures;  // folder for the car and level pictures
     std::optional<int> level;  // stored as the current level before the race
     bool autopilot = false;
     std::string script;

@@ -1,6 +1,8 @@
 #include "app/GameScenes.h"
 
 #include "app/scenes/DriveTestScene.h"
+#include "app/scenes/GarageScene.h"
+#include "app/scenes/MainMenuScene.h"
 #include "app/scenes/ShowRoomScene.h"
 #include "app/scenes/ThemeScene.h"
 #include "app/scenes/TrafficTestScene.h"
@@ -16,4 +18,6 @@ void GameScenes::RegisterAll() {
     RegisterUIDemoScene();
     RegisterThemeScene();
     RaceScene::RegisterAll();
+    RegisterMainMenuScene();
+    RegisterGarageScene();
 }

@@ -51,7 +51,7 @@ struct RaceScript::Reader {
             {"tap", true, &Reader::Tap},         {"waitfor", true, &Reader::WaitFor}, {"read", true, &Reader::Read},
             {"key", true, &Reader::Key},         {"focus", true, &Reader::Focus},   {"profile", false, &Reader::Profile},
             {"shot", true, &Reader::Shot},       {"dump", false, &Reader::Dump},    {"revive", false, &Reader::Revive},
-            {"end", false, &Reader::End},
+            {"swipe", true, &Reader::Swipe},     {"type", true, &Reader::Type},     {"end", false, &Reader::End},
         };
         return commands;
     }
@@ -152,6 +152,28 @@ struct RaceScript::Reader {
     }
 
     std::string Profile(std::string_view) { return AddStep(ScriptStep::Kind::Profile); }
+
+    std::string Swipe(std::string_view argument) {
+        double dx = 0.0;
+        const char* end = argument.data() + argument.size();
+        const auto [ptr, ec] = std::from_chars(argument.data(), end, dx);
+        if (argument.empty() || ec != std::errc() || ptr != end || !std::isfinite(dx) || std::abs(dx) > MAX_SWIPE) {
+            return "swipe needs a distance in design pixels up to " + Number(MAX_SWIPE) + ", got " + Quoted(argument);
+        }
+        Add(ScriptStep::Kind::Swipe).number = static_cast<float>(dx);
+        return {};
+    }
+
+    // Quoted text is kept as it is between the quotes; otherwise the trimmed rest of the line.
+    std::string Type(std::string_view argument) {
+        std::string_view text = argument;
+        if (!text.empty() && text.front() == '"') {
+            if (text.size() < 2 || text.back() != '"') return "type: the text has no closing quote";
+            text = text.substr(1, text.size() - 2);
+        }
+        Add(ScriptStep::Kind::Type).name = std::string(text);
+        return {};
+    }
 
     std::string Named(ScriptStep::Kind kind, std::string_view command, std::string_view name) {
         if (name.empty()) return std::string(command) + " needs a name";

@@ -14,7 +14,7 @@
 void RaceSession::OnStart() {
     Dispatcher::Instance().AddObserver(&Object(), EventName::GAME_OVER,
                                        [this](const std::any& param) { OnGameOver(param); });
-    if (raceScene) CheckRaceIsSetUp();
+    if (startsInRace) CheckRaceIsSetUp();
 }
 
 // The race scene was built before the first frame. Without a controller, a

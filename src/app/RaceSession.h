@@ -18,7 +18,7 @@ public:
 
     bool headless = true;
     bool autopilot = false;
-    bool raceScene = true;  // the first scene is a race: one that cannot be set up ends the run
+    bool startsInRace = true;  // the first scene is a race, which must be set up
     ScriptRunner* script = nullptr;  // the run's input source, owned by the input module
 
     void OnStart() override;

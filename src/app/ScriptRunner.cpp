@@ -2,10 +2,12 @@
 
 #include <iostream>
 
+#include "app/MenuScript.h"
 #include "app/UiLookup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderModule.h"
 #include "progression/CarInfo.h"
@@ -44,6 +46,7 @@ void ScriptRunner::Sample(engine::Input& input, float time) {
     if (m_inner) m_inner->Sample(input, time);
     ReleaseLastFrame(input);
     const float now = engine::Time::UnscaledTime();
+    if (m_swipe && ContinueSwipe(input, now)) return;
     const auto& steps = m_script.Steps();
     while (m_next < steps.size() && !m_failed) {
         const ScriptStep& step = steps[m_next];
@@ -76,13 +79,14 @@ ScriptRunner::Outcome ScriptRunner::Run(const ScriptStep& step, engine::Input& i
         case Kind::Focus: input.SetFocus(step.gained); return Outcome::Done;
         case Kind::Key: Key(step, input); return Outcome::DoneForThisFrame;
         case Kind::Tap: Tap(step, input); return Outcome::DoneForThisFrame;
+        case Kind::Swipe: StartSwipe(step, input); return Outcome::DoneForThisFrame;
         case Kind::WaitFor: return WaitFor(step, now) ? Outcome::Done : Outcome::Waiting;
         default: m_due.push_back(step); return Outcome::Done;
     }
 }
 
 bool ScriptRunner::WaitFor(const ScriptStep& step, float now) {
-    if (UiLookup::Find(step.name, true)) {
+    if (UiLookup::Find(step.name, true) || engine::SceneManager::ActiveSceneName() == step.name) {
         m_base = now;
         return true;
     }
@@ -111,6 +115,28 @@ void ScriptRunner::Key(const ScriptStep& step, engine::Input& input) {
     m_keysDown.push_back(step.key);
 }
 
+// The drag of a swipe: down at its start, across the screen over
+// MenuScript::SWIPE_TIME, up at its end; the pointer then goes back.
+void ScriptRunner::StartSwipe(const ScriptStep& step, engine::Input& input) {
+    const auto [from, to] = MenuScript::SwipePath(step.number);
+    m_swipe = Swipe{from, to, engine::Time::UnscaledTime(), input.PointerPosition()};
+    input.MovePointer(from);
+    input.Press(engine::PointerHolder::Mouse);
+}
+
+bool ScriptRunner::ContinueSwipe(engine::Input& input, float now) {
+    const float t = (now - m_swipe->start) / MenuScript::SWIPE_TIME;
+    if (t < 1.0f) {
+        input.MovePointer(glm::mix(m_swipe->from, m_swipe->to, t));
+        return true;
+    }
+    input.MovePointer(m_swipe->to);
+    input.Release(engine::PointerHolder::Mouse);
+    m_restorePointer = m_swipe->restore;
+    m_swipe.reset();
+    return true;  // the release is this frame's input
+}
+
 void ScriptRunner::RunGameSteps() {
     std::vector<ScriptStep> due;
     due.swap(m_due);
@@ -130,6 +156,7 @@ void ScriptRunner::RunGameStep(const ScriptStep& step) {
         case Kind::End: engine::Engine::Current().RequestQuit(); break;
         case Kind::Read: Read(step); break;
         case Kind::Profile: WriteProfile(); break;
+        case Kind::Type: MenuScript::Type(step.name); break;
         case Kind::Shot:
             if (auto* render = engine::Engine::Current().GetModule<engine::RenderModule>()) render->CaptureNow(step.name);
             break;

@@ -2,7 +2,8 @@
 // Plays a --script. It is the run's input source (wrapping the window's, if
 // any): each frame, at the input step, it runs the steps whose time has
 // come, in order, on real frame time (so a script goes on while the race is
-// paused). Pointer, key and focus steps and taps become this frame's input;
+// paused). Pointer, key and focus steps, taps and swipes (a drag over a few
+// frames) become input;
 // `waitfor` holds the steps after it until its element is ready. The steps
 // that act on the game (dump, revive, end, read, profile, shot) are handed
 // to the race session, which runs them in its per-frame step, after the UI
@@ -43,6 +44,9 @@ private:
     bool WaitFor(const ScriptStep& step, float now);
     void Tap(const ScriptStep& step, engine::Input& input);
     void Key(const ScriptStep& step, engine::Input& input);
+    void StartSwipe(const ScriptStep& step, engine::Input& input);
+    // Moves a swipe on; false once it has been released.
+    bool ContinueSwipe(engine::Input& input, float now);
     void RunGameStep(const ScriptStep& step);
     void Read(const ScriptStep& step);
     void Fail(const ScriptStep& step, const std::string& reason);
@@ -54,5 +58,12 @@ private:
     std::vector<ScriptStep> m_due;
     std::optional<engine::Vec2> m_restorePointer;  // where the pointer was before a tap
     std::vector<engine::Key> m_keysDown;           // released at the next frame
+    struct Swipe {
+        engine::Vec2 from{0.0f};
+        engine::Vec2 to{0.0f};
+        float start = 0.0f;
+        engine::Vec2 restore{0.0f};
+    };
+    std::optional<Swipe> m_swipe;  // a drag in progress holds the script
     bool m_failed = false;
 };

@@ -1,9 +1,16 @@
 #include "foundation/ResManager.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/UIPicture.h"
+
+#ifndef KESTROVA_PICTURE_DIR
+#define KESTROVA_PICTURE_DIR "pictures"
+#endif
 
 namespace {
 
@@ -16,8 +23,19 @@ std::string ContentPathOf(const std::string& path) {
 
 }  // namespace
 
+std::string ResManager::PictureFolder() {
+    if (const char* env = std::getenv("KESTROVA_PICTURES"); env && *env) return env;
+    return KESTROVA_PICTURE_DIR;
+}
+
 std::shared_ptr<const void> ResManager::LoadAsset(const std::string& path, std::type_index kind) {
     if (kind == typeid(engine::AudioClip)) return engine::AudioClip::Load(ContentPathOf(path));
+    if (kind == typeid(engine::UIPicture)) {
+        std::error_code error;
+        const auto file = std::filesystem::absolute(PictureFolder() + "/" + path + ".png", error);
+        if (error || !std::filesystem::exists(file, error)) return nullptr;  // not generated: no picture
+        return engine::UIPicture::Load(file.string());
+    }
     return nullptr;
 }
 

@@ -12,6 +12,7 @@
 
 namespace engine {
 class AudioClip;
+struct UIPicture;
 }
 
 class ResManager : public Singleton<ResManager> {
@@ -24,7 +25,10 @@ public:
         std::type_index kind = typeid(void);
     };
 
-    // The asset of kind T at `path`, or none. Kinds: engine::AudioClip.
+    // The asset of kind T at `path`, or none. Kinds: engine::AudioClip
+    // ("Audio/" + name, from content/sounds) and engine::UIPicture (PNG
+    // pictures the build renders from the game's models, such as
+    // "LevelImgs/levelImg3" and "CarImgs/carImg2", from PictureFolder()).
     template <class T>
     std::shared_ptr<const T> LoadResource(const std::string& path) {
         const ResourceEntry* e = Load(path, typeid(T));
@@ -34,6 +38,10 @@ public:
     void UnLoadResource(const std::string& path);
     void ClearUp();
     void UnLoadAll();
+
+    // Where the generated pictures are kept: $KESTROVA_PICTURES if set, else
+    // the build's picture folder.
+    static std::string PictureFolder();
 
     std::size_t CachedCount() const { return m_loadedResourceDict.size(); }
     const std::vector<std::string>& CachedNames() const { return m_listName; }

@@ -141,6 +141,7 @@ private:
     std::vector<Car*> m_allCars;
     int m_reviveTime = 0;
     bool m_paused = false;
+    bool m_swungOut = false;  // the last touch sent the car to the oncoming lane
     float m_scrappedZ = 0.0f;
     int m_diamondGot = 0;
     int m_card = 0;

@@ -59,12 +59,22 @@ bool Has(const RunResult& r, const std::string& text) { return r.events.find(tex
 
 TEST_F(PanelScript, SuccessPanelPaysTheDoubledDiamondsAndAdvancesTheLevel) {
     const RunResult r = Race("--level 0 --autopilot",
-                       "waitfor collectBtn 300\ntap doubleRewardBtn\nwaitfor collectBtn\nread diamondTxt\n"
+                       "profile\nwaitfor collectBtn 300\ntap doubleRewardBtn\nwaitfor collectBtn\nwait 1\nread diamondTxt\n"
                        "tap collectBtn\nwait 2\nprofile\nend\n");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(Has(r, R"("event":"panel","name":"SuccessPanel","shown":true)")) << r.events;
-    // Level 0 at seed 1 ends with 307 diamonds (the golden race): 614 doubled.
-    EXPECT_TRUE(Has(r, R"("event":"profile","level":1,"diamond":614,)")) << r.events;
+    // The race's diamonds, from its "success" line, doubled, on top of what the profile held.
+    const auto number = [&r](const std::string& key, std::size_t from = 0) {
+        const auto at = r.events.find(key, from);
+        return at == std::string::npos ? -1 : std::stoi(r.events.substr(at + key.size()));
+    };
+    const int diamonds = number(R"("event":"success","diamonds":)");
+    ASSERT_GE(diamonds, 10) << r.events;
+    const std::string held = R"("event":"profile","level":0,"diamond":)";
+    const int before = number(held);
+    ASSERT_GE(before, 0) << r.events;
+    EXPECT_TRUE(Has(r, R"("name":"diamondTxt","value":"+)" + std::to_string(2 * diamonds) + "\"")) << r.events;
+    EXPECT_EQ(number(R"("event":"profile","level":1,"diamond":)"), before + 2 * diamonds) << r.events;
 }
 
 TEST_F(PanelScript, FailurePanelRevivesTheWreckedCar) {

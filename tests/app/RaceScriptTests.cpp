@@ -111,3 +111,21 @@ TEST(RaceScriptTest, ShotIsAcceptedInAWindowRun) {
     EXPECT_EQ(script->Steps()[0].kind, ScriptStep::Kind::Shot);
     EXPECT_EQ(script->Steps()[0].name, "hud.png");
 }
+
+TEST(RaceScriptTest, SwipeTakesADistanceAndTypeTheRestOfTheLine) {
+    std::string error;
+    const auto script = RaceScript::Parse("swipe -120\nwait 1\ntype   Ace Driver  \ntype \"  Ace \"\ntype \"\"\n", &error);
+    ASSERT_TRUE(script) << error;
+    const auto& a = script->Steps();
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_EQ(a[0].kind, ScriptStep::Kind::Swipe);
+    EXPECT_FLOAT_EQ(a[0].number, -120.0f);
+    EXPECT_EQ(a[1].kind, ScriptStep::Kind::Type);
+    EXPECT_FLOAT_EQ(a[1].time, 1.0f);
+    EXPECT_EQ(a[1].name, "Ace Driver");
+    EXPECT_EQ(a[2].name, "  Ace ") << "quotes keep the spaces";
+    EXPECT_EQ(a[3].name, "");
+    for (const char* bad : {"swipe\n", "swipe left\n", "swipe 1e9\n", "swipe nan\n", "type \"open\n"}) {
+        EXPECT_FALSE(RaceScript::Parse(bad, &error)) << bad;
+    }
+}

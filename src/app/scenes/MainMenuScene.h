@@ -1,0 +1,4 @@
+#pragma once
+// The start scene "MainMenu": the title and the login button over the
+// background race (the current level's road, driven by the autopilot).
+void RegisterMainMenuScene();
