@@ -42,7 +42,8 @@ namespace {
 
 std::uint64_t ChooseSeed(const LaunchOptions& options) {
     if (options.seed) return *options.seed;
-    if (options.headless || !options.screenshot.empty()) return 1;  // runs that are checked, not played
+    // Runs that are checked, not played: headless, screenshots, scripts.
+    if (options.headless || !options.screenshot.empty() || !options.script.empty()) return 1;
     std::random_device device;
     return (static_cast<std::uint64_t>(device()) << 32) | device();
 }
@@ -218,13 +219,14 @@ int Application::RunWindowed(const LaunchOptions& options) {
     }
     Engine engine;
     engine.AddModule<InputModule>(std::move(input));
-    engine.AddModule<AudioModule>(screenshot);
+    engine.AddModule<AudioModule>(checked);
     auto* render = engine.AddModule<RenderModule>(*window);
     if (!render->Init(&error)) {
         std::cerr << "kestrova: " << error << '\n';
         return 1;
     }
     if (screenshot) render->RequestScreenshot(options.screenshot, options.screenshotAt.value_or(0.0f));
+    render->SetDrawOnlyCaptures(windowOptions.hidden || window->IsOffscreen());
     if (!StartScene(options)) return 2;
 
     using Clock = std::chrono::steady_clock;

@@ -81,6 +81,8 @@ ScriptRunner::Outcome ScriptRunner::Run(const ScriptStep& step, engine::Input& i
         case Kind::Tap: Tap(step, input); return Outcome::DoneForThisFrame;
         case Kind::Swipe: StartSwipe(step, input); return Outcome::DoneForThisFrame;
         case Kind::WaitFor: return WaitFor(step, now) ? Outcome::Done : Outcome::Waiting;
+        // A shot shows this frame as it stands: what follows waits for the next.
+        case Kind::Shot: m_due.push_back(step); return Outcome::DoneForThisFrame;
         default: m_due.push_back(step); return Outcome::Done;
     }
 }

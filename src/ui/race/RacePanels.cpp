@@ -80,31 +80,38 @@ PausePanel* RacePanels::BuildPause(GameObject* canvas) {
     return panel;
 }
 
+// A column that grows with what it shows: on general levels the escape
+// caption and the card row are hidden and the card closes up around the
+// diamonds.
 SuccessPanel* RacePanels::BuildSuccess(GameObject* canvas) {
     GameObject* root = PanelRoot(canvas, "SuccessPanel");
-    UIImage* card = Card(root, Vec2(460.0f, 560.0f), 60.0f);
+    UIImage* card = Card(root, Vec2(460.0f, 560.0f), 40.0f);
     GameObject* c = &card->Object();
-    Anchoring::Place(TextBuilder::Title(c, "Title", "Level complete", Vec2(330.0f, 56.0f)), Vec2(0.5f, 1.0f),
-                     Vec2(0.5f, 1.0f), Vec2(0.0f, -30.0f));
-    UIButton* menu = ButtonBuilder::Round(c, "menuBtn", IconKind::Home, 52.0f);
-    Anchoring::Place(menu, Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(18.0f, -32.0f));
+    auto* column = c->AddComponent<UILayoutGroup>();
+    column->direction = LayoutDirection::Vertical;
+    column->spacing = 18.0f;
+    column->padding = {20.0f, 20.0f, 24.0f, 30.0f};
+    column->crossAlign = UIAlign::Center;
+    column->fitContent = true;
+
+    UIElement* header = ui::CreateRect(c, "Header", Vec2(420.0f, 60.0f));
+    Anchoring::Place(TextBuilder::Title(&header->Object(), "Title", "Level complete", Vec2(300.0f, 56.0f)), Vec2(0.5f),
+                     Vec2(0.5f), Vec2(0.0f));
+    UIButton* menu = ButtonBuilder::Round(&header->Object(), "menuBtn", IconKind::Home, 50.0f);
+    Anchoring::Place(menu, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f));
 
     UIText* diamonds =
         RewardRow(c, "DiamondReward", IconKind::Diamond, "diamondTxt", "0", TypeScale::NUMBER_HERO, Palette::GOLD,
-                  Vec2(320.0f, 96.0f), 120.0f);
+                  Vec2(320.0f, 96.0f), 0.0f);
     UIText* tips = TextBuilder::Caption(c, "escapeDoubleTips",
                                         "Escaped the police: <color=#FFD647>diamonds x2</color>", TypeScale::BODY,
                                         Vec2(420.0f, 30.0f));
     tips->richText = true;
-    Anchoring::Place(tips, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 50.0f));
     UIText* cards = RewardRow(c, "cardRewardItem", IconKind::Card, "cardRewardTxt", "+2", TypeScale::NUMBER + 4.0f,
-                              Palette::TEXT, Vec2(210.0f, 64.0f), -12.0f);
-
+                              Palette::TEXT, Vec2(210.0f, 64.0f), 0.0f);
     UIButton* doubled = WithIcon(ButtonBuilder::Coloured(c, "doubleRewardBtn", "Double x2", WIDE_BUTTON, Palette::SUCCESS),
                                  IconKind::Play);
-    Anchoring::Place(doubled, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 128.0f));
     UIButton* collect = ButtonBuilder::Primary(c, "collectBtn", "Collect", WIDE_BUTTON);
-    Anchoring::Place(collect, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 30.0f));
 
     auto* panel = root->AddComponent<SuccessPanel>();
     panel->diamondTxt = diamonds;

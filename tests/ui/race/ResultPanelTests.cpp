@@ -21,7 +21,7 @@ struct SuccessPanelTest : RaceHudTest {
     int cardsBefore = 0;  // a new profile holds some cards
     bool ButtonsOn() const {
         return Button("SuccessPanel/Content/collectBtn")->IsInteractable() &&
-               Button("SuccessPanel/Content/menuBtn")->IsInteractable();
+               Button("SuccessPanel/Content/Header/menuBtn")->IsInteractable();
     }
     std::string Diamonds() const { return Text("SuccessPanel/Content/DiamondReward/diamondTxt"); }
     std::string Cards() const { return Text("SuccessPanel/Content/cardRewardItem/cardRewardTxt"); }
@@ -125,7 +125,7 @@ TEST_F(SuccessPanelTest, TutorialLevelPaysAndAdvancesButRecordsNoMissionProgress
 TEST_F(SuccessPanelTest, GarageButtonLeavesAfterTheInterstitialWithoutPaying) {
     Win(LevelType::General, 1, 3);
     Run(0.7f);
-    Tap("SuccessPanel/Content/menuBtn");
+    Tap("SuccessPanel/Content/Header/menuBtn");
     EXPECT_FALSE(ButtonsOn());
     AnswerInterstitial(RaceAds::NOT_SHOWN);
     EXPECT_EQ(UserModel::Instance().Diamond(), 0);
