@@ -154,12 +154,13 @@ std::unique_ptr<InputSource> Application::MakeInput(const LaunchOptions& options
         m_runner = runner.get();
         input = std::move(runner);
     }
-    if (!options.record.empty()) input = InputRecorder::Open(options.record, RecordingHeader(options), std::move(input), &error);
+    if (!options.record.empty()) input = InputRecorder::Open(options.record, RecordingHeader(options), std::move(input), !m_runner, &error);
     return input;
 }
 
 bool Application::StartScene(const LaunchOptions& options) {
-    Singletons::CreateAll();
+    const std::string folder = options.profile.empty() ? KeyValueStore::DefaultProfileFolder() : options.profile;
+    Singletons::CreateAll(options.services, ServiceConfig::Load(folder));
     if (!options.headless && options.screenshot.empty()) SettingPanel::ApplyQuality();  // the player's graphics choice
     const std::string name = FirstScene(options);
     if (!SceneManager::IsRegistered(name)) {
@@ -178,6 +179,7 @@ bool Application::StartScene(const LaunchOptions& options) {
 
 int Application::RunHeadless(const LaunchOptions& options) {
     Engine engine;
+    engine.SetPresentation(false);  // nothing is drawn: visual-only components rest
     engine.AddModule<AudioModule>(true);
     std::string error;
     std::unique_ptr<InputSource> input = MakeInput(options, nullptr, error);

@@ -103,6 +103,14 @@ const std::map<std::string, Option>& Options() {
              return true;
          }}},
         {"--check-content", {false, [](const std::string&, LaunchOptions& o) { return o.checkContent = true; }}},
+        {"--size", {true, [](const std::string& v, LaunchOptions& o) {
+             const auto x = v.find('x');
+             int w = 0, h = 0;
+             if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h)) return false;
+             if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+             o.size = std::make_pair(w, h);
+             return true;
+         }}},
         {"--make-pictures", {true, [](const std::string& v, LaunchOptions& o) {
              o.makePictures = v;
              return !v.empty();
@@ -118,6 +126,8 @@ const std::map<std::string, Option>& Options() {
              o.script = v;
              return !v.empty();
          }}},
+        {"--ads", {true, [](const std::string& v, LaunchOptions& o) { return ServiceOptions::ParseAds(v, o.services); }}},
+        {"--login", {true, [](const std::string& v, LaunchOptions& o) { return ServiceOptions::ParseLogin(v, o.services); }}},
         {"--events", {true, [](const std::string& v, LaunchOptions& o) {
              o.events = v;
              return !v.empty();
@@ -125,15 +135,6 @@ const std::map<std::string, Option>& Options() {
         {"--record", {true, [](const std::string& v, LaunchOptions& o) {
              o.record = v;
              return !v.empty();
-         }}},
-        {"--size", {true, [](const std::string& v, LaunchOptions& o) {
-             const auto x = v.find('x');
-             int w = 0;
-             int h = 0;
-             if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h)) return false;
-             if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
-             o.size = std::make_pair(w, h);
-             return true;
          }}},
     };
     return options;
@@ -178,8 +179,9 @@ std::string CommandLine::Usage() {
            "  --scene NAME        start in scene NAME\n"
            "  --screenshot FILE   write a PNG of the frame at --at T (default 0) and exit (not --headless)\n"
            "  --at T              game time of the screenshot, in seconds\n"
+           "  --size WxH          window size in pixels (default 540x960), e.g. 1080x2340 for a tall phone\n"
            "  --events FILE       write one JSON line per game event to FILE\n"
-           "  --check-content     check the content tables, report every problem, exit 1 if any\n"
+           "  --check-content     check the content tables and files, report every problem, exit 1 if any\n"
            "  --make-pictures DIR render the garage's car pictures and the loading screen's\n"
            "                      level pictures from the models into DIR, then exit\n"
            "  --level N           store N as the current level (from 0), then race that level\n"
@@ -191,6 +193,12 @@ std::string CommandLine::Usage() {
            "  --record FILE       write the run's input (the window's, or a script's) to FILE as a\n"
            "                      script that replays it headless (the window then steps fixed\n"
            "                      frames of 1/60 s)\n"
-           "  --size WxH          window size in pixels (default 540x960)\n"
+           "  --ads MODE          advertisements: instant (default: they succeed at once,\n"
+           "                      unseen), nosdk (the same), none (a network that never\n"
+           "                      fills), simulated[:fill=F,reward=R,length=S,fail=P] (a\n"
+           "                      simulated network: loads fill with probability F, a\n"
+           "                      rewarded ad pays with probability R, an ad lasts S s,\n"
+           "                      a show fails with probability P; 0.9, 0.9, 5, 0)\n"
+           "  --login ANSWER      the simulated publisher login: ok (default), refused, never\n"
            "  --help              show this text\n";
 }

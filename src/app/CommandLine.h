@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "services/ServiceOptions.h"
+
 struct LaunchOptions {
     // Longest --seconds and --at: a day of game time.
     static constexpr float MAX_RUN_SECONDS = 86400.0f;
@@ -23,11 +25,12 @@ struct LaunchOptions {
     std::string events;
     bool checkContent = false;
     std::string makePictures;  // folder for the car and level pictures
+    std::optional<std::pair<int, int>> size;  // window width and height in pixels
     std::optional<int> level;  // stored as the current level before the race
     bool autopilot = false;
     std::string script;
-    std::string record;                      // the window's input written as a script
-    std::optional<std::pair<int, int>> size;  // window width and height in pixels
+    std::string record;       // the run's input written as a script
+    ServiceOptions services;  // --ads, --login
 
     // A race of the current level is wanted (rather than a named scene).
     bool WantsRace() const { return level.has_value() || autopilot || !script.empty(); }

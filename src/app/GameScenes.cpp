@@ -3,6 +3,7 @@
 #include "app/scenes/DriveTestScene.h"
 #include "app/scenes/GarageScene.h"
 #include "app/scenes/MainMenuScene.h"
+#include "app/scenes/ServicesDemoScene.h"
 #include "app/scenes/ShowRoomScene.h"
 #include "app/scenes/ThemeScene.h"
 #include "app/scenes/TrafficTestScene.h"
@@ -17,6 +18,7 @@ void GameScenes::RegisterAll() {
     RegisterTrafficTestScene();
     RegisterUIDemoScene();
     RegisterThemeScene();
+    RegisterServicesDemoScene();
     RaceScene::RegisterAll();
     RegisterMainMenuScene();
     RegisterGarageScene();

@@ -4,13 +4,15 @@
 
 #include "app/UiLookup.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UIModule.h"
 #include "engine/ui/UIPointerTarget.h"
 
 std::unique_ptr<InputRecorder> InputRecorder::Open(const std::string& path, const std::string& header,
-                                                   std::unique_ptr<engine::InputSource> device, std::string* error) {
+                                                   std::unique_ptr<engine::InputSource> device, bool writesTaps,
+                                                   std::string* error) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (!file) {
         if (error) *error = "cannot write the recording " + path;
@@ -18,7 +20,9 @@ std::unique_ptr<InputRecorder> InputRecorder::Open(const std::string& path, cons
     }
     file << header;
     file.flush();
-    return std::unique_ptr<InputRecorder>(new InputRecorder(std::move(file), std::move(device)));
+    auto recorder = std::unique_ptr<InputRecorder>(new InputRecorder(std::move(file), std::move(device)));
+    recorder->m_writesTaps = writesTaps;
+    return recorder;
 }
 
 InputRecorder::InputRecorder(std::ofstream file, std::unique_ptr<engine::InputSource> device)
@@ -52,7 +56,10 @@ void InputRecorder::PointerDown(const engine::Input& input) {
 // dragged off acts on nothing, as in the window.
 void InputRecorder::PointerUp(const engine::Input& input) {
     if (m_pressedButton) {
-        if (ButtonUnder(input) == m_pressedButton) Write("tap " + *m_pressedButton);
+        if (ButtonUnder(input) == m_pressedButton) {
+            Write("tap " + *m_pressedButton);
+            if (m_writesTaps) engine::EventLog::Write(engine::EventLine("tap").Str("name", *m_pressedButton));
+        }
         m_pressedButton.reset();
         return;
     }

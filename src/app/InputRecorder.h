@@ -23,9 +23,12 @@
 class InputRecorder final : public engine::InputSource {
 public:
     // None, with `error`, when the file cannot be written. `header` goes
-    // first as comment lines (how to replay it).
+    // first as comment lines (how to replay it). With `writesTaps` each tap
+    // also writes the "tap" event a script's tap writes, so that the run and
+    // its replay write the same events (off when a script taps already).
     static std::unique_ptr<InputRecorder> Open(const std::string& path, const std::string& header,
-                                               std::unique_ptr<engine::InputSource> device, std::string* error);
+                                               std::unique_ptr<engine::InputSource> device, bool writesTaps,
+                                               std::string* error);
     ~InputRecorder() override;
 
     void Sample(engine::Input& input, float time) override;
@@ -43,4 +46,5 @@ private:
     std::optional<std::string> m_pressedButton;  // the press went down on this button
     double m_written = 0.0;                      // script time of the last line
     bool m_quitWritten = false;
+    bool m_writesTaps = true;
 };

@@ -1,5 +1,6 @@
 #include "app/MenuScript.h"
 
+#include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIModule.h"
@@ -23,4 +24,5 @@ void MenuScript::Type(const std::string& text) {
         return;
     }
     input->SetText(text);
+    EventLog::Write(EventLine("type").Str("name", input->Object().Name()).Str("text", text));
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -235,16 +236,14 @@ std::optional<RaceScript> RaceScript::Parse(std::string_view text, std::string* 
 
 std::string RaceScript::Excerpt(std::string_view text) {
     std::string out;
-    for (std::size_t i = 0; i < text.size() && i < MAX_EXCERPT; ++i) {
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x20 && byte < 0x7F && byte != '\\' && byte != '"') {
-            out += static_cast<char>(byte);
-        } else {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-            out += escaped;
-        }
+        char piece[8] = {static_cast<char>(byte), '\0'};
+        if (byte < 0x20 || byte >= 0x7F || byte == '\\' || byte == '"') std::snprintf(piece, sizeof piece, "\\x%02X", byte);
+        if (out.size() + std::strlen(piece) > MAX_EXCERPT) break;
+        out += piece;
     }
-    if (text.size() > MAX_EXCERPT) out += "...";
+    if (i < text.size()) out += "...";
     return out;
 }

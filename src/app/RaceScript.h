@@ -61,7 +61,7 @@ public:
     // beyond is a typing slip, not a race.
     static constexpr double MAX_WAIT_SECONDS = 3600.0;
     static constexpr double MAX_LENGTH_SECONDS = 24.0 * 3600.0;
-    // Longest excerpt of a bad line quoted in an error message.
+    // Longest excerpt of a bad line quoted in an error message, in characters.
     static constexpr std::size_t MAX_EXCERPT = 40;
     // Longest swipe, in design pixels (a few screen widths).
     static constexpr double MAX_SWIPE = 5000.0;
@@ -70,8 +70,9 @@ public:
     static std::optional<RaceScript> Parse(std::string_view text, std::string* error);
     static std::optional<RaceScript> Parse(std::string_view text, std::string* error, const Options& options);
 
-    // `text` cut to MAX_EXCERPT bytes, with anything but printable ASCII
-    // written as \xNN, so that an error message is one short, readable line.
+    // `text` with anything but printable ASCII written as \xNN, cut to at
+    // most MAX_EXCERPT characters (and "..."), so that an error message is
+    // one short, readable line.
     static std::string Excerpt(std::string_view text);
 
     const std::vector<ScriptStep>& Steps() const { return m_steps; }

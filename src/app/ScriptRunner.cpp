@@ -88,7 +88,7 @@ ScriptRunner::Outcome ScriptRunner::Run(const ScriptStep& step, engine::Input& i
 }
 
 bool ScriptRunner::WaitFor(const ScriptStep& step, float now) {
-    if (UiLookup::Find(step.name, true) || engine::SceneManager::ActiveSceneName() == step.name) {
+    if (UiLookup::IsReady(step.name) || engine::SceneManager::ActiveSceneName() == step.name) {
         m_base = now;
         return true;
     }
@@ -109,6 +109,13 @@ void ScriptRunner::Tap(const ScriptStep& step, engine::Input& input) {
     input.MovePointer(UiLookup::PointerPosition(*element));
     input.Press(engine::PointerHolder::Mouse);
     input.Release(engine::PointerHolder::Mouse);
+    WriteTap(*element);
+}
+
+// {"event":"tap","name":..} with the element's whole path, which a
+// recording of a window run writes for the same tap too.
+void ScriptRunner::WriteTap(const engine::GameObject& element) {
+    EventLog::Write(EventLine("tap").Str("name", UiLookup::PathOf(element)));
 }
 
 void ScriptRunner::Key(const ScriptStep& step, engine::Input& input) {
@@ -122,6 +129,7 @@ void ScriptRunner::Key(const ScriptStep& step, engine::Input& input) {
 void ScriptRunner::StartSwipe(const ScriptStep& step, engine::Input& input) {
     const auto [from, to] = MenuScript::SwipePath(step.number);
     m_swipe = Swipe{from, to, engine::Time::UnscaledTime(), input.PointerPosition()};
+    EventLog::Write(EventLine("swipe").Float("dx", step.number));
     input.MovePointer(from);
     input.Press(engine::PointerHolder::Mouse);
 }

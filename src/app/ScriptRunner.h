@@ -20,6 +20,9 @@
 #include "engine/input/Input.h"
 
 class Game;
+namespace engine {
+class GameObject;
+}
 
 class ScriptRunner final : public engine::InputSource {
 public:
@@ -43,6 +46,7 @@ private:
     Outcome Run(const ScriptStep& step, engine::Input& input, float now);
     bool WaitFor(const ScriptStep& step, float now);
     void Tap(const ScriptStep& step, engine::Input& input);
+    static void WriteTap(const engine::GameObject& element);
     void Key(const ScriptStep& step, engine::Input& input);
     void StartSwipe(const ScriptStep& step, engine::Input& input);
     // Moves a swipe on; false once it has been released.

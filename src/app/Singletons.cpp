@@ -8,6 +8,7 @@
 #include "progression/TemplateManager.h"
 #include "progression/UserModel.h"
 #include "race/GameManager.h"
+#include "services/PlatformServices.h"
 
 // In order, each step needing only the ones before it:
 //   1. the content tables (TemplateManager, a surviving scene object): the
@@ -19,11 +20,14 @@
 //      of that source and a seed gives the same race as before;
 //   4. the surviving scene objects (GameManager, SoundManager); the sound
 //      manager is handed the stored sound switches before it is created;
-//   5. the platform services go here, after the models and the game manager.
+//   5. the platform services: the device the command line chose gets the
+//      configuration, then the overlay (toast, waiting indicator, "noNet")
+//      and the service manager (SDKMgr) are created; the simulated device
+//      draws its seed from the random source here, after UserModel.
 // CarsModel is left to its first use on purpose: loading it announces the
 // initial car ("showCar") to whoever is listening then (the garage, or the
 // race being built), so creating it here would move that event.
-void Singletons::CreateAll() {
+void Singletons::CreateAll(const ServiceOptions& services, const ServiceConfig& servicesConfig) {
     TemplateManager::Instance();
 
     Dispatcher::Instance();
@@ -36,4 +40,6 @@ void Singletons::CreateAll() {
     GameManager::Instance();
     SoundManager::SetSettings(&SetModel::Instance());
     SoundManager::Instance();
+
+    PlatformServices::Start(services, servicesConfig);
 }

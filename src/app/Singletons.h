@@ -7,7 +7,11 @@
 // and no surviving scene object appears in the middle of a frame because
 // something happened to read its accessor first. A new service is added to
 // CreateAll, at the step its comment names.
+#include "services/ServiceConfig.h"
+#include "services/ServiceOptions.h"
+
 class Singletons {
 public:
-    static void CreateAll();
+    // `services` and `servicesConfig`: the device --ads and --login chose, and services.json.
+    static void CreateAll(const ServiceOptions& services, const ServiceConfig& servicesConfig);
 };

@@ -59,6 +59,12 @@ GameObject* UiLookup::Find(std::string_view name, bool interactable) {
     return nullptr;
 }
 
+bool UiLookup::IsReady(std::string_view name) {
+    if (Find(name, true)) return true;
+    const GameObject* shown = Find(name, false);
+    return shown && !shown->GetComponent<engine::UIPointerTarget>();
+}
+
 Vec2 UiLookup::PointerPosition(const GameObject& element) {
     const auto* rect = element.GetComponent<engine::UIElement>();
     const Vec2 px = rect ? ScreenCentre(*rect) : Vec2(0.0f);

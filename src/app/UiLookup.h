@@ -20,6 +20,9 @@ class UiLookup {
 public:
     // The first visible element named `name` (interactable too, when asked), or none.
     static engine::GameObject* Find(std::string_view name, bool interactable);
+    // What `waitfor` waits for: such an element that can be tapped, or, for
+    // an element that takes no presses at all (a panel), one that is visible.
+    static bool IsReady(std::string_view name);
     // The element's centre in window pixels from the top-left (the pointer's frame).
     static engine::Vec2 PointerPosition(const engine::GameObject& element);
     // The element's names from its root, joined by '/'.

@@ -70,10 +70,11 @@ TEST(RaceScriptTest, ErrorsQuoteAShortPrintableExcerptOfTheLine) {
     ASSERT_FALSE(RaceScript::Parse(binary, &error));
     EXPECT_EQ(error, "script line 1: unknown command \"pr\\x00ess\\x01\\xFF\\x22\\x5C\"");
 
-    const std::string longLine = "wait " + std::string(2 * 1024 * 1024, '9');
-    ASSERT_FALSE(RaceScript::Parse(longLine, &error));
-    EXPECT_LT(error.size(), 120u) << error.substr(0, 200);
-    EXPECT_NE(error.find("..."), std::string::npos) << error;
+    for (const std::string& longLine : {"wait " + std::string(2 * 1024 * 1024, '9'), "wait 1.5" + std::string(40, '\xAA')}) {
+        ASSERT_FALSE(RaceScript::Parse(longLine, &error));
+        EXPECT_LT(error.size(), 120u) << error.substr(0, 200);
+        EXPECT_NE(error.find("..."), std::string::npos) << error;
+    }
 }
 
 TEST(RaceScriptTest, CommandsAfterAWaitforCountFromWhenItCameTrue) {

@@ -8,6 +8,7 @@
 #include "progression/LevelTpl.h"
 #include "race/GameManager.h"
 #include "race/RaceScene.h"
+#include "services/SDKBridge.h"
 #include "ui/menus/MenuLook.h"
 #include "ui/menus/StartSceneUI.h"
 
@@ -45,5 +46,7 @@ void RegisterMainMenuScene() {
     SceneManager::Register(SCENE, [] {
         RaceScene::Build(GameManager::Instance()->CurrentLevelTpl().Resid, true);
         BuildScreen();
+        // The bridge's object, addressed by name from the phone's side ("sdkBridge").
+        GameObject::Create("SDKBridge")->AddComponent<SDKBridge>();
     });
 }

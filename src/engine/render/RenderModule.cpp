@@ -19,14 +19,31 @@
 
 namespace engine {
 
+namespace {
+// The last render module made, with its engine: Find is asked on every camera
+// and drawable change, so it avoids walking the engine's modules.
+RenderModule* g_module = nullptr;
+Engine* g_moduleEngine = nullptr;
+}  // namespace
+
 RenderModule::RenderModule(Window& window) : m_window(window), m_renderer(std::make_unique<Renderer>()) {
+    g_module = this;
+    g_moduleEngine = Engine::HasCurrent() ? &Engine::Current() : nullptr;
     RegisterExisting();
 }
 
-RenderModule::~RenderModule() = default;
+RenderModule::~RenderModule() {
+    if (g_module == this) {
+        g_module = nullptr;
+        g_moduleEngine = nullptr;
+    }
+}
 
 RenderModule* RenderModule::Find() {
-    return Engine::HasCurrent() ? Engine::Current().GetModule<RenderModule>() : nullptr;
+    if (!Engine::HasCurrent()) return nullptr;
+    Engine& engine = Engine::Current();
+    if (g_module && g_moduleEngine == &engine) return g_module;
+    return engine.GetModule<RenderModule>();
 }
 
 bool RenderModule::Init(std::string* error) { return m_renderer->Init(error); }

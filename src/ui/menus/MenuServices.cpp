@@ -1,14 +1,23 @@
 #include "ui/menus/MenuServices.h"
 
-// Until the platform service manager is part of the build, advertisements
-// pay at once and the login succeeds, as the desktop mode does.
+#include "services/SDKMgr.h"
+
+// Through the platform service manager; with no engine running (no manager)
+// they behave as its desktop mode does.
 void MenuServices::ShowRewardedVideo(const std::string& placement, VideoCallback callback) {
+    if (SDKMgr* services = SDKMgr::Instance()) {
+        services->ShowRewardedVideo(placement, std::move(callback));
+        return;
+    }
     if (callback) callback(placement, CALLBACK_CLOSED, true);
 }
 
 void MenuServices::DoLogin(LoginCallback callback, bool isFirstPage) {
-    (void)isFirstPage;
-    if (callback) callback(true);
+    if (SDKMgr* services = SDKMgr::Instance()) {
+        services->doLogin(std::move(callback), isFirstPage);
+        return;
+    }
+    if (callback) callback(false);
 }
 
 MenuServices::VideoCallback MenuServices::OnRewarded(std::function<void()> paid) {

@@ -1,6 +1,7 @@
 #include "ui/race/RaceAds.h"
 
 #include "foundation/GameConsts.h"
+#include "services/SDKMgr.h"
 
 namespace {
 
@@ -16,12 +17,16 @@ std::function<void(RaceAds::InterstitialCallback)>& InterstitialHook() {
 
 }  // namespace
 
-// Without an advertisement network the desktop build answers at once, as
-// the platform service manager does in its desktop mode: shown, and rewarded.
+// Through the platform service manager; without one (a bare test world)
+// the answer comes at once, as in its desktop mode: shown, and rewarded.
 void RaceAds::ShowRewarded(RewardCallback callback) {
     if (!callback) return;
     if (RewardedHook()) {
         RewardedHook()(std::move(callback));
+        return;
+    }
+    if (SDKMgr* sdk = SDKMgr::Instance()) {
+        sdk->ShowRewardedVideo(GameConsts::PLACEMENT_VIDEO_REWARD_DEFAULT, std::move(callback));
         return;
     }
     callback(GameConsts::PLACEMENT_VIDEO_REWARD_DEFAULT, SHOWN, true);
@@ -31,6 +36,10 @@ void RaceAds::ShowInterstitial(InterstitialCallback callback) {
     if (!callback) return;
     if (InterstitialHook()) {
         InterstitialHook()(std::move(callback));
+        return;
+    }
+    if (SDKMgr* sdk = SDKMgr::Instance()) {
+        sdk->ShowInterstital(GameConsts::PLACEMENT_INTERSTITIAL_GAMEOVER, std::move(callback));
         return;
     }
     callback(GameConsts::PLACEMENT_INTERSTITIAL_GAMEOVER, SHOWN);

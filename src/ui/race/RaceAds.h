@@ -1,7 +1,8 @@
 #pragma once
-// The two advertisements the race panels ask for: a rewarded video
-// (placement "videoReward") and an interstitial (placement "gameOver"). The
-// results come back on the main thread, possibly within the call:
+// The two advertisements the race panels ask the platform service manager
+// for: a rewarded video (placement "videoReward") and an interstitial
+// (placement "gameOver"). The results come back on the main thread,
+// possibly within the call:
 //   rewarded      code 2: not available, not shown; code 3: shown, and
 //                 `rewarded` tells whether the reward was earned
 //   interstitial  code 2: not available; code 3: shown
@@ -12,8 +13,8 @@
 
 class RaceAds {
 public:
-    static constexpr int NOT_SHOWN = 2;
-    static constexpr int SHOWN = 3;
+    static constexpr int NOT_SHOWN = 2;  // AdResult::FAILED
+    static constexpr int SHOWN = 3;      // AdResult::SHOWN
 
     using RewardCallback = std::function<void(const std::string& placementName, int callbackType, bool rewarded)>;
     using InterstitialCallback = std::function<void(const std::string& placementName, int callbackType)>;
