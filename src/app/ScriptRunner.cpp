@@ -80,6 +80,8 @@ ScriptRunner::Outcome ScriptRunner::Run(const ScriptStep& step, engine::Input& i
         case Kind::Key: Key(step, input); return Outcome::DoneForThisFrame;
         case Kind::Tap: Tap(step, input); return Outcome::DoneForThisFrame;
         case Kind::Swipe: StartSwipe(step, input); return Outcome::DoneForThisFrame;
+        // Text entry is input too: it must land before a tap that follows takes the focus away.
+        case Kind::Type: MenuScript::Type(step.name); return Outcome::Done;
         case Kind::WaitFor: return WaitFor(step, now) ? Outcome::Done : Outcome::Waiting;
         // A shot shows this frame as it stands: what follows waits for the next.
         case Kind::Shot: m_due.push_back(step); return Outcome::DoneForThisFrame;
@@ -166,7 +168,6 @@ void ScriptRunner::RunGameStep(const ScriptStep& step) {
         case Kind::End: engine::Engine::Current().RequestQuit(); break;
         case Kind::Read: Read(step); break;
         case Kind::Profile: WriteProfile(); break;
-        case Kind::Type: MenuScript::Type(step.name); break;
         case Kind::Shot:
             if (auto* render = engine::Engine::Current().GetModule<engine::RenderModule>()) render->CaptureNow(step.name);
             break;

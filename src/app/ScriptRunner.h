@@ -2,8 +2,8 @@
 // Plays a --script. It is the run's input source (wrapping the window's, if
 // any): each frame, at the input step, it runs the steps whose time has
 // come, in order, on real frame time (so a script goes on while the race is
-// paused). Pointer, key and focus steps, taps and swipes (a drag over a few
-// frames) become input;
+// paused). Pointer, key and focus steps, taps, typed text and swipes (a drag
+// over a few frames) become input;
 // `waitfor` holds the steps after it until its element is ready. The steps
 // that act on the game (dump, revive, end, read, profile, shot) are handed
 // to the race session, which runs them in its per-frame step, after the UI
