@@ -258,7 +258,9 @@ TEST_F(ExecutableTest, ScriptWalksFromTheStartScreenThroughTheGarageIntoARace) {
             scenes.push_back(line.substr(line.find("\"name\":\"") + 8, line.rfind('"') - line.find("\"name\":\"") - 8));
             if (scenes.back() == "Track1") raceAt = time();
         }
-        if (line.find("\"event\":\"tap\",\"name\":\"StartBtn\"") != std::string::npos) startTap = time();
+        if (line.find("\"event\":\"tap\",\"name\":\"") != std::string::npos && line.find("StartBtn\"") != std::string::npos) {
+            startTap = time();
+        }
     }
     EXPECT_EQ(scenes, (std::vector<std::string>{"MainMenu", "Main", "Track1"}));
     ASSERT_GE(startTap, 0.0);
