@@ -1,5 +1,6 @@
 #include "app/scenes/GarageParts.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -83,6 +84,7 @@ MainScene* BuildDisplay() {
     cameraObject->GetTransform().SetRotation(math::FromEuler(CAMERA_PITCH, 0.0f, 0.0f));
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->fieldOfView = 40.0f;
+    display->horizontalFieldOfView = 2.0f * glm::degrees(std::atan(std::tan(glm::radians(20.0f)) * 540.0f / 960.0f));
     camera->clearColour = LookPresets::Get(LOOK).clearColour;
     return display;
 }
