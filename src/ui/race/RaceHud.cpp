@@ -22,7 +22,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float TOP_MARGIN = 34.0f;  // clear of a tall phone's top 3 %
+constexpr float TOP_MARGIN = 40.0f;  // clear of a tall phone's top 3 % (35 of its 1170 canvas units)
 constexpr float SIDE_MARGIN = 20.0f;
 
 UIImage* Plain(GameObject* parent, const std::string& name, Vec2 size, const Vec4& colour, float radius = 0.0f) {
