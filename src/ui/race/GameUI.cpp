@@ -35,6 +35,11 @@ void GameUI::OnStart() {
 
 void GameUI::ShowLevelWidgets() {
     if (!m_game) return;
+    if (m_game->IsLoginScene) {
+        for (const auto& widget : raceOnly) {
+            if (widget) widget->SetActive(false);
+        }
+    }
     if (m_game->IsBonusLevel()) {
         if (GemsView) GemsView->SetActive(true);
     } else if (!m_game->IsChaseLevel()) {

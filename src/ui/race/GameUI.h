@@ -13,6 +13,7 @@
 //
 // A revive from anywhere (the failure panel, a script) hides the failure panel.
 #include <any>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -38,6 +39,9 @@ public:
     engine::Ref<engine::UIElement> chaseEff;
     engine::Vec2 chaseEffPt{0.0f};  // x follows the police car; y stays as constructed
     engine::Ref<engine::UIButton> pauseBtn;
+    // Race-only widgets that the start screen's background race hides (it
+    // cannot be paused, lost or won).
+    std::vector<engine::Ref<engine::GameObject>> raceOnly;
 
     // The HUD canvas's design resolution, stored when a HUD starts.
     static engine::Vec2 DesignResolution() { return m_designResolution; }

@@ -22,7 +22,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float TOP_MARGIN = 34.0f;  // clear of a tall phone's top 3 %
+constexpr float TOP_MARGIN = 40.0f;  // clear of a tall phone's top 3 % (35 of its 1170 canvas units)
 constexpr float SIDE_MARGIN = 20.0f;
 
 UIImage* Plain(GameObject* parent, const std::string& name, Vec2 size, const Vec4& colour, float radius = 0.0f) {
@@ -32,7 +32,7 @@ UIImage* Plain(GameObject* parent, const std::string& name, Vec2 size, const Vec
 }
 
 // The health bar: a red cross badge and a rounded track whose fill drains.
-void BuildHealth(GameObject* root) {
+GameObject* BuildHealth(GameObject* root) {
     UIImage* pill = PanelBuilder::Inset(root, "HealthIndicator", Vec2(236.0f, 48.0f));
     pill->catchesPointer = false;
     Anchoring::Place(pill, Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(SIDE_MARGIN, -TOP_MARGIN - 6.0f));
@@ -53,11 +53,12 @@ void BuildHealth(GameObject* root) {
     auto* health = p->AddComponent<HealthIndicator>();
     health->ProgressImg = fill;
     health->HealthColor = ColourGradient({{0.0f, Palette::HEALTH_FULL}, {0.5f, Palette::HEALTH_HALF}, {1.0f, Palette::HEALTH_LOW}});
+    return p;
 }
 
 // The progress bar: a fixed-width track under the top row, a green bar from
 // its left end and a gold cursor riding the bar's end; a flag at the finish.
-void BuildDistance(GameObject* root) {
+GameObject* BuildDistance(GameObject* root) {
     constexpr Vec2 TRACK{480.0f, 22.0f};
     UIImage* track = Plain(root, "DistanceIndicator", TRACK, Vec4(0.0f, 0.0f, 0.0f, 0.45f), 11.0f);
     track->outlineWidth = 2.0f;
@@ -89,6 +90,7 @@ void BuildDistance(GameObject* root) {
     distance->SelfProgress = Anchoring::Rect(bar);
     distance->Cursor = Anchoring::Rect(cursor);
     t->SetActive(true);
+    return t;
 }
 
 UIButton* BuildPauseButton(GameObject* root) {
@@ -206,8 +208,8 @@ UIElement* BuildChaseMarker(GameObject* root) {
 GameUI* RaceHud::Build() {
     Canvas* canvas = ui::CreateCanvas("HUD", CanvasMode::Screen);
     GameObject* root = &canvas->Object();
-    BuildHealth(root);
-    BuildDistance(root);
+    GameObject* health = BuildHealth(root);
+    GameObject* distance = BuildDistance(root);
     UIButton* pause = BuildPauseButton(root);
     GameObject* gems = BuildGemsView(root);
     GameObject* overtake = BuildOvertake(root);
@@ -215,6 +217,7 @@ GameUI* RaceHud::Build() {
 
     auto* ui = root->AddComponent<GameUI>();
     ui->pauseBtn = pause;
+    ui->raceOnly = {health, distance, &pause->Object()};
     ui->GemsView = gems;
     ui->Overtake = overtake;
     ui->chaseEff = chase;

@@ -52,8 +52,9 @@ struct RaceHudTest : ::testing::Test {
     }
     ~RaceHudTest() override { RaceAds::ClearHookForTests(); }
 
-    // A race of a level row of `type` (id 0 is the tutorial), its HUD started.
-    void Start(LevelType type, int id = 1) {
+    // A race of a level row of `type` (id 0 is the tutorial), its HUD started;
+    // with `loginScene`, the start screen's background race.
+    void Start(LevelType type, int id = 1, bool loginScene = false) {
         w.reset();  // the old engine must go before the new one becomes current
         w = std::make_unique<CarWorld>();
         auto source = std::make_unique<engine::ScriptedInput>();
@@ -64,6 +65,7 @@ struct RaceHudTest : ::testing::Test {
         row.Type = static_cast<int>(type);
         row.Resid = 1;
         w->game->SetLevelTpl(row);
+        w->game->IsLoginScene = loginScene;
         GameManager::Instance()->SetGame(w->game);
         player = w->Bare<CarPlayer>(engine::Vec3(2.0f, 0.5f, 0.0f));
         ui = RaceHud::Build();

@@ -40,6 +40,16 @@ INSTANTIATE_TEST_SUITE_P(Levels, WidgetsPerLevel,
                                            LevelWidgets{"Bonus", LevelType::Bonus, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RaceHudTest, StartScreenRaceShowsOnlyTheOvertakeSign) {
+    Start(LevelType::Chase, 4, true);
+    EXPECT_TRUE(Shown("Overtake"));
+    for (const char* widget : {"pauseBtn", "HealthIndicator", "DistanceIndicator", "GemsView"}) {
+        EXPECT_FALSE(Shown(widget)) << widget;
+    }
+    Key(engine::Key::Escape);
+    EXPECT_FALSE(w->game->Paused()) << "the background race cannot be paused";
+}
+
 TEST_F(RaceHudTest, GameOverOpensTheMatchingPanelOnly) {
     Start(LevelType::General);
     GameOver(0);
