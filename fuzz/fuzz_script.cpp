@@ -1,5 +1,6 @@
 // Race scripts: any text is refused with one short, printable message, or
-// gives commands in time order within the longest script.
+// gives commands in time order (from the start, or from the last waitfor)
+// within the longest script.
 #include <cstdint>
 
 #include "FuzzSupport.h"
@@ -15,9 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     fuzz::Expect(script->Length() >= 0.0f && script->Length() <= RaceScript::MAX_LENGTH_SECONDS, "a script has a bounded length");
     float last = 0.0f;
-    for (const auto& command : script->Pointer()) {
-        fuzz::Expect(command.time >= last && command.time <= script->Length(), "commands are in time order");
-        last = command.time;
+    for (const ScriptStep& step : script->Steps()) {
+        fuzz::Expect(step.time >= last && step.time <= RaceScript::MAX_LENGTH_SECONDS, "commands are in time order");
+        last = step.kind == ScriptStep::Kind::WaitFor ? 0.0f : step.time;
     }
     return 0;
 }

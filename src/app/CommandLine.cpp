@@ -133,6 +133,10 @@ const std::map<std::string, Option>& Options() {
              o.events = v;
              return !v.empty();
          }}},
+        {"--record", {true, [](const std::string& v, LaunchOptions& o) {
+             o.record = v;
+             return !v.empty();
+         }}},
     };
     return options;
 }
@@ -184,8 +188,13 @@ std::string CommandLine::Usage() {
            "  --level N           store N as the current level (from 0), then race that level\n"
            "  --autopilot         the player car drives itself (a normal race otherwise)\n"
            "  --bot               a skilled test driver holds and releases the pointer\n"
-           "  --script FILE       drive the run from FILE: wait S, press, release, dump, revive, end,\n"
-           "                      tap NAME, waitfor NAME, swipe DX, type TEXT\n"
+           "  --script FILE       play FILE: wait S, press, release, tap NAME, waitfor NAME [S],\n"
+           "                      read NAME, key NAME, focus lost|gained, profile, shot FILE,\n"
+           "                      swipe DX, type TEXT, dump, revive, end (a failing step exits\n"
+           "                      with status 3)\n"
+           "  --record FILE       write the run's input (the window's, or a script's) to FILE as a\n"
+           "                      script that replays it headless (the window then steps fixed\n"
+           "                      frames of 1/60 s)\n"
            "  --ads MODE          advertisements: instant (default: they succeed at once,\n"
            "                      unseen), nosdk (the same), none (a network that never\n"
            "                      fills), simulated[:fill=F,reward=R,length=S,fail=P] (a\n"

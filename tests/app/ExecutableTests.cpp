@@ -257,12 +257,12 @@ TEST_F(ExecutableTest, BotWinsADenseGeneralLevelAndAChaseLevel) {
 }
 
 // The whole flow a player walks, driven by name: start screen, garage,
-// windows, loading screen, race.
-TEST_F(ExecutableTest, ScriptWalksFromTheStartScreenThroughTheGarageIntoARace) {
+// windows, loading screen, race, result panel, garage again.
+TEST_F(ExecutableTest, ScriptWalksFromTheStartScreenThroughTheGarageIntoARaceAndBack) {
     const fs::path events = dir / "flow.jsonl";
     const std::string script = std::string(KESTROVA_TESTS_DIR) + "/app/flows/whole-flow.txt";
-    const RunResult r = RunKestrova("--headless --scene MainMenu --script " + script + " --events " + events.string() +
-                                    " " + Profile());
+    const RunResult r = RunKestrova("--headless --autopilot --scene MainMenu --script " + script + " --events " +
+                                    events.string() + " " + Profile());
     ASSERT_EQ(r.status, 0) << r.output;
     std::vector<std::string> scenes;
     double startTap = -1.0, raceAt = -1.0;
@@ -273,11 +273,17 @@ TEST_F(ExecutableTest, ScriptWalksFromTheStartScreenThroughTheGarageIntoARace) {
             scenes.push_back(line.substr(line.find("\"name\":\"") + 8, line.rfind('"') - line.find("\"name\":\"") - 8));
             if (scenes.back() == "Track1") raceAt = time();
         }
-        if (line.find("\"event\":\"tap\",\"name\":\"StartBtn\"") != std::string::npos) startTap = time();
+        if (line.find("\"event\":\"tap\",\"name\":\"") != std::string::npos && line.find("StartBtn\"") != std::string::npos) {
+            startTap = time();
+        }
     }
-    EXPECT_EQ(scenes, (std::vector<std::string>{"MainMenu", "Main", "Track1"}));
+    EXPECT_EQ(scenes, (std::vector<std::string>{"MainMenu", "Main", "Track1", "Main"}));
     ASSERT_GE(startTap, 0.0);
     EXPECT_GE(raceAt - startTap, 3.0) << "the loading screen holds the race back for three seconds";
     EXPECT_LT(raceAt - startTap, 3.2);
-    EXPECT_NE(ReadAll(events).find("\"event\":\"state\""), std::string::npos) << "the race runs";
+    const std::string all = ReadAll(events);
+    EXPECT_NE(all.find("\"event\":\"state\""), std::string::npos) << "the race runs";
+    EXPECT_NE(all.find("\"event\":\"gameOver\""), std::string::npos) << "to its end";
+    EXPECT_NE(all.find("\"name\":\"StartBtnTxt\",\"value\":\"Level "), std::string::npos) << "back at the start button";
+    EXPECT_NE(all.find("\"nickname\":\"Ace\""), std::string::npos) << "typed with spaces around, stored trimmed";
 }
