@@ -3,11 +3,16 @@
 #   make test   install what is missing, build, run the whole test suite
 #   make build  build only (the executable is build/kestrova)
 #   make bench  build and run the benchmarks under bench/
+#   make web    install what the browser build needs, build it into build-web/
+#   make web-test  build it and test it in headless Chromium
 BUILD ?= build
+WEB_BUILD ?= build-web
+# Debian's emscripten finds its Node modules only through NODE_PATH.
+WEB_ENV = NODE_PATH=/usr/share/nodejs
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: play test build bench deps configure clean
+.PHONY: play test build bench deps configure clean web web-deps web-test
 
 deps:
 	@bash scripts/install-deps
@@ -36,3 +41,14 @@ bench: deps build
 
 clean:
 	@rm -rf $(BUILD)
+
+web-deps:
+	@bash scripts/install-web-deps
+
+web: web-deps
+	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DKESTROVA_TESTS=OFF -DKESTROVA_BENCH=OFF > /dev/null
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+web-test: web
+	@node tests/web/WebTest.cjs $(WEB_BUILD)

@@ -2,8 +2,14 @@
 # -isystem through their imported targets.
 # -Wrestrict is off: g++ 12 reports false overlaps inside std::string's
 # operator+ at -O2 (a known compiler bug), which would fail ordinary code.
+# clang (the browser build) warns on typeid of a polymorphic lvalue, which
+# we use on purpose to read a component's dynamic type.
 function(kestrova_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-restrict)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-potentially-evaluated-expression)
+  else()
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-restrict)
+  endif()
 endfunction()
 
 # kestrova_module(NAME DIR dir DEPS ...): a static library of every .cpp in

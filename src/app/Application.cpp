@@ -1,6 +1,5 @@
 #include "app/Application.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -17,6 +16,7 @@
 #include "progression/ContentCheck.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EventLog.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -145,35 +145,51 @@ int Application::RunWindowed(const LaunchOptions& options) {
     windowOptions.allowOffscreen = screenshot;
     windowOptions.hidden = screenshot;
     std::string error;
-    std::unique_ptr<Window> window = Window::Open(windowOptions, &error);
-    if (!window) {
+    // The frame loop owns the run: in the browser it outlives this call.
+    auto run = std::make_shared<WindowedRun>();
+    run->options = options;
+    run->window = Window::Open(windowOptions, &error);
+    if (!run->window) {
         std::cerr << "kestrova: " << error << '\n';
         return 1;
     }
-    Engine engine;
-    engine.AddModule<InputModule>(std::make_unique<WindowInputSource>(*window));
+    run->engine = std::make_unique<Engine>();
+    Engine& engine = *run->engine;
+    engine.AddModule<InputModule>(std::make_unique<WindowInputSource>(*run->window));
     engine.AddModule<AudioModule>(screenshot);
-    auto* render = engine.AddModule<RenderModule>(*window);
-    if (!render->Init(&error)) {
+    run->render = engine.AddModule<RenderModule>(*run->window);
+    if (!run->render->Init(&error)) {
         std::cerr << "kestrova: " << error << '\n';
         return 1;
     }
-    if (screenshot) render->RequestScreenshot(options.screenshot, options.screenshotAt.value_or(0.0f));
+    if (screenshot) run->render->RequestScreenshot(options.screenshot, options.screenshotAt.value_or(0.0f));
     if (!StartScene(options)) return 2;
+    return FrameLoop::Run([run](float real) { return run->Frame(real); }, [run]() { return run->Finish(); });
+}
 
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    for (int frame = 0; !engine.QuitRequested(); ++frame) {
-        if (options.frames && frame >= *options.frames) break;
-        if (options.seconds && Time::TimeSinceStart() >= *options.seconds) break;
-        const auto now = Clock::now();
-        const float real = std::chrono::duration<float>(now - last).count();
-        last = now;
-        engine.RunFrame(screenshot ? Engine::HEADLESS_FRAME_TIME : real);
-    }
-    if (screenshot && render->ScreenshotResult() != std::optional<bool>(true)) {
+bool Application::WindowedRun::Frame(float realSeconds) {
+    if (engine->QuitRequested()) return false;
+    if (options.frames && frame >= *options.frames) return false;
+    if (options.seconds && Time::TimeSinceStart() >= *options.seconds) return false;
+    const bool screenshot = !options.screenshot.empty();
+    engine->RunFrame(screenshot ? Engine::HEADLESS_FRAME_TIME : realSeconds);
+    ++frame;
+    return true;
+}
+
+int Application::WindowedRun::Finish() {
+    int status = 0;
+    if (!options.screenshot.empty() && render->ScreenshotResult() != std::optional<bool>(true)) {
         std::cerr << "kestrova: no screenshot was written to " << options.screenshot << '\n';
-        return 1;
+        status = 1;
     }
-    return 0;
+    EventLog::Close();
+    engine.reset();  // before the window its renderer draws into
+    window.reset();
+    return status;
+}
+
+Application::WindowedRun::~WindowedRun() {
+    engine.reset();
+    window.reset();
 }

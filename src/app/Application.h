@@ -2,11 +2,18 @@
 // Runs the game for one launch: sets up the random source, the events file,
 // the profile store and the engine, starts the first scene and drives frames
 // headless or in the window until the run ends. Returns the exit status.
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
 #include "app/RaceScript.h"
+
+namespace engine {
+class Engine;
+class RenderModule;
+class Window;
+}  // namespace engine
 
 class Application {
 public:
@@ -18,6 +25,19 @@ public:
     int Run(const LaunchOptions& options);
 
 private:
+    // What a windowed run's frames need; owned by the frame loop.
+    struct WindowedRun {
+        LaunchOptions options;
+        std::unique_ptr<engine::Window> window;
+        std::unique_ptr<engine::Engine> engine;
+        engine::RenderModule* render = nullptr;
+        int frame = 0;
+
+        ~WindowedRun();
+        bool Frame(float realSeconds);
+        int Finish();
+    };
+
     int RunHeadless(const LaunchOptions& options);
     int RunWindowed(const LaunchOptions& options);
     bool StartScene(const LaunchOptions& options);

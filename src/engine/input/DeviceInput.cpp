@@ -40,6 +40,9 @@ void HandleWindowEvent(const SDL_WindowEvent& e, Input& input, WindowEvents& out
     switch (e.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: input.SetFocus(false); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: input.SetFocus(true); break;
+        // A hidden browser page (another tab, the phone's home screen) counts as a lost focus.
+        case SDL_WINDOWEVENT_HIDDEN: input.SetFocus(false); break;
+        case SDL_WINDOWEVENT_SHOWN: input.SetFocus(true); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED: out.resized = true; break;
         default: break;
