@@ -10,7 +10,7 @@ set(_common_link
 
 target_link_options(kestrova PRIVATE ${_common_link} "SHELL:--preload-file ${_content}"
   -sENVIRONMENT=web
-  -sEXIT_RUNTIME=0 -lidbfs.js
+  -sEXIT_RUNTIME=0 -lidbfs.js "-sEXPORTED_FUNCTIONS=['_main','_kestrova_set_quality']"
   "SHELL:--pre-js ${_page}/profile-store.js")
 set_target_properties(kestrova PROPERTIES SUFFIX ".js"
   LINK_DEPENDS "${_page}/profile-store.js")

@@ -104,14 +104,22 @@ async function pictureStats(page, png) {
 const checks = [];
 function check(name, fn) { checks.push({name, fn}); }
 
-check('the page draws its first frame', async (browser) => {
-  const context = await newContext(browser);
+check('the page draws its first frame, full screen at the phone\'s pixel density', async (browser) => {
+  // A phone-sized screen with two pixels per CSS pixel.
+  const context = await newContext(browser, {viewport: {width: 390, height: 844}, deviceScaleFactor: 2});
   const page = await openGame(context, 'level=1&seed=1&sw=0');
-  const ms = await page.evaluate(() => window.kestrova.firstFrameMs);
-  const loaderHidden = await page.evaluate(() => getComputedStyle(document.getElementById('loading')).display === 'none');
-  if (!loaderHidden) throw new Error('the loading screen is still up');
+  await page.mouse.wheel(0, 400);
+  const got = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return {ms: window.kestrova.firstFrameMs, w: c.width, h: c.height, cssW: c.clientWidth, cssH: c.clientHeight,
+            scrolled: window.scrollY, loader: getComputedStyle(document.getElementById('loading')).display};
+  });
   await context.close();
-  return `first frame ${(ms / 1000).toFixed(2)} s after navigation`;
+  if (got.loader !== 'none') throw new Error('the loading screen is still up');
+  if (got.cssW !== 390 || got.cssH !== 844) throw new Error(`canvas ${got.cssW}x${got.cssH} CSS pixels, not the screen`);
+  if (got.w !== 780 || got.h !== 1688) throw new Error(`canvas ${got.w}x${got.h} pixels: the density is ignored`);
+  if (got.scrolled !== 0) throw new Error('the page scrolls');
+  return `first frame ${(got.ms / 1000).toFixed(2)} s after navigation, ${got.w}x${got.h} pixels`;
 });
 
 check('a held touch swings the car into the oncoming lane and a release brings it back', async (browser) => {
@@ -222,8 +230,8 @@ check('a second visit starts offline', async (browser) => {
 });
 
 let base = '';
-async function newContext(browser) {
-  const context = await browser.newContext({viewport: {width: 540, height: 960}, hasTouch: true, isMobile: false});
+async function newContext(browser, options) {
+  const context = await browser.newContext({viewport: {width: 540, height: 960}, hasTouch: true, ...options});
   context.base = base;
   return context;
 }

@@ -107,7 +107,8 @@ Window::~Window() {
 void Window::PollEvents(Input& input) {
     int w = 0, h = 0;
     SDL_GetWindowSize(AsSdl(m_window), &w, &h);
-    const WindowEvents events = m_device.Pump(input, Vec2(static_cast<float>(w), static_cast<float>(h)));
+    const WindowEvents events = m_device.Pump(input, Vec2(static_cast<float>(w), static_cast<float>(h)),
+                                              Vec2(static_cast<float>(m_width), static_cast<float>(m_height)));
     if (events.resized) RefreshSize();
     if (input.KeyWentDown(Key::F11)) SetFullscreen(!m_fullscreen);
 }
