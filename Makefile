@@ -40,7 +40,7 @@ bench: deps build
 	@set -e; for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
 
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) $(WEB_BUILD)
 
 web-deps:
 	@bash scripts/install-web-deps

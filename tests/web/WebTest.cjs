@@ -167,13 +167,39 @@ check('progress is still there after a reload', async (browser) => {
   const chosen = await levelOf(page);
   if (chosen === first) throw new Error('level 3 races like a fresh profile: the check would prove nothing');
   await page.waitForFunction(() => window.kestrova.profileWrites > 0, null, {timeout: 5000});
+  const latency = await page.evaluate(() => Math.max(...window.kestrova.writeLatencyMs));
   await page.goto(`${context.base}/index.html?sw=0&events=/dev/stdout&script=/tmp/dumps.txt`);
   await page.waitForFunction(() => window.kestrova && window.kestrova.firstFrameMs !== null, null,
                              {timeout: FRAME_TIMEOUT_MS});
   const reloaded = await levelOf(page);
   await context.close();
   if (reloaded !== chosen) throw new Error(`after the reload level ${reloaded}, not ${chosen}`);
-  return `level ${chosen} kept (a fresh profile races level ${first})`;
+  return `level ${chosen} kept (a fresh profile races level ${first}); commit to written ${latency.toFixed(0)} ms`;
+});
+
+check('progress survives a killed browser', async () => {
+  // Chromium of our own with a profile folder on disk, killed outright (no
+  // page hide, no clean shutdown), then restarted.
+  const profile = fs.mkdtempSync(path.join(require('os').tmpdir(), 'kestrova-web-'));
+  const files = {'/tmp/dumps.txt': DUMPS};
+  try {
+    let {browser, child} = await startOwnChromium(profile);
+    let page = await openGame(defaultContext(browser), 'level=3&sw=0&events=/dev/stdout&script=/tmp/dumps.txt', files);
+    const chosen = (await waitForState(page, 0, () => true, LANE_TIMEOUT_MS)).level;
+    // Killed as soon as the page has written the change back: nothing may be lost.
+    await page.waitForFunction(() => window.kestrova.profileWrites > 0, null, {timeout: 10000});
+    child.kill('SIGKILL');
+    await new Promise((r) => child.once('exit', r));
+    ({browser, child} = await startOwnChromium(profile));
+    page = await openGame(defaultContext(browser), 'sw=0&events=/dev/stdout&script=/tmp/dumps.txt', files);
+    const after = (await waitForState(page, 0, () => true, LANE_TIMEOUT_MS)).level;
+    child.kill('SIGKILL');
+    await new Promise((r) => child.once('exit', r));
+    if (after !== chosen) throw new Error(`after the kill level ${after}, not ${chosen}`);
+    return `level ${chosen} kept`;
+  } finally {
+    fs.rmSync(profile, {recursive: true, force: true, maxRetries: 5});
+  }
 });
 
 check('a browser that refuses storage plays on and says so', async (browser) => {
@@ -230,6 +256,37 @@ check('a second visit starts offline', async (browser) => {
 });
 
 let base = '';
+let chromiumArgs = [];
+
+function defaultContext(browser) {
+  const context = browser.contexts()[0];
+  context.base = base;
+  return context;
+}
+
+// A Chromium process of our own (Playwright's would not let us kill it
+// outright), reached over its debugging port.
+async function startOwnChromium(profile) {
+  const {spawn} = require('child_process');
+  const port = await new Promise((resolve) => {
+    const probe = require('net').createServer().listen(0, '127.0.0.1', () => {
+      const p = probe.address().port;
+      probe.close(() => resolve(p));
+    });
+  });
+  const child = spawn(findChromium(), [...chromiumArgs, `--user-data-dir=${profile}`, `--remote-debugging-port=${port}`,
+                                       '--remote-debugging-address=127.0.0.1', '--window-size=540,960', 'about:blank'],
+                      {stdio: 'ignore'});
+  const end = Date.now() + 30000;
+  for (;;) {
+    try {
+      return {browser: await chromium.connectOverCDP(`http://127.0.0.1:${port}`), child};
+    } catch (e) {
+      if (Date.now() > end) throw e;
+      await new Promise((r) => setTimeout(r, 200));
+    }
+  }
+}
 async function newContext(browser, options) {
   const context = await browser.newContext({viewport: {width: 540, height: 960}, hasTouch: true, ...options});
   context.base = base;
@@ -245,6 +302,7 @@ async function main() {
   const args = ['--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
                 '--disable-sync', '--disable-quic', '--no-first-run', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  chromiumArgs = args;
   const browser = await chromium.launch({executablePath: findChromium(), args});
   const only = process.env.KESTROVA_WEB_ONLY;
   let passed = 0, failed = 0;

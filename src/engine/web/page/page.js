@@ -8,6 +8,7 @@
     firstFrameMs: null,    // performance.now() at the first drawn frame
     storageRefused: null,  // why progress cannot be kept, when it cannot
     profileWrites: 0,      // write-backs of the profile folder to the browser's storage
+    writeLatencyMs: [],    // of each: from the oldest commit it carried to written
     exitStatus: null,
     audioStates: () => audioContexts.map((c) => c.state),
   };
@@ -107,7 +108,10 @@
       showNotice('This browser is not keeping saved games here (private browsing or no space left): ' +
                  'you can play, but progress will be lost when the page closes.');
     },
-    onProfileWritten() { state.profileWrites++; },
+    onProfileWritten(latencyMs) {
+      state.profileWrites++;
+      state.writeLatencyMs.push(latencyMs);
+    },
     onExit(status) { state.exitStatus = status; },
     onAbort(what) {
       showNotice('The game stopped: ' + what);
