@@ -3,6 +3,7 @@
 #   make test   install what is missing, build, run the whole test suite
 #   make build  build only (the executable is build/kestrova)
 #   make bench  build and run the benchmarks under bench/
+#   make golden re-record the golden race events (tests/app/golden) after a deliberate change
 #   make web    install what the browser build needs, build it into build-web/
 #   make web-test  build it and test it in headless Chromium
 BUILD ?= build
@@ -12,7 +13,7 @@ WEB_ENV = NODE_PATH=/usr/share/nodejs
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: play test build bench deps configure clean web web-deps web-test
+.PHONY: play test build bench golden deps configure clean web web-deps web-test
 
 deps:
 	@bash scripts/install-deps
@@ -38,6 +39,9 @@ test: deps build
 
 bench: deps build
 	@set -e; for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+golden: build
+	@KESTROVA_RECORD_GOLDEN=1 $(BUILD)/tests/test_app --gtest_filter='*GoldenEvents*'
 
 clean:
 	@rm -rf $(BUILD) $(WEB_BUILD)

@@ -29,7 +29,7 @@ void BM_RaceFrame(benchmark::State& state) {
     GameScenes::RegisterAll();
     UserModel::Instance().SetCurrentLevel(static_cast<int>(state.range(0)));
     engine.Scenes().LoadNow(GameManager::Instance()->CurrentSceneName());
-    Game* game = GameManager::Instance()->GetGame();
+    Game* game = Game::Current();
     auto drive = [&] {
         if (game && game->Player()) {
             game->Player()->IsAiDriving = true;

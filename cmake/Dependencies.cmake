@@ -23,6 +23,8 @@ target_include_directories(kestrova_tweeny SYSTEM INTERFACE ${TWEENY_INCLUDE_DIR
 
 if(KESTROVA_TESTS)
   find_package(GTest CONFIG REQUIRED)
+  # Loopback HTTP server for the services' tests.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(KESTROVA_BENCH)
   find_package(benchmark CONFIG REQUIRED)

@@ -8,7 +8,16 @@ set(_content "${PROJECT_SOURCE_DIR}/content@/content")
 set(_common_link
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1)
 
-target_link_options(kestrova PRIVATE ${_common_link} "SHELL:--preload-file ${_content}"
+# The menus' pictures are rendered by the desktop build (make build); the
+# page carries them when they are there, and the menus draw without them
+# otherwise.
+set(KESTROVA_WEB_PICTURES "${PROJECT_SOURCE_DIR}/build/pictures" CACHE PATH "pictures to pack into the page's data")
+set(_pictures "")
+if(EXISTS "${KESTROVA_WEB_PICTURES}/made")
+  set(_pictures "SHELL:--preload-file ${KESTROVA_WEB_PICTURES}@/pictures")
+endif()
+
+target_link_options(kestrova PRIVATE ${_common_link} "SHELL:--preload-file ${_content}" ${_pictures}
   -sENVIRONMENT=web
   -sEXIT_RUNTIME=0 -lidbfs.js "-sEXPORTED_FUNCTIONS=['_main','_kestrova_set_quality']"
   "SHELL:--pre-js ${_page}/profile-store.js")

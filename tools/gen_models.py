@@ -706,6 +706,42 @@ def build_finish_line():
               HEADER + "\nFinish line: across the road at z = 0, the banner over it.")
 
 
+# --- garage ----------------------------------------------------------------
+
+
+def build_lock():
+    """A padlock that hovers over a locked car in the garage."""
+    m = Mesh()
+    gold, dark = (0.98, 0.76, 0.2), (0.55, 0.38, 0.08)
+    box(m, (0, 0.0, 0), (0.9, 0.72, 0.32), gold)
+    box(m, (0, 0.02, -0.17), (0.14, 0.26, 0.02), dark)  # keyhole on the face towards the camera
+    steel = (0.85, 0.87, 0.9)
+    n, r, t = 9, 0.3, 0.1
+    for i in range(n):
+        a0, a1 = math.pi * i / n, math.pi * (i + 1) / n
+        mid = (a0 + a1) / 2
+        x, y = r * math.cos(mid), 0.36 + r * math.sin(mid)
+        seg = 2 * r * math.sin((a1 - a0) / 2) + 0.02
+        piece = Mesh()
+        box(piece, (0, 0, 0), (seg, t, t), steel)
+        ca, sa = math.cos(mid + math.pi / 2), math.sin(mid + math.pi / 2)
+        m.extend(piece.transformed(lambda p, ca=ca, sa=sa, x=x, y=y: (p[0] * ca - p[1] * sa + x, p[0] * sa + p[1] * ca + y, p[2])))
+    for sx in (-r, r):
+        box(m, (sx, 0.36, 0), (t, 0.12, t), steel)
+    parts = [Part('Padlock', (0, 0, 0), m, emissive=(0.25, 0.16, 0.02))]
+    write_obj(os.path.join(OUT, 'lock.obj'), parts, HEADER + "\nPadlock: body centred on its origin, shackle up.")
+
+
+def build_turntable():
+    """The round stand each garage car sits on."""
+    m = Mesh()
+    prism_y(m, (0, 0, 0), 2.9, 0.14, 32, (0.16, 0.17, 0.2), top_colour=(0.24, 0.25, 0.3))
+    rim = Mesh()
+    prism_y(rim, (0, 0, 0), 3.0, 0.06, 32, (0.2, 0.75, 1.0))
+    parts = [Part('Stand', (0, 0, 0), m), Part('Rim', (0, 0, 0), rim, emissive=(0.1, 0.45, 0.7))]
+    write_obj(os.path.join(OUT, 'turntable.obj'), parts, HEADER + "\nGarage stand: a disc 5.8 across on y = 0.")
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for build in (build_hatchback, build_sedan, build_sports, build_suv, build_pickup, build_van, build_truck,
@@ -715,6 +751,8 @@ def main():
         build_road(look)
     build_gem()
     build_finish_line()
+    build_lock()
+    build_turntable()
     names = sorted(os.listdir(OUT))
     print(f"gen_models: wrote {len(names)} models to {os.path.normpath(OUT)}")
 

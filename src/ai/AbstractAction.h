@@ -8,8 +8,8 @@ template <class T>
 class AbstractAction : public IAction {
 public:
     const std::string& Type() const override {
-        if (_type.empty()) _type = TypeName<T>();
-        return _type;
+        if (m_type.empty()) m_type = TypeName<T>();
+        return m_type;
     }
     bool Finished() const override { return _finished; }
     int Priority() const override { return 0; }  // nothing reads it
@@ -41,5 +41,5 @@ protected:
     bool _paused = false;  // set and cleared; nothing reads it
 
 private:
-    mutable std::string _type;
+    mutable std::string m_type;
 };

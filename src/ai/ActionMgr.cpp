@@ -1,41 +1,41 @@
 #include "ai/ActionMgr.h"
 
 void ActionMgr::Update() {
-    if (!_current) ShiftAction();
-    if (!_current) return;
-    if (!_current->Finished()) {
-        ActionPtr running = _current;  // keeps the action alive if its Update replaces it
+    if (!m_current) ShiftAction();
+    if (!m_current) return;
+    if (!m_current->Finished()) {
+        ActionPtr running = m_current;  // keeps the action alive if its Update replaces it
         running->Update();
-        if (!_current || !_current->Finished()) return;
+        if (!m_current || !m_current->Finished()) return;
     }
-    ActionPtr done = std::move(_current);
-    _current.reset();
+    ActionPtr done = std::move(m_current);
+    m_current.reset();
     done->Dispose();
 }
 
 void ActionMgr::ShiftAction() {
-    if (_actions.empty()) return;
-    _current = _actions.front();
-    _actions.pop_front();
-    _current->Prepare();
+    if (m_actions.empty()) return;
+    m_current = m_actions.front();
+    m_actions.pop_front();
+    m_current->Prepare();
 }
 
 void ActionMgr::AddAction(ActionPtr act, bool immediately) {
     if (!act) return;
-    if (_current && !_current->Finished()) {
-        if (_current->Filter(*act)) {
+    if (m_current && !m_current->Finished()) {
+        if (m_current->Filter(*act)) {
             act->Cancel();
             act->Dispose();
             return;
         }
-        if (_current->Replace(*act)) {
-            ActionPtr replaced = std::move(_current);
-            _current.reset();
+        if (m_current->Replace(*act)) {
+            ActionPtr replaced = std::move(m_current);
+            m_current.reset();
             replaced->Cancel();
             replaced->Dispose();
         }
     }
-    for (ActionPtr& queued : _actions) {
+    for (ActionPtr& queued : m_actions) {
         if (queued->Filter(*act)) {
             act->Cancel();
             act->Dispose();
@@ -50,50 +50,50 @@ void ActionMgr::AddAction(ActionPtr act, bool immediately) {
         }
     }
     if (immediately) {
-        _actions.push_front(std::move(act));
+        m_actions.push_front(std::move(act));
     } else {
-        _actions.push_back(std::move(act));
+        m_actions.push_back(std::move(act));
     }
 }
 
 void ActionMgr::CancelActionByType(const std::string& type) {
-    for (const ActionPtr& queued : _actions) {
+    for (const ActionPtr& queued : m_actions) {
         if (queued->Type() == type) queued->Cancel();
     }
-    if (_current && _current->Type() == type) _current->Cancel();
+    if (m_current && m_current->Type() == type) m_current->Cancel();
 }
 
 ActionPtr ActionMgr::GetFirstActionByType(const std::string& type) const {
-    if (_current && _current->Type() == type) return _current;
-    for (const ActionPtr& queued : _actions) {
+    if (m_current && m_current->Type() == type) return m_current;
+    for (const ActionPtr& queued : m_actions) {
         if (queued->Type() == type) return queued;
     }
     return nullptr;
 }
 
 void ActionMgr::CleanActions() {
-    if (_current) _current->Cancel();
-    for (const ActionPtr& queued : _actions) queued->Cancel();
-    _actions = {};  // dropped without Dispose
+    if (m_current) m_current->Cancel();
+    for (const ActionPtr& queued : m_actions) queued->Cancel();
+    m_actions = {};  // dropped without Dispose
 }
 
 void ActionMgr::Synchronization() {
-    if (_current) _current->Synchronization();
-    while (!_actions.empty()) {
-        ActionPtr last = _actions.back();
+    if (m_current) m_current->Synchronization();
+    while (!m_actions.empty()) {
+        ActionPtr last = m_actions.back();
         last->Prepare();
         last->Synchronization();
-        _actions.pop_back();
+        m_actions.pop_back();
     }
 }
 
 void ActionMgr::Dispose() {
     std::deque<ActionPtr> queued;
-    queued.swap(_actions);
+    queued.swap(m_actions);
     for (const ActionPtr& a : queued) a->Dispose();
-    if (_current) {
-        ActionPtr current = std::move(_current);
-        _current.reset();
+    if (m_current) {
+        ActionPtr current = std::move(m_current);
+        m_current.reset();
         current->Dispose();
     }
 }

@@ -27,11 +27,11 @@ public:
     void Synchronization();
     void Dispose();
     // Queued actions, the current one not counted.
-    int Size() const { return static_cast<int>(_actions.size()); }
-    const ActionPtr& Current() const { return _current; }
-    const std::deque<ActionPtr>& GetActions() const { return _actions; }
+    int Size() const { return static_cast<int>(m_actions.size()); }
+    const ActionPtr& Current() const { return m_current; }
+    const std::deque<ActionPtr>& GetActions() const { return m_actions; }
 
 private:
-    ActionPtr _current;
-    std::deque<ActionPtr> _actions;
+    ActionPtr m_current;
+    std::deque<ActionPtr> m_actions;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "race/Game.h"
+#include "race/RaceView.h"
 #include "road/CarNpcSpawner.h"
 #include "vehicles/CarNpc.h"
 
@@ -87,7 +87,7 @@ void NpcAI::WhistleAndFlashLightsAndDodge() {
 }
 
 Car* NpcAI::DiscoverNearestOppositeCar() const {
-    const Game* game = m_car->GetGame();
+    const RaceView* game = m_car->GetGame();
     if (!game) return nullptr;
     const float z = m_car->Position().z;
     for (Car* car : game->GetImportantCars()) {

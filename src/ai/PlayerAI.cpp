@@ -1,6 +1,8 @@
 #include "ai/PlayerAI.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 
 #include "ai/PlayerDrivingAction.h"
 #include "engine/core/Math.h"
@@ -70,77 +72,146 @@ void PlayerAI::KeepDistance(Drive& d, float v) {
     d.real = d.motor;
 }
 
+// Only a positive brake replaces the held one: the band from 15 to 30
+// computes 0 or less between T + 15 and T + 20, and storing that would let a
+// set latch drop its brake while the car still closes on the one ahead.
 void PlayerAI::StoreBrakeIfLatched(float brake) {
-    if (m_braking) m_currentBrakeTorque = brake;
+    if (m_braking && brake > 0.0f) m_currentBrakeTorque = brake;
 }
 
-// The distance bands; edges compare with strict "less than".
+// ---- distance bands ----------------------------------------------------------
+//
+// One row per band of the gap to the car ahead, first match wins (strict "less
+// than" at the edges, so a gap of exactly 10 is in the second band). In a band
+// the car overspeeds when v is above the band's limit: then the motor is cut
+// and the band's brake applies (stored in the latch when the latch is set);
+// otherwise no brake and the band's motor torque, or the torque as it was.
+// The latch rule runs last.
+
+struct PlayerAI::TargetRule {
+    float aheadScale;  // T = fs x aheadScale; 0: T = CRUISE_SPEED
+};
+
+struct PlayerAI::LimitRule {
+    float overTarget;  // overspeed when v > T + overTarget, unless byGap
+    bool byGap;        // overspeed when v > base + (gap - from) x perMetre
+    float base, from, perMetre;
+};
+
+struct PlayerAI::BrakeRule {
+    float from, gain;  // B = (v - T - from) x gain; gain 0: B = 0, the motor is only cut
+};
+
+struct PlayerAI::MotorRule {
+    enum class Faster { Never, WhenAheadBelowTarget, WhenBelowTarget };
+    float torque;        // M when not overspeeding; 0: M stays as it was
+    float fasterTorque;  // M instead when `faster` holds (fs < T, or v < T)
+    Faster faster;
+};
+
+struct PlayerAI::DistanceBand {
+    float gapBelow;
+    TargetRule target;
+    LimitRule limit;
+    BrakeRule brake;
+    MotorRule motor;
+    Latch latch;
+};
+
+namespace {
+
+using Faster = PlayerAI::MotorRule::Faster;
+constexpr float NO_GAP_LIMIT = std::numeric_limits<float>::infinity();
+
+constexpr PlayerAI::TargetRule AheadTimes(float scale) { return {scale}; }
+constexpr PlayerAI::TargetRule CRUISE{0.0f};
+constexpr PlayerAI::LimitRule OverTarget(float margin) { return {margin, false, 0.0f, 0.0f, 0.0f}; }
+constexpr PlayerAI::LimitRule ByGap(float base, float from, float perMetre) { return {0.0f, true, base, from, perMetre}; }
+constexpr PlayerAI::LimitRule NEVER_OVER{0.0f, true, NO_GAP_LIMIT, 0.0f, 0.0f};
+constexpr PlayerAI::BrakeRule Brake(float from, float gain) { return {from, gain}; }
+constexpr PlayerAI::BrakeRule CUT_MOTOR{0.0f, 0.0f};
+constexpr PlayerAI::MotorRule Motor(float torque) { return {torque, torque, Faster::Never}; }
+// `faster` when `when` holds, else `torque`.
+constexpr PlayerAI::MotorRule Motor(float faster, float torque, Faster when) { return {torque, faster, when}; }
+constexpr PlayerAI::MotorRule KEEP_MOTOR{0.0f, 0.0f, Faster::Never};
+
+using L = PlayerAI::Latch;
+// clang-format off
+constexpr PlayerAI::DistanceBand BANDS[] = {
+//  gap below     target            overspeed when v >           overspeed brake            motor otherwise                                        latch
+    {10.0f,       AheadTimes(1.0f), OverTarget(2.0f),            Brake(2.0f, 300000000.0f), Motor(100.0f),                                         L::Near},
+    {15.0f,       AheadTimes(1.1f), OverTarget(3.0f),            Brake(3.0f, 300000.0f),    Motor(2000.0f, 300.0f, Faster::WhenAheadBelowTarget),  L::ReleaseA},
+    {30.0f,       AheadTimes(1.3f), OverTarget(15.0f),           Brake(20.0f, 1000.0f),     Motor(2000.0f, 500.0f, Faster::WhenBelowTarget),       L::ReleaseA},
+    {50.0f,       AheadTimes(1.4f), ByGap(40.0f, 30.0f, 0.5f),   Brake(0.0f, 30.0f),        KEEP_MOTOR,                                            L::ReleaseB},
+    {100.0f,      CRUISE,           ByGap(30.0f, 50.0f, 0.5f),   CUT_MOTOR,                 KEEP_MOTOR,                                            L::Keep},
+    {200.0f,      CRUISE,           ByGap(40.0f, 100.0f, 0.35f), CUT_MOTOR,                 KEEP_MOTOR,                                            L::Clear},
+    {NO_GAP_LIMIT, CRUISE,          NEVER_OVER,                  CUT_MOTOR,                 KEEP_MOTOR,                                            L::Keep},
+};
+// clang-format on
+
+// The brake grows from `brake.from` over the target, which in the band from 15
+// to 30 is above the limit (T + 20 against T + 15): between the two the brake
+// is not positive, so it neither brakes nor sets the latch.
+
+}  // namespace
+
+const PlayerAI::DistanceBand& PlayerAI::BandFor(float gap) {
+    for (const DistanceBand& band : BANDS) {
+        if (gap < band.gapBelow) return band;
+    }
+    return BANDS[std::size(BANDS) - 1];  // a NaN gap
+}
+
 void PlayerAI::ApplyBand(Drive& d, float v, float fs, float gap) {
-    if (gap < 10.0f) {
-        d.target = fs;
-        if (v > fs + 2.0f) {
-            d.brake = (v - fs - 2.0f) * 300000000.0f;
-            d.motor = 0.0f;
-            StoreBrakeIfLatched(d.brake);
-        } else {
-            d.brake = 0.0f;
-            d.motor = 100.0f;
-        }
-        if (v < fs) {
-            d.motor = 0.0f;
-            d.brake = 0.0f;
-        } else if (m_braking) {
-            d.motor = 0.0f;
-            d.brake = m_currentBrakeTorque;
-        }
-    } else if (gap < 15.0f) {
-        d.target = fs * 1.1f;
-        if (v > d.target + 3.0f) {
-            d.brake = (v - d.target - 3.0f) * 300000.0f;
-            d.motor = 0.0f;
-            StoreBrakeIfLatched(d.brake);
-        } else {
-            d.brake = 0.0f;
-            d.motor = fs < d.target ? 2000.0f : 300.0f;
-        }
-        ApplyReleaseA(d, v);
-    } else if (gap < 30.0f) {
-        d.target = fs * 1.3f;
-        if (v > d.target + 15.0f) {
-            // The brake grows from T + 20, not from the threshold T + 15.
-            d.brake = (v - d.target - 20.0f) * 1000.0f;
-            d.motor = 0.0f;
-            StoreBrakeIfLatched(d.brake);
-        } else {
-            d.brake = 0.0f;
-            d.motor = v < d.target ? 2000.0f : 500.0f;
-        }
-        ApplyReleaseA(d, v);
-    } else if (gap < 50.0f) {
-        d.target = fs * 1.4f;
-        if (v > 40.0f + (gap - 30.0f) * 0.5f) {
-            d.brake = (v - d.target) * 30.0f;
-            d.motor = 0.0f;
-            StoreBrakeIfLatched(d.brake);
-        } else {
-            d.brake = 0.0f;
-        }
-        ApplyReleaseB(d, v);
-    } else if (gap < 100.0f) {
-        d.target = CRUISE_SPEED;
-        d.brake = 0.0f;
-        if (v > 30.0f + (gap - 50.0f) * 0.5f) d.motor = 0.0f;
-    } else if (gap < 200.0f) {
-        d.target = CRUISE_SPEED;
-        d.brake = 0.0f;
-        if (v > 40.0f + (gap - 100.0f) * 0.35f) d.motor = 0.0f;
-        m_braking = false;
+    const DistanceBand& band = BandFor(gap);
+    d.target = band.target.aheadScale > 0.0f ? fs * band.target.aheadScale : CRUISE_SPEED;
+    const LimitRule& limit = band.limit;
+    const float over = limit.byGap ? limit.base + (gap - limit.from) * limit.perMetre : d.target + limit.overTarget;
+    if (v > over) {
+        d.brake = band.brake.gain > 0.0f ? (v - d.target - band.brake.from) * band.brake.gain : 0.0f;
+        d.motor = 0.0f;
+        if (band.brake.gain > 0.0f) StoreBrakeIfLatched(d.brake);
     } else {
-        d.target = CRUISE_SPEED;
         d.brake = 0.0f;
+        if (band.motor.torque > 0.0f) d.motor = Faster(band.motor, v, fs, d.target) ? band.motor.fasterTorque : band.motor.torque;
+    }
+    ApplyLatch(band.latch, d, v);
+}
+
+bool PlayerAI::Faster(const MotorRule& motor, float v, float fs, float target) {
+    switch (motor.faster) {
+        case MotorRule::Faster::WhenAheadBelowTarget: return fs < target;
+        case MotorRule::Faster::WhenBelowTarget: return v < target;
+        case MotorRule::Faster::Never: break;
+    }
+    return false;
+}
+
+void PlayerAI::ApplyLatch(Latch latch, Drive& d, float v) {
+    switch (latch) {
+        case Latch::Near: ApplyNearLatch(d, v); break;
+        case Latch::ReleaseA: ApplyReleaseA(d, v); break;
+        case Latch::ReleaseB: ApplyReleaseB(d, v); break;
+        case Latch::Clear: m_braking = false; break;
+        case Latch::Keep: break;
     }
 }
 
+// Closer than 10: slower than the car ahead, coast (no motor, no brake) even
+// with the latch set; otherwise a set latch holds its stored brake.
+void PlayerAI::ApplyNearLatch(Drive& d, float v) {
+    if (v < d.target) {
+        d.motor = 0.0f;
+        d.brake = 0.0f;
+    } else if (m_braking) {
+        d.motor = 0.0f;
+        d.brake = m_currentBrakeTorque;
+    }
+}
+
+// Release rule A (10 to 30): the latch lets go only once the car is slow (v <
+// 10) or well under the target (2 below), and then it just stops braking,
+// with the band's motor torque.
 void PlayerAI::ApplyReleaseA(Drive& d, float v) {
     if (!m_braking) return;
     if (v < 10.0f || v < d.target - 2.0f) {
@@ -152,6 +223,8 @@ void PlayerAI::ApplyReleaseA(Drive& d, float v) {
     }
 }
 
+// Release rule B (30 to 50): the latch lets go as soon as the car is under
+// the target, and pushes on with a torque of 3000 to close the gap.
 void PlayerAI::ApplyReleaseB(Drive& d, float v) {
     if (!m_braking) return;
     if (v < d.target) {

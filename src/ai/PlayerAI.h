@@ -38,6 +38,14 @@ public:
     bool Braking() const { return m_braking; }
     float CurrentBrakeTorque() const { return m_currentBrakeTorque; }
 
+    // The distance bands' table (PlayerAI.cpp): a row's columns.
+    enum class Latch { Near, ReleaseA, ReleaseB, Keep, Clear };
+    struct TargetRule;
+    struct LimitRule;
+    struct BrakeRule;
+    struct MotorRule;
+    struct DistanceBand;
+
 private:
     // What one frame decides.
     struct Drive {
@@ -52,6 +60,10 @@ private:
     void Straighten();
     void KeepDistance(Drive& d, float v);
     void ApplyBand(Drive& d, float v, float fs, float gap);
+    static const DistanceBand& BandFor(float gap);
+    static bool Faster(const MotorRule& motor, float v, float fs, float target);
+    void ApplyLatch(Latch latch, Drive& d, float v);
+    void ApplyNearLatch(Drive& d, float v);
     void ApplyReleaseA(Drive& d, float v);
     void ApplyReleaseB(Drive& d, float v);
     void StoreBrakeIfLatched(float brake);

@@ -1,13 +1,18 @@
 #include "app/Application.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <iostream>
 #include <random>
 
+#include "app/ContentFiles.h"
 #include "app/GameScenes.h"
+#include "app/PictureMaker.h"
 #include "app/RaceSession.h"
+#include "app/Singletons.h"
+#include "ui/menus/SettingPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/input/ScriptedInput.h"
@@ -48,8 +53,10 @@ int Application::Run(const LaunchOptions& options) {
     }
     if (options.checkContent) {
         GameScenes::RegisterAll();
-        return ContentCheck::Run(std::cout);
+        return ContentCheck::Run(std::cout, Resources::ContentRoot(), ContentCheck::RegisteredRaceScenes(),
+                                 ContentFiles::Check);
     }
+    if (!options.makePictures.empty()) return PictureMaker::Run(options.makePictures);
     std::string error;
     if (!LoadScript(options, error)) {
         std::cerr << "kestrova: " << error << '\n';
@@ -64,8 +71,11 @@ int Application::Run(const LaunchOptions& options) {
     Random::Seed(seed);
     Log::Info(Str("random seed ", seed));
     GameScenes::RegisterAll();
-    const int status = options.headless ? RunHeadless(options) : RunWindowed(options);
-    EventLog::Close();
+    int status = options.headless ? RunHeadless(options) : RunWindowed(options);
+    if (!EventLog::Close(&error)) {
+        std::cerr << "kestrova: " << error << '\n';
+        if (status == 0) status = 1;
+    }
     return status;
 }
 
@@ -85,7 +95,9 @@ bool Application::LoadScript(const LaunchOptions& options, std::string& error) {
     if (options.script.empty()) return true;
     std::optional<std::string> text = Resources::ReadFile(options.script);
     if (!text) {
-        error = "cannot read the script " + options.script;
+        std::error_code ec;
+        const bool folder = std::filesystem::is_directory(options.script, ec);
+        error = "cannot read the script " + options.script + (folder ? ": it is a folder" : "");
         return false;
     }
     m_script = RaceScript::Parse(*text, &error);
@@ -95,22 +107,28 @@ bool Application::LoadScript(const LaunchOptions& options, std::string& error) {
 
 std::string Application::FirstScene(const LaunchOptions& options) const {
     if (!options.scene.empty()) return options.scene;
-    // The window opens on a race of the current level; headless runs race only when asked.
-    if (!options.WantsRace() && options.headless) return DEFAULT_HEADLESS_SCENE;
+    // The window opens on the start screen; a race of the current level when
+    // one is asked for (--level, --autopilot, --script); headless runs
+    // without one stay empty.
+    if (!options.WantsRace()) return options.headless ? DEFAULT_HEADLESS_SCENE : START_SCENE;
     if (options.level) UserModel::Instance().SetCurrentLevel(*options.level);
     return GameManager::Instance()->CurrentSceneName();
 }
 
-void Application::StartRaceSession(const LaunchOptions& options) {
+void Application::StartRaceSession(const LaunchOptions& options, bool startsInRace) {
     GameObject* object = GameObject::Create("RaceSession");
     object->SetSurvivesSceneLoad(true);
     auto* session = object->AddComponent<RaceSession>();
     session->headless = options.headless;
     session->autopilot = options.autopilot;
     session->script = m_script;
+    session->startsInRace = startsInRace;
 }
 
 bool Application::StartScene(const LaunchOptions& options) {
+    const std::string folder = options.profile.empty() ? KeyValueStore::DefaultProfileFolder() : options.profile;
+    Singletons::CreateAll(options.services, ServiceConfig::Load(folder));
+    if (!options.headless && options.screenshot.empty()) SettingPanel::ApplyQuality();  // the player's graphics choice
     const std::string name = FirstScene(options);
     if (!SceneManager::IsRegistered(name)) {
         std::cerr << "kestrova: no scene named \"" << name << "\"; scenes:";
@@ -118,7 +136,10 @@ bool Application::StartScene(const LaunchOptions& options) {
         std::cerr << '\n';
         return false;
     }
-    if (name.rfind(GameManager::TRACK_SCENE_PREFIX, 0) == 0) StartRaceSession(options);
+    // Scripts run through the session whatever the first scene, so a script
+    // can walk from the start screen into a race.
+    const bool race = name.rfind(GameManager::TRACK_SCENE_PREFIX, 0) == 0;
+    if (race || m_script) StartRaceSession(options, race);
     Engine::Current().Scenes().LoadNow(name);
     return true;
 }
@@ -134,7 +155,7 @@ int Application::RunHeadless(const LaunchOptions& options) {
     } else {
         engine.RunSeconds(options.seconds.value_or(DEFAULT_HEADLESS_SECONDS));
     }
-    return 0;
+    return engine.ExitStatus();
 }
 
 int Application::RunWindowed(const LaunchOptions& options) {
@@ -155,7 +176,12 @@ int Application::RunWindowed(const LaunchOptions& options) {
     }
     run->engine = std::make_unique<Engine>();
     Engine& engine = *run->engine;
-    engine.AddModule<InputModule>(std::make_unique<WindowInputSource>(*run->window));
+    // A screenshot run with a script is driven by the script (its window is hidden).
+    if (screenshot && m_script) {
+        engine.AddModule<InputModule>(std::make_unique<ScriptedInput>(m_script->Pointer()));
+    } else {
+        engine.AddModule<InputModule>(std::make_unique<WindowInputSource>(*run->window));
+    }
     engine.AddModule<AudioModule>(screenshot);
     run->render = engine.AddModule<RenderModule>(*run->window);
     if (!run->render->Init(&error)) {
@@ -183,7 +209,14 @@ int Application::WindowedRun::Finish() {
         std::cerr << "kestrova: no screenshot was written to " << options.screenshot << '\n';
         status = 1;
     }
-    EventLog::Close();
+    if (status == 0) status = engine->ExitStatus();
+    // In the browser nothing runs after the loop: close the events file here
+    // (the desktop's second close, after Run's loop, finds it closed).
+    std::string error;
+    if (!EventLog::Close(&error)) {
+        std::cerr << "kestrova: " << error << '\n';
+        if (status == 0) status = 1;
+    }
     engine.reset();  // before the window its renderer draws into
     window.reset();
     return status;

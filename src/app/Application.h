@@ -1,7 +1,8 @@
 #pragma once
 // Runs the game for one launch: sets up the random source, the events file,
-// the profile store and the engine, starts the first scene and drives frames
-// headless or in the window until the run ends. Returns the exit status.
+// the profile store and the engine, creates the singletons (Singletons, the
+// one place for that), starts the first scene and drives frames headless or
+// in the window until the run ends. Returns the exit status.
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@ public:
     // The first scene when none is named: an empty one headless, something to
     // look at in the window.
     static constexpr const char* DEFAULT_HEADLESS_SCENE = "Empty";
+    static constexpr const char* START_SCENE = "MainMenu";
 
     int Run(const LaunchOptions& options);
 
@@ -46,7 +48,7 @@ private:
     // Reads and parses --script; false with `error` naming the file and line.
     bool LoadScript(const LaunchOptions& options, std::string& error);
     std::string FirstScene(const LaunchOptions& options) const;
-    void StartRaceSession(const LaunchOptions& options);
+    void StartRaceSession(const LaunchOptions& options, bool startsInRace);
 
     std::optional<RaceScript> m_script;
 };

@@ -1,8 +1,12 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
+
+#include "engine/store/KeyValueStore.h"
 
 namespace {
 
@@ -13,7 +17,42 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
-bool ParseSeconds(const std::string& text, float& out) { return ParseNumber(text, out) && out >= 0.0f; }
+// A finite, non-negative game time no longer than MAX_RUN_SECONDS: "inf",
+// "nan" and 1e20 would make a run that never ends, or stops at once.
+bool ParseSeconds(const std::string& text, float& out) {
+    return ParseNumber(text, out) && std::isfinite(out) && out >= 0.0f && out <= LaunchOptions::MAX_RUN_SECONDS;
+}
+
+namespace fs = std::filesystem;
+
+// The profile store's own files: the database, its journals and the copies
+// of damaged files kept aside. Writing over any of them loses the player's
+// progress.
+bool IsStoreFile(const fs::path& file, const fs::path& folder) {
+    std::error_code ec;
+    const fs::path where = fs::weakly_canonical(fs::absolute(file, ec), ec);
+    if (ec) return false;
+    if (where.parent_path() == fs::weakly_canonical(fs::absolute(folder, ec), ec) &&
+        where.filename().string().rfind(engine::KeyValueStore::FILE_NAME, 0) == 0) {
+        return true;
+    }
+    // Another name for the database itself (a hard or symbolic link).
+    return fs::equivalent(file, folder / engine::KeyValueStore::FILE_NAME, ec);
+}
+
+// Checks that span several options; an empty string when they fit together.
+std::string CheckCombination(const LaunchOptions& options) {
+    if (options.seconds && options.frames) return "give either --seconds or --frames, not both";
+    if (options.screenshotAt && options.screenshot.empty()) return "--at needs --screenshot FILE";
+    if (options.headless && !options.screenshot.empty()) return "--screenshot draws the frame: it cannot run --headless";
+    const std::string folder = options.profile.empty() ? engine::KeyValueStore::DefaultProfileFolder() : options.profile;
+    for (const auto& [option, path] : options.OutputFiles()) {
+        if (!path.empty() && IsStoreFile(path, folder)) {
+            return std::string(option) + " " + path + " is a file of the profile store in " + folder;
+        }
+    }
+    return {};
+}
 
 using Handler = std::function<bool(const std::string&, LaunchOptions&)>;
 
@@ -64,6 +103,10 @@ const std::map<std::string, Option>& Options() {
              return true;
          }}},
         {"--check-content", {false, [](const std::string&, LaunchOptions& o) { return o.checkContent = true; }}},
+        {"--make-pictures", {true, [](const std::string& v, LaunchOptions& o) {
+             o.makePictures = v;
+             return !v.empty();
+         }}},
         {"--level", {true, [](const std::string& v, LaunchOptions& o) {
              int n = 0;
              if (!ParseNumber(v, n) || n < 0) return false;
@@ -75,6 +118,8 @@ const std::map<std::string, Option>& Options() {
              o.script = v;
              return !v.empty();
          }}},
+        {"--ads", {true, [](const std::string& v, LaunchOptions& o) { return ServiceOptions::ParseAds(v, o.services); }}},
+        {"--login", {true, [](const std::string& v, LaunchOptions& o) { return ServiceOptions::ParseLogin(v, o.services); }}},
         {"--events", {true, [](const std::string& v, LaunchOptions& o) {
              o.events = v;
              return !v.empty();
@@ -106,15 +151,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, LaunchOptions& opt
             return false;
         }
     }
-    if (options.seconds && options.frames) {
-        error = "give either --seconds or --frames, not both";
-        return false;
-    }
-    if (options.screenshotAt && options.screenshot.empty()) {
-        error = "--at needs --screenshot FILE";
-        return false;
-    }
-    return true;
+    error = CheckCombination(options);
+    return error.empty();
 }
 
 std::string CommandLine::Usage() {
@@ -124,15 +162,24 @@ std::string CommandLine::Usage() {
            "  --seed N            seed of the random source (default 1 headless and for\n"
            "                      screenshots, random in the window)\n"
            "  --profile DIR       player profile folder (default $XDG_DATA_HOME/kestrova)\n"
-           "  --seconds T         stop after T seconds of game time\n"
+           "  --seconds T         stop after T seconds of game time (at most 86400)\n"
            "  --frames N          stop after N frames\n"
            "  --scene NAME        start in scene NAME\n"
-           "  --screenshot FILE   write a PNG of the frame at --at T (default 0) and exit\n"
+           "  --screenshot FILE   write a PNG of the frame at --at T (default 0) and exit (not --headless)\n"
            "  --at T              game time of the screenshot, in seconds\n"
            "  --events FILE       write one JSON line per game event to FILE\n"
            "  --check-content     check the content tables, report every problem, exit 1 if any\n"
+           "  --make-pictures DIR render the garage's car pictures and the loading screen's\n"
+           "                      level pictures from the models into DIR, then exit\n"
            "  --level N           store N as the current level (from 0), then race that level\n"
            "  --autopilot         the player car drives itself (a normal race otherwise)\n"
            "  --script FILE       drive the pointer from FILE: wait S, press, release, dump, revive, end\n"
+           "  --ads MODE          advertisements: instant (default: they succeed at once,\n"
+           "                      unseen), nosdk (the same), none (a network that never\n"
+           "                      fills), simulated[:fill=F,reward=R,length=S,fail=P] (a\n"
+           "                      simulated network: loads fill with probability F, a\n"
+           "                      rewarded ad pays with probability R, an ad lasts S s,\n"
+           "                      a show fails with probability P; 0.9, 0.9, 5, 0)\n"
+           "  --login ANSWER      the simulated publisher login: ok (default), refused, never\n"
            "  --help              show this text\n";
 }

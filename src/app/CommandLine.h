@@ -4,9 +4,15 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "services/ServiceOptions.h"
+
 struct LaunchOptions {
+    // Longest --seconds and --at: a day of game time.
+    static constexpr float MAX_RUN_SECONDS = 86400.0f;
+
     bool help = false;
     bool headless = false;
     std::optional<std::uint64_t> seed;
@@ -18,12 +24,18 @@ struct LaunchOptions {
     std::optional<float> screenshotAt;
     std::string events;
     bool checkContent = false;
+    std::string makePictures;  // folder for the car and level pictures
     std::optional<int> level;  // stored as the current level before the race
     bool autopilot = false;
     std::string script;
+    ServiceOptions services;  // --ads, --login
 
     // A race of the current level is wanted (rather than a named scene).
     bool WantsRace() const { return level.has_value() || autopilot || !script.empty(); }
+    // The files a run writes, by option; none may be a file of the profile store.
+    std::vector<std::pair<const char*, std::string>> OutputFiles() const {
+        return {{"--events", events}, {"--screenshot", screenshot}};
+    }
 };
 
 class CommandLine {

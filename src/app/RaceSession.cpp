@@ -1,5 +1,7 @@
 #include "app/RaceSession.h"
 
+#include "app/MenuScript.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
@@ -15,24 +17,30 @@
 using engine::EventLine;
 using engine::EventLog;
 
-namespace {
-
-Game* CurrentGame() {
-    GameManager* manager = GameManager::Instance();
-    return manager ? manager->GetGame() : nullptr;
-}
-
-}  // namespace
-
 void RaceSession::OnStart() {
     Dispatcher::Instance().AddObserver(&Object(), EventName::GAME_OVER,
                                        [this](const std::any& param) { OnGameOver(param); });
+    if (startsInRace) CheckRaceIsSetUp();
+}
+
+// The race scene was built before the first frame. Without a controller, a
+// player car or a road there is no race to run (the errors above say why):
+// the run ends at once with status 1 rather than idling to its time limit.
+void RaceSession::CheckRaceIsSetUp() {
+    const Game* game = Game::Current();
+    const char* missing = !game                 ? "no race controller (the track could not be built)"
+                          : !game->Player()     ? "no player car"
+                          : !game->GetRoad()    ? "no road"
+                                                : nullptr;
+    if (!missing) return;
+    engine::Log::Error(engine::Str("race: the race cannot be set up: ", missing));
+    engine::Engine::Current().RequestQuit(SETUP_FAILED_STATUS);
 }
 
 void RaceSession::OnDestroy() { Dispatcher::Instance().RemoveObserver(&Object(), EventName::GAME_OVER); }
 
 void RaceSession::OnUpdate() {
-    if (Game* game = CurrentGame(); game && autopilot) {
+    if (Game* game = Game::Current(); game && autopilot) {
         if (CarPlayer* player = game->Player(); player && !player->IsAiDriving) player->IsAiDriving = true;
     }
     RunScriptActions();
@@ -44,13 +52,15 @@ void RaceSession::RunScriptActions() {
     const auto& actions = script->Actions();
     while (m_nextAction < actions.size() && actions[m_nextAction].time <= m_scriptTime) {
         const RaceAction& action = actions[m_nextAction++];
-        Game* game = CurrentGame();
+        Game* game = Game::Current();
         switch (action.kind) {
             case RaceAction::Kind::Dump: Dump(game); break;
             case RaceAction::Kind::Revive:
                 if (game && game->Player() && game->Player()->Scrapped()) game->Revive();
                 break;
             case RaceAction::Kind::End: engine::Engine::Current().RequestQuit(); return;
+            case RaceAction::Kind::Swipe: MenuScript::Swipe(action.number); break;
+            case RaceAction::Kind::Type: MenuScript::Type(action.text); break;
         }
     }
 }
@@ -98,7 +108,7 @@ engine::Routine RaceSession::RestartRace(bool won) {
     co_await engine::WaitForSecondsUnscaled{RESTART_DELAY};
     m_ending = false;
     if (won) {
-        if (Game* game = CurrentGame()) {
+        if (Game* game = Game::Current()) {
             game->CalcDiamondGotOnEnd();
             game->EscapeDoubleReward();
             UserModel::Instance().AddDiamonds(game->DiamondGot());

@@ -17,9 +17,11 @@ class RaceSession : public engine::ComponentOf<RaceSession> {
 public:
     static constexpr float HEADLESS_END_DELAY = 1.0f;  // game seconds after "gameOver"
     static constexpr float RESTART_DELAY = 3.0f;       // real seconds after "gameOver"
+    static constexpr int SETUP_FAILED_STATUS = 1;      // exit status of a race that cannot be set up
 
     bool headless = true;
     bool autopilot = false;
+    bool startsInRace = true;  // the first scene is a race, which must be set up
     std::optional<RaceScript> script;
 
     void OnStart() override;
@@ -30,6 +32,7 @@ public:
     static void Dump(const Game* game);
 
 private:
+    void CheckRaceIsSetUp();
     void OnGameOver(const std::any& param);
     void RunScriptActions();
     engine::Routine EndHeadless();

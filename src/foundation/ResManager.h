@@ -12,6 +12,7 @@
 
 namespace engine {
 class AudioClip;
+struct UIPicture;
 }
 
 class ResManager : public Singleton<ResManager> {
@@ -24,7 +25,10 @@ public:
         std::type_index kind = typeid(void);
     };
 
-    // The asset of kind T at `path`, or none. Kinds: engine::AudioClip.
+    // The asset of kind T at `path`, or none. Kinds: engine::AudioClip
+    // ("Audio/" + name, from content/sounds) and engine::UIPicture (PNG
+    // pictures the build renders from the game's models, such as
+    // "LevelImgs/levelImg3" and "CarImgs/carImg2", from PictureFolder()).
     template <class T>
     std::shared_ptr<const T> LoadResource(const std::string& path) {
         const ResourceEntry* e = Load(path, typeid(T));
@@ -35,13 +39,17 @@ public:
     void ClearUp();
     void UnLoadAll();
 
-    std::size_t CachedCount() const { return loadedResourceDict.size(); }
-    const std::vector<std::string>& CachedNames() const { return listName; }
+    // Where the generated pictures are kept: $KESTROVA_PICTURES if set, else
+    // the build's picture folder.
+    static std::string PictureFolder();
+
+    std::size_t CachedCount() const { return m_loadedResourceDict.size(); }
+    const std::vector<std::string>& CachedNames() const { return m_listName; }
 
 private:
     const ResourceEntry* Load(const std::string& path, std::type_index kind);
     static std::shared_ptr<const void> LoadAsset(const std::string& path, std::type_index kind);
 
-    std::map<std::string, ResourceEntry> loadedResourceDict;
-    std::vector<std::string> listName;
+    std::map<std::string, ResourceEntry> m_loadedResourceDict;
+    std::vector<std::string> m_listName;
 };

@@ -1,7 +1,9 @@
 #pragma once
 // Base of the plain services reached through a static Instance (the models,
 // the dispatcher, the resource cache). The instance is made on first access
-// with T's argument-less constructor and lives until the process ends.
+// with T's argument-less constructor and lives until the process ends. The
+// executable makes the game's singletons at start-up, in order, in one place
+// (app/Singletons.cpp); a new service is added there.
 #include <memory>
 
 template <class T>

@@ -4,7 +4,8 @@
 // a scene object named after the type, adds the component and marks the
 // object to survive scene loads; an instance whose object was destroyed is
 // replaced by a fresh one on the next access. Without a running engine the
-// slot is returned unchanged and nothing is created.
+// slot is returned unchanged and nothing is created. The executable creates
+// them at start-up (app/Singletons.cpp), so no frame meets a first access.
 #include <string>
 
 #include "engine/core/Engine.h"

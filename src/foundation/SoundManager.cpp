@@ -3,23 +3,24 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "foundation/ResManager.h"
-#include "progression/SetModel.h"
 
 using engine::AudioClip;
 using engine::AudioSource;
 
 void SoundManager::OnCreate() {
-    sound = SetModel::Instance().SoundMute();
-    music = SetModel::Instance().MusicMute();
-    soundAudioSourcePool.clear();
-    musicAudioCSource = Object().AddComponent<AudioSource>();
-    musicAudioCSource->SetPlayOnCreate(false);
-    musicAudioCSource->SetLoop(true);
-    musicAudioCSource->SetVolume(0.75f);
-    effectAudioSource = Object().AddComponent<AudioSource>();
-    effectAudioSource->SetPlayOnCreate(false);
-    effectAudioSource->SetLoop(false);
-    effectAudioSource->SetVolume(1.0f);
+    if (s_settings) {
+        m_sound = s_settings->SoundMute();
+        m_music = s_settings->MusicMute();
+    }
+    m_soundAudioSourcePool.clear();
+    m_musicAudioCSource = Object().AddComponent<AudioSource>();
+    m_musicAudioCSource->SetPlayOnCreate(false);
+    m_musicAudioCSource->SetLoop(true);
+    m_musicAudioCSource->SetVolume(0.75f);
+    m_effectAudioSource = Object().AddComponent<AudioSource>();
+    m_effectAudioSource->SetPlayOnCreate(false);
+    m_effectAudioSource->SetLoop(false);
+    m_effectAudioSource->SetVolume(1.0f);
 }
 
 std::shared_ptr<const AudioClip> SoundManager::LoadClip(const std::string& name) const {
@@ -27,7 +28,7 @@ std::shared_ptr<const AudioClip> SoundManager::LoadClip(const std::string& name)
 }
 
 void SoundManager::PlayAudio(const std::string& name) {
-    if (!sound) return;
+    if (!m_sound) return;
     if (auto clip = LoadClip(name)) {
         PlayAudiByPool(clip);
     } else {
@@ -36,7 +37,7 @@ void SoundManager::PlayAudio(const std::string& name) {
 }
 
 void SoundManager::PlayAudio(const std::string& name, const engine::Vec3& pos) {
-    if (!sound) return;
+    if (!m_sound) return;
     if (auto clip = LoadClip(name)) {
         AudioSource::PlayClipAtPoint(clip, pos);
     } else {
@@ -45,55 +46,55 @@ void SoundManager::PlayAudio(const std::string& name, const engine::Vec3& pos) {
 }
 
 void SoundManager::PlayLoopAuido(const std::string& name) {
-    if (!sound) return;
+    if (!m_sound) return;
     auto clip = LoadClip(name);
     if (!clip) {
         engine::Log::Error(MISSING_SUFFIX);
         return;
     }
-    effectAudioSource->SetLoop(true);
-    effectAudioSource->SetClip(clip);
-    effectAudioSource->Play();
+    m_effectAudioSource->SetLoop(true);
+    m_effectAudioSource->SetClip(clip);
+    m_effectAudioSource->Play();
 }
 
 void SoundManager::StopLoopAudio() {
-    effectAudioSource->SetLoop(false);
-    effectAudioSource->Stop();
+    m_effectAudioSource->SetLoop(false);
+    m_effectAudioSource->Stop();
 }
 
 void SoundManager::StopAllAudio() {
-    if (!sound) return;
-    for (auto& channel : soundAudioSourcePool) {
+    if (!m_sound) return;
+    for (auto& channel : m_soundAudioSourcePool) {
         if (channel) channel->Stop();
     }
 }
 
 void SoundManager::PlayBGM(const std::string& name) {
-    currentBMG = name;
-    if (!music) return;
+    m_currentBMG = name;
+    if (!m_music) return;
     auto clip = LoadClip(name);
-    const auto& playing = musicAudioCSource->Clip();
+    const auto& playing = m_musicAudioCSource->Clip();
     if (playing && playing->Name() == name) return;  // the same track is not restarted
     if (clip) {
-        musicAudioCSource->SetClip(clip);
+        m_musicAudioCSource->SetClip(clip);
     } else {
         engine::Log::Error(MISSING_SUFFIX);
     }
-    musicAudioCSource->Play();
+    m_musicAudioCSource->Play();
 }
 
 void SoundManager::PlayBGM() {
-    if (!musicAudioCSource->Clip()) return;
-    if (music) {
-        musicAudioCSource->Play();
+    if (!m_musicAudioCSource->Clip()) return;
+    if (m_music) {
+        m_musicAudioCSource->Play();
     } else {
-        musicAudioCSource->Stop();
+        m_musicAudioCSource->Stop();
     }
 }
 
 void SoundManager::StopBGM() {
-    musicAudioCSource->SetClip(nullptr);
-    musicAudioCSource->Stop();
+    m_musicAudioCSource->SetClip(nullptr);
+    m_musicAudioCSource->Stop();
 }
 
 void SoundManager::PlayAudiByPool(const std::shared_ptr<const AudioClip>& ac) {
@@ -101,31 +102,31 @@ void SoundManager::PlayAudiByPool(const std::shared_ptr<const AudioClip>& ac) {
 }
 
 AudioSource* SoundManager::GetAudioSource() {
-    for (auto& channel : soundAudioSourcePool) {
+    for (auto& channel : m_soundAudioSourcePool) {
         if (channel && !channel->IsPlaying()) return channel.Get();
     }
     engine::GameObject* child = engine::GameObject::Create("Sound_", &Object());
     AudioSource* source = child->AddComponent<AudioSource>();
-    soundAudioSourcePool.emplace_back(source);
+    m_soundAudioSourcePool.emplace_back(source);
     return source;
 }
 
 void SoundManager::SetSound(bool value) {
-    sound = value;
-    SetModel::Instance().SetSoundMute(value);
+    m_sound = value;
+    if (s_settings) s_settings->SetSoundMute(value);
     if (value) StopLoopAudio();
 }
 
 void SoundManager::SetMusic(bool value) {
-    music = value;
-    SetModel::Instance().SetMusicMute(value);
+    m_music = value;
+    if (s_settings) s_settings->SetMusicMute(value);
     if (value) {
-        PlayBGM(currentBMG);
+        PlayBGM(m_currentBMG);
     } else {
         StopBGM();
     }
 }
 
-float SoundManager::BGMVolume() const { return musicAudioCSource->Volume(); }
+float SoundManager::BGMVolume() const { return m_musicAudioCSource->Volume(); }
 
-void SoundManager::SetBGMVolume(float volume) { musicAudioCSource->SetVolume(volume); }
+void SoundManager::SetBGMVolume(float volume) { m_musicAudioCSource->SetVolume(volume); }

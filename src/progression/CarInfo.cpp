@@ -19,7 +19,7 @@ void CarInfo::UnsubscribeUnlock(int token) {
 }
 
 void CarInfo::CopyFromDB(const DBCarInfo& info) {
-    _dBCarInfo = info;
+    m_dbCarInfo = info;
     m_speedLevel = info.SpeedLevel;
     m_speed = CalcSpeedByLevel(m_speedLevel);
     m_handlingLevel = info.HandlingLevel;
@@ -30,10 +30,10 @@ void CarInfo::CopyFromDB(const DBCarInfo& info) {
 }
 
 void CarInfo::SaveToDB() {
-    _dBCarInfo.SpeedLevel = m_speedLevel;
-    _dBCarInfo.HandlingLevel = m_handlingLevel;
-    _dBCarInfo.ArmorLevel = m_armorLevel;
-    _dBCarInfo.Locked = m_locked;
+    m_dbCarInfo.SpeedLevel = m_speedLevel;
+    m_dbCarInfo.HandlingLevel = m_handlingLevel;
+    m_dbCarInfo.ArmorLevel = m_armorLevel;
+    m_dbCarInfo.Locked = m_locked;
     CarsModel::Instance().Save();
 }
 
@@ -97,9 +97,9 @@ bool CarInfo::UpgradeArmor(bool ad) {
 }
 
 bool CarInfo::UpgradeByType(int type) {
-    if (type == static_cast<int>(CarPorpertyType::Speed)) return UpgradeSpeed(_upgradeByAdFlags[0]);
-    if (type == static_cast<int>(CarPorpertyType::Handling)) return UpgradeHandling(_upgradeByAdFlags[1]);
-    return UpgradeArmor(_upgradeByAdFlags[2]);
+    if (type == static_cast<int>(CarPorpertyType::Speed)) return UpgradeSpeed(m_upgradeByAdFlags[0]);
+    if (type == static_cast<int>(CarPorpertyType::Handling)) return UpgradeHandling(m_upgradeByAdFlags[1]);
+    return UpgradeArmor(m_upgradeByAdFlags[2]);
 }
 
 bool CarInfo::UnlockCar() {
@@ -116,5 +116,5 @@ bool CarInfo::UnlockCar() {
 }
 
 void CarInfo::UpdateAdUpgradeFlags(bool speed, bool handling, bool armor) {
-    _upgradeByAdFlags = {speed, handling, armor};
+    m_upgradeByAdFlags = {speed, handling, armor};
 }

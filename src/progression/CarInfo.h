@@ -35,7 +35,7 @@ public:
     float Handling() const { return m_handling; }
     float Armor() const { return m_armor; }
     bool Locked() const { return m_locked; }
-    const DBCarInfo& DbCarInfo() const { return _dBCarInfo; }
+    const DBCarInfo& DbCarInfo() const { return m_dbCarInfo; }
 
     void CopyFromDB(const DBCarInfo& info);
     // Copies the levels and the lock into the record and saves the garage.
@@ -71,7 +71,7 @@ public:
     int UnlockCarCost() const { return m_tpl.Unlockcost; }
 
     void UpdateAdUpgradeFlags(bool speed, bool handling, bool armor);
-    const std::array<bool, 3>& UpgradeByAdFlags() const { return _upgradeByAdFlags; }
+    const std::array<bool, 3>& UpgradeByAdFlags() const { return m_upgradeByAdFlags; }
 
 private:
     static float Lerp(float base, float top, int level);
@@ -90,6 +90,6 @@ private:
     float m_handling = 0.0f;
     float m_armor = 0.0f;
     bool m_locked = false;
-    DBCarInfo _dBCarInfo;
-    std::array<bool, 3> _upgradeByAdFlags{};  // indexed by CarPorpertyType; not saved
+    DBCarInfo m_dbCarInfo;
+    std::array<bool, 3> m_upgradeByAdFlags{};  // indexed by CarPorpertyType; not saved
 };

@@ -18,7 +18,7 @@ CarsModel::CarsModel() {
     CompleteDocument(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         auto info = std::make_unique<CarInfo>(rows[i]);
-        info->CopyFromDB(_db.cars[i]);
+        info->CopyFromDB(m_db.cars[i]);
         m_carInfoList.push_back(std::move(info));
         m_highestSpeed = std::max(m_highestSpeed, rows[i].Topspeed);
         m_highestHandling = std::max(m_highestHandling, rows[i].Tophandling);
@@ -27,7 +27,7 @@ CarsModel::CarsModel() {
     if (!m_carInfoList.empty()) {
         // The selected car is still empty, so an unlocked car here is selected
         // and the garage saved (on a first launch this writes the fresh garage).
-        SetCurrentCar(m_carInfoList[static_cast<std::size_t>(_db.DefaultCarIdx)].get(), 0);
+        SetCurrentCar(m_carInfoList[static_cast<std::size_t>(m_db.DefaultCarIdx)].get(), 0);
     }
     TryChangeToAdUpgradeMode();
 }
@@ -36,9 +36,9 @@ void CarsModel::LoadData() {
     const std::size_t rowCount = TemplateManager::Instance().carTpls.dataArray.size();
     DBCars loaded;
     if (SavedDocument::Read(KEY, loaded) == SavedDocument::State::Loaded) {
-        _db = std::move(loaded);
+        m_db = std::move(loaded);
     } else {
-        _db = FreshDocument(rowCount);
+        m_db = FreshDocument(rowCount);
     }
 }
 
@@ -53,24 +53,24 @@ DBCars CarsModel::FreshDocument(std::size_t carCount) {
 // for them (the first car unlocked, as in a fresh garage), and a selected
 // position outside the car list falls back to the first car.
 void CarsModel::CompleteDocument(std::size_t carCount) {
-    if (_db.cars.size() < carCount) {
-        engine::Log::Info(engine::Str("garage: ", carCount - _db.cars.size(), " new car(s) added to the saved garage"));
-        const bool firstMissing = _db.cars.empty();
-        _db.cars.resize(carCount);
-        if (firstMissing) _db.cars[0].Locked = false;
+    if (m_db.cars.size() < carCount) {
+        engine::Log::Info(engine::Str("garage: ", carCount - m_db.cars.size(), " new car(s) added to the saved garage"));
+        const bool firstMissing = m_db.cars.empty();
+        m_db.cars.resize(carCount);
+        if (firstMissing) m_db.cars[0].Locked = false;
     }
-    if (_db.DefaultCarIdx < 0 || static_cast<std::size_t>(_db.DefaultCarIdx) >= carCount) {
+    if (m_db.DefaultCarIdx < 0 || static_cast<std::size_t>(m_db.DefaultCarIdx) >= carCount) {
         if (carCount > 0) {
-            engine::Log::Warning(engine::Str("garage: saved car position ", _db.DefaultCarIdx,
+            engine::Log::Warning(engine::Str("garage: saved car position ", m_db.DefaultCarIdx,
                                              " is outside the car list; using the first car"));
         }
-        _db.DefaultCarIdx = 0;
+        m_db.DefaultCarIdx = 0;
     }
 }
 
 void CarsModel::Save() {
-    for (std::size_t i = 0; i < m_carInfoList.size(); ++i) _db.cars[i] = m_carInfoList[i]->DbCarInfo();
-    SavedDocument::Write(KEY, _db);
+    for (std::size_t i = 0; i < m_carInfoList.size(); ++i) m_db.cars[i] = m_carInfoList[i]->DbCarInfo();
+    SavedDocument::Write(KEY, m_db);
 }
 
 void CarsModel::SetCurrentCar(CarInfo* info, int from) {
@@ -82,7 +82,7 @@ void CarsModel::SetCurrentCar(CarInfo* info, int from) {
 void CarsModel::SetSelectedCar(CarInfo* info) {
     if (info == m_selectedCarInfo) return;
     m_selectedCarInfo = info;
-    _db.DefaultCarIdx = PositionOf(info);
+    m_db.DefaultCarIdx = PositionOf(info);
     Save();
 }
 

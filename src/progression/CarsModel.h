@@ -37,7 +37,7 @@ public:
     float HighestSpeed() const { return m_highestSpeed; }
     float HighestHandling() const { return m_highestHandling; }
     float HighestArmor() const { return m_highestArmor; }
-    const DBCars& Document() const { return _db; }
+    const DBCars& Document() const { return m_db; }
 
     // `from`: 0 the model itself or an unlock, 1 the garage display, 2 the car
     // list; sent with "showCar". An unlocked car also becomes the selected one.
@@ -64,5 +64,5 @@ private:
     float m_highestHandling = 0.0f;
     float m_highestArmor = 0.0f;
     float m_lastUpgradeByAd = NEVER;
-    DBCars _db;
+    DBCars m_db;
 };

@@ -50,16 +50,20 @@ int ContentCheck::Run(std::ostream& out, const std::string& contentFolder) {
     return Run(out, contentFolder, RegisteredRaceScenes());
 }
 
-int ContentCheck::Run(std::ostream& out, const std::string& contentFolder, const RaceSceneQuery& raceSceneExists) {
+int ContentCheck::Run(std::ostream& out, const std::string& contentFolder, const RaceSceneQuery& raceSceneExists,
+                      const FileCheck& files) {
     std::vector<ContentProblem> problems;
     const TemplateTables tables = TemplateLoader::Load(contentFolder, problems);
     CheckTables(tables, contentFolder, raceSceneExists, problems);
+    const std::string filesChecked = files ? files(problems) : std::string();
     for (const ContentProblem& p : problems) out << p.Format() << '\n';
     if (!problems.empty()) {
-        out << problems.size() << " content problem(s) in " << contentFolder << "/tables\n";
+        out << problems.size() << " content problem(s) in " << contentFolder << '\n';
         return 1;
     }
-    out << Summary(tables, static_cast<bool>(raceSceneExists)) << '\n';
+    out << Summary(tables, static_cast<bool>(raceSceneExists));
+    if (!filesChecked.empty()) out << "; " << filesChecked;
+    out << '\n';
     return 0;
 }
 

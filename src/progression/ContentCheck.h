@@ -31,6 +31,9 @@ public:
     // Whether the race scene "Track<resid>" exists; empty: unknown, and a
     // resid is then only required to be positive.
     using RaceSceneQuery = std::function<bool(int resid)>;
+    // Checks the content's other files (tracks, models ...), appends their
+    // problems and returns a summary of what it checked.
+    using FileCheck = std::function<std::string(std::vector<ContentProblem>& out)>;
 
     static constexpr int MIN_LEVEL_ROWS = 12;
     static constexpr int MAX_GARAGE_CARS = 14;
@@ -42,7 +45,8 @@ public:
     // Prints each fault and returns 1, or prints one summary line and returns 0.
     static int Run(std::ostream& out);
     static int Run(std::ostream& out, const std::string& contentFolder);
-    static int Run(std::ostream& out, const std::string& contentFolder, const RaceSceneQuery& raceSceneExists);
+    static int Run(std::ostream& out, const std::string& contentFolder, const RaceSceneQuery& raceSceneExists,
+                   const FileCheck& files = {});
 
     // Every fault of the tables under `contentFolder`.
     static std::vector<ContentProblem> Check(const std::string& contentFolder, const RaceSceneQuery& raceSceneExists);

@@ -11,7 +11,7 @@
 
 MissionModel::MissionModel() {
     const SavedDocument::State state = ReadDocument();
-    for (const DBMission& record : _db.missions) {
+    for (const DBMission& record : m_db.missions) {
         auto info = std::make_shared<MissionInfo>(record.configId);
         if (!info->HasConfig()) {
             // A mission without its config could never be counted or shown properly.
@@ -31,7 +31,7 @@ void MissionModel::LoadData() { ReadDocument(); }
 SavedDocument::State MissionModel::ReadDocument() {
     DBMissionData loaded;
     const SavedDocument::State state = SavedDocument::Read(KEY, loaded);
-    _db = state == SavedDocument::State::Loaded ? std::move(loaded) : FreshDocument();
+    m_db = state == SavedDocument::State::Loaded ? std::move(loaded) : FreshDocument();
     return state;
 }
 
@@ -47,9 +47,9 @@ DBMissionData MissionModel::FreshDocument() {
 }
 
 void MissionModel::Save() {
-    _db.missions.clear();
-    for (const auto& info : m_missions) _db.missions.push_back(info->DbMission());
-    SavedDocument::Write(KEY, _db);
+    m_db.missions.clear();
+    for (const auto& info : m_missions) m_db.missions.push_back(info->DbMission());
+    SavedDocument::Write(KEY, m_db);
 }
 
 bool MissionModel::HaveCanAwardMission() const {
@@ -118,7 +118,7 @@ bool MissionModel::HasOpenAdMission() const {
 }
 
 std::optional<DBMission> MissionModel::GetNextMission() {
-    const int i = std::max(_db.index, 0);  // a damaged negative index restarts the walk
+    const int i = std::max(m_db.index, 0);  // a damaged negative index restarts the walk
     const int last = static_cast<int>(TemplateManager::Instance().missionTpls.dataArray.size()) - 1;
     const bool adBesideOthers = HasOpenAdMission() && m_missions.size() > 1;
     if (!adBesideOthers) {
@@ -126,6 +126,6 @@ std::optional<DBMission> MissionModel::GetNextMission() {
         if (i >= last || engine::Random::Value() > AD_MISSION_CHANCE_ABOVE) return Record(AD_MISSION_CONFIG_ID);
     }
     if (i >= last) return std::nullopt;
-    _db.index = i + 1;
+    m_db.index = i + 1;
     return Record(TemplateManager::Instance().missionTpls.dataArray[static_cast<std::size_t>(i + 1)].Configid);
 }

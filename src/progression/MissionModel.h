@@ -33,7 +33,7 @@ public:
 
     const std::vector<std::shared_ptr<MissionInfo>>& Missions() const { return m_missions; }
     bool HaveCanAwardMission() const;
-    const DBMissionData& Document() const { return _db; }
+    const DBMissionData& Document() const { return m_db; }
 
     // A won race other than the teaching level: `health` from 0 to 1 (1 =
     // undamaged), `gems` the diamonds won in it.
@@ -58,5 +58,5 @@ private:
     bool HasOpenAdMission() const;
 
     std::vector<std::shared_ptr<MissionInfo>> m_missions;
-    DBMissionData _db;
+    DBMissionData m_db;
 };

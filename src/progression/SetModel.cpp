@@ -1,11 +1,54 @@
 #include "progression/SetModel.h"
 
+#include "engine/store/KeyValueStore.h"
 #include "progression/StoredBool.h"
+
+namespace {
+
+template <class E, std::size_t N>
+E Parse(const std::string& text, const E (&values)[N]) {
+    for (E v : values) {
+        if (SetModel::Name(v) == text) return v;
+    }
+    return values[0];
+}
+
+constexpr SetModel::OvertakeControl OVERTAKE_VALUES[] = {SetModel::OvertakeControl::Hold,
+                                                         SetModel::OvertakeControl::Toggle};
+constexpr SetModel::GraphicsQuality QUALITY_VALUES[] = {SetModel::GraphicsQuality::Auto, SetModel::GraphicsQuality::Low,
+                                                        SetModel::GraphicsQuality::Medium, SetModel::GraphicsQuality::High};
+
+}  // namespace
 
 SetModel::SetModel() {
     m_MusicMute = StoredBool::Get(KEY_MUSIC_MUTE, true);
     m_SoundMute = StoredBool::Get(KEY_SOUND_MUTE, true);
     m_vibrate = StoredBool::Get(KEY_VIBRATE, true);
+    const engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    m_overtake = Parse(store.GetString(KEY_OVERTAKE_CONTROL), OVERTAKE_VALUES);
+    m_quality = Parse(store.GetString(KEY_GRAPHICS_QUALITY), QUALITY_VALUES);
+}
+
+std::string_view SetModel::Name(OvertakeControl value) { return value == OvertakeControl::Toggle ? "toggle" : "hold"; }
+
+std::string_view SetModel::Name(GraphicsQuality value) {
+    switch (value) {
+        case GraphicsQuality::Low: return "low";
+        case GraphicsQuality::Medium: return "medium";
+        case GraphicsQuality::High: return "high";
+        case GraphicsQuality::Auto: break;
+    }
+    return "auto";
+}
+
+void SetModel::SetOvertake(OvertakeControl value) {
+    m_overtake = value;
+    engine::KeyValueStore::Current().SetString(KEY_OVERTAKE_CONTROL, Name(value));
+}
+
+void SetModel::SetQuality(GraphicsQuality value) {
+    m_quality = value;
+    engine::KeyValueStore::Current().SetString(KEY_GRAPHICS_QUALITY, Name(value));
 }
 
 void SetModel::SetVibrate(bool value) {

@@ -2,25 +2,51 @@
 // The player's settings: vibration, sound effects and music, all on by
 // default. Each setter writes the store at once, with no event. "Mute" in the
 // sound and music names is historical: true means on.
-#include "foundation/Singleton.h"
+//
+// Two more under keys of their own, which older profiles simply lack: the
+// overtake control ("hold", the default: hold to stay in the oncoming lane;
+// "toggle": a tap swings out, the next tap brings the car back) and the
+// graphics quality ("auto", the default, "low", "medium", "high"). An
+// unknown stored text reads as the default.
+#include <string>
+#include <string_view>
 
-class SetModel : public Singleton<SetModel> {
+#include "foundation/Singleton.h"
+#include "foundation/SoundSettings.h"
+
+class SetModel : public Singleton<SetModel>, public SoundSettings {
 public:
     static constexpr const char* KEY_VIBRATE = "m_Vibrate";
     static constexpr const char* KEY_SOUND_MUTE = "m_SoundMute";
     static constexpr const char* KEY_MUSIC_MUTE = "m_MusicMute";
 
+    static constexpr const char* KEY_OVERTAKE_CONTROL = "m_OvertakeControl";
+    static constexpr const char* KEY_GRAPHICS_QUALITY = "m_GraphicsQuality";
+
+    enum class OvertakeControl { Hold, Toggle };
+    enum class GraphicsQuality { Auto, Low, Medium, High };
+
     SetModel();
 
     bool Vibrate() const { return m_vibrate; }
-    bool SoundMute() const { return m_SoundMute; }
-    bool MusicMute() const { return m_MusicMute; }
+    bool SoundMute() const override { return m_SoundMute; }
+    bool MusicMute() const override { return m_MusicMute; }
     void SetVibrate(bool value);
-    void SetSoundMute(bool value);
-    void SetMusicMute(bool value);
+    void SetSoundMute(bool value) override;
+    void SetMusicMute(bool value) override;
+
+    OvertakeControl Overtake() const { return m_overtake; }
+    void SetOvertake(OvertakeControl value);
+    GraphicsQuality Quality() const { return m_quality; }
+    void SetQuality(GraphicsQuality value);
+    // The stored texts: "hold", "toggle"; "auto", "low", "medium", "high".
+    static std::string_view Name(OvertakeControl value);
+    static std::string_view Name(GraphicsQuality value);
 
 private:
     bool m_vibrate = true;
     bool m_SoundMute = true;
     bool m_MusicMute = true;
+    OvertakeControl m_overtake = OvertakeControl::Hold;
+    GraphicsQuality m_quality = GraphicsQuality::Auto;
 };

@@ -16,6 +16,7 @@
 #include "progression/CarsModel.h"
 #include "progression/LevelType.h"
 #include "progression/MissionModel.h"
+#include "progression/SetModel.h"
 #include "race/GameManager.h"
 #include "race/RaceLayers.h"
 #include "race/RewardLabel.h"
@@ -46,14 +47,14 @@ constexpr float RIGHT_CAR_RANGE = 4.0f;
 Game::Game() = default;
 
 // A copy keeps the settings; the road and the spawner belong to one race.
-Game::Game(const Game& other)
-    : ComponentOf(other),
-      IsLoginScene(other.IsLoginScene),
-      CarPrefabs(other.CarPrefabs),
-      gameSetting(other.gameSetting),
-      m_levelTpl(other.m_levelTpl) {}
+Game::Game(const Game& other) : ComponentOf(other), m_levelTpl(other.m_levelTpl) {}
 
 Game::~Game() = default;
+
+Game* Game::Current() {
+    GameManager* manager = GameManager::Instance();
+    return manager ? dynamic_cast<Game*>(manager->GetGame()) : nullptr;
+}
 
 // ---- creation ------------------------------------------------------------------
 
@@ -161,11 +162,17 @@ void Game::OnDestroy() {
 void Game::OnUpdate() {
     m_overtakePastTime += engine::Time::DeltaTime();
     const engine::Input& input = engine::InputModule::Current();
-    if (input.PointerWentDown()) DriveToLeft();
-    if (input.PointerWentUp()) {
+    // With the "toggle" overtake control a tap swings out and the next tap
+    // brings the car back, for players who cannot hold a finger down.
+    const bool toggle = SetModel::Instance().Overtake() == SetModel::OvertakeControl::Toggle;
+    const bool swingOut = input.PointerWentDown() && !(toggle && m_swungOut);
+    const bool comeBack = toggle ? input.PointerWentDown() && m_swungOut : input.PointerWentUp();
+    if (swingOut) DriveToLeft();
+    if (comeBack) {
         DriveToRight();
         CheckIsCloseOvertake();
     }
+    if (swingOut || comeBack) m_swungOut = swingOut && !comeBack;
     PayCloseOvertake();
     if (m_carNpcSpawner) m_carNpcSpawner->Update();
 }

@@ -17,6 +17,9 @@
 // A controller created without car templates sets up no race: it is only the
 // roster, for test and demo scenes that place their own cars and may call
 // BuildRoad and StartTraffic themselves.
+//
+// The race's parts (cars, AIs, road, spawner, camera, gems) see it through
+// RaceView; this header is for the scene, the session and the HUD.
 #include <limits>
 #include <memory>
 #include <vector>
@@ -24,9 +27,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "progression/LevelTpl.h"
-#include "race/GameSetting.h"
-#include "race/OvertakeResult.h"
-#include "foundation/Signal.h"
+#include "race/RaceView.h"
 #include "vehicles/CarEvent.h"
 #include "vehicles/DriveDirection.h"
 
@@ -36,7 +37,7 @@ class CarNpcSpawner;
 class CarPlayer;
 class Road;
 
-class Game : public engine::ComponentOf<Game> {
+class Game : public engine::ComponentOf<Game, RaceView> {
 public:
     static constexpr float MAX_CLOSE_OVERTAKE_DIS = 45.0f;
     static inline float TIME_CONTINUOUS_OVERTAKE = 3.0f;  // streak time, seconds
@@ -44,17 +45,15 @@ public:
     static constexpr float CLOSE_PASS_WINDOW = 2.0f;      // release within this after an overtake
     static constexpr float DETAIL_INTERVAL = 0.2f;
 
-    Signal<> OnGemCollect;
-    Signal<> OnRevive;
-    Signal<OvertakeResult, int> OnOvertake;  // result and value: overtakes, streak time-outs and breaks, for the HUD
-
-    bool IsLoginScene = false;  // the start scene's background race
-    std::vector<engine::Ref<engine::GameObject>> CarPrefabs;  // player car templates by car id - 1
-    GameSetting gameSetting;
+    // The race's set-up and events (OnGemCollect, OnOvertake, OnRevive,
+    // IsLoginScene, CarPrefabs, gameSetting) come first, from RaceView.
 
     Game();
     Game(const Game& other);
     ~Game() override;
+
+    // The race controller of the scene being raced (GameManager's slot), or null.
+    static Game* Current();
 
     void OnCreate() override;
     void OnStart() override;
@@ -63,12 +62,12 @@ public:
     void OnDestroy() override;
 
     // --- roster ---------------------------------------------------------------
-    const std::vector<Car*>& AllCars() const { return m_allCars; }
-    CarPlayer* Player() const { return m_player; }
-    const std::vector<Car*>& GetImportantCars() const { return m_importantCars; }
-    CarCop* Cop() const { return m_carCop; }
-    Road* GetRoad() const { return m_road.Get(); }
-    CarNpcSpawner* Spawner() const { return m_carNpcSpawner.get(); }
+    const std::vector<Car*>& AllCars() const override { return m_allCars; }
+    CarPlayer* Player() const override { return m_player; }
+    const std::vector<Car*>& GetImportantCars() const override { return m_importantCars; }
+    CarCop* Cop() const override { return m_carCop; }
+    Road* GetRoad() const override { return m_road.Get(); }
+    CarNpcSpawner* Spawner() const override { return m_carNpcSpawner.get(); }
     // The spawner's traffic driving `direction` (empty without a spawner).
     const std::vector<Car*>& GetNpcCarsByDirection(DriveDirection direction) const;
     // Finds the scene's road, builds it and takes its length as the race's end.
@@ -83,24 +82,24 @@ public:
     void AddCars(const std::vector<Car*>& cars);
     void OnCarNpcSpawned(const std::vector<Car*>& cars, DriveDirection driveDirection);
     // Removes a traffic car from the race and destroys its object.
-    void DestroyNpcCar(Car* npc);
+    void DestroyNpcCar(Car* npc) override;
     // Called by a car whose object is being destroyed: it leaves the lists.
-    void OnCarDestroyed(Car* car);
+    void OnCarDestroyed(Car* car) override;
     // Ascending z. The comparison never answers equal, so cars at the same z may end in either order.
     void SortCars();
     void UpdateCarsZIndex();
 
     // z of the road's end; the player car succeeds once it is past it.
-    float EndPositionZ() const { return m_endPositionZ; }
+    float EndPositionZ() const override { return m_endPositionZ; }
     void SetEndPositionZ(float z) { m_endPositionZ = z; }
 
     // --- the race -------------------------------------------------------------
-    const LevelTplData& LevelTpl() const { return m_levelTpl; }
+    const LevelTplData& LevelTpl() const override { return m_levelTpl; }
     void SetLevelTpl(const LevelTplData& row) { m_levelTpl = row; }
     bool IsTeachLevel() const;
-    bool IsBonusLevel() const;
-    bool IsChaseLevel() const;
-    bool IsGameOver() const;
+    bool IsBonusLevel() const override;
+    bool IsChaseLevel() const override;
+    bool IsGameOver() const override;
     bool Paused() const { return m_paused; }
     int DiamondGot() const { return m_diamondGot; }
     int CardGot() const { return m_card; }
@@ -111,7 +110,7 @@ public:
     void DriveToRight();
     void Pause();
     void Resume();
-    void CollectOneGem();
+    void CollectOneGem() override;
     void CalcDiamondGotOnEnd();
     void EscapeDoubleReward();
     void DoubleReward();
@@ -142,6 +141,7 @@ private:
     std::vector<Car*> m_allCars;
     int m_reviveTime = 0;
     bool m_paused = false;
+    bool m_swungOut = false;  // the last touch sent the car to the oncoming lane
     float m_scrappedZ = 0.0f;
     int m_diamondGot = 0;
     int m_card = 0;

@@ -5,13 +5,13 @@
 #include "progression/SetModel.h"
 #include "progression/TemplateManager.h"
 #include "progression/UserModel.h"
-#include "race/Game.h"
+#include "race/RaceView.h"
 
-void GameManager::OnStart() { Loading = engine::GameObject::Find("Loading"); }
+void GameManager::OnStart() { m_loading = engine::GameObject::Find("Loading"); }
 
-Game* GameManager::GetGame() const { return m_game.Get(); }
+RaceView* GameManager::GetGame() const { return m_game.Get(); }
 
-void GameManager::SetGame(Game* game) { m_game = game; }
+void GameManager::SetGame(RaceView* game) { m_game = game; }
 
 int GameManager::LevelRowIndex(int level, int rows) {
     if (level < rows - 1) return level;

@@ -9,7 +9,7 @@
 #include "engine/core/Routine.h"
 #include "foundation/SingletonMono.h"
 
-class Game;
+class RaceView;
 struct LevelTplData;
 
 class GameManager : public SingletonMono<GameManager> {
@@ -19,8 +19,9 @@ public:
 
     void OnStart() override;
 
-    Game* GetGame() const;
-    void SetGame(Game* game);
+    // The race controller of the scene being raced (race/Game.h: Game::Current() for the whole of it).
+    RaceView* GetGame() const;
+    void SetGame(RaceView* game);
 
     // The level row to race next. Past the table's second-to-last row the last
     // ten rows are raced in a cycle (the table needs at least 12 rows).
@@ -35,9 +36,9 @@ public:
     // The default vibration, when the vibration setting is on.
     static void Vibrate();
 
-    engine::GameObject* LoadingObject() const { return Loading.Get(); }
+    engine::GameObject* LoadingObject() const { return m_loading.Get(); }
 
 private:
-    engine::Ref<engine::GameObject> Loading;
-    engine::Ref<Game> m_game;
+    engine::Ref<engine::GameObject> m_loading;
+    engine::Ref<RaceView> m_game;
 };

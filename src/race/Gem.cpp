@@ -1,7 +1,7 @@
 #include "race/Gem.h"
 
 #include "engine/core/GameObject.h"
-#include "race/Game.h"
+#include "race/RaceView.h"
 #include "race/GameManager.h"
 #include "vehicles/CarPlayer.h"
 
@@ -17,7 +17,7 @@ void Gem::OnTriggerEnter(engine::Collider& other) {
     }
     GameObject::Destroy(&Object());
     GameManager::Vibrate();
-    Game* game = GameManager::Instance()->GetGame();
+    RaceView* game = GameManager::Instance()->GetGame();
     if (!game) return;
     game->CollectOneGem();
     CarPlayer* player = game->Player();

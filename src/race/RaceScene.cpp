@@ -171,7 +171,7 @@ void RaceScene::RegisterAll() {
     for (int resid : Resids()) SceneManager::Register(SceneName(resid), [resid] { Build(resid); });
 }
 
-void RaceScene::Build(int resid) {
+void RaceScene::Build(int resid, bool loginScene) {
     TrackData track;
     if (!TrackLoader::Read(TrackLoader::TrackFile(resid), track)) {
         Log::Error(Str("race scene ", SceneName(resid), ": no usable track file"));
@@ -192,6 +192,7 @@ void RaceScene::Build(int resid) {
     GameObject* controller = GameObject::Create("Game");
     controller->SetActive(false);
     Game* game = controller->AddComponent<Game>();
+    game->IsLoginScene = loginScene;
     FillCarTemplates(*game);
     FillEffects(game->gameSetting);
     controller->SetActive(true);

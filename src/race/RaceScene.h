@@ -14,7 +14,8 @@ public:
     // Registers "Track<resid>" for every resid of the shipped level table.
     static void RegisterAll();
     static std::string SceneName(int resid);
-    // Builds the race of `resid` into the current (empty) scene.
-    static void Build(int resid);
+    // Builds the race of `resid` into the current (empty) scene; with
+    // `loginScene` it is the start screen's background race (no outcome).
+    static void Build(int resid, bool loginScene = false);
     static std::vector<int> Resids();
 };

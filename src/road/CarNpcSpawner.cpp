@@ -7,7 +7,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "foundation/GameConsts.h"
-#include "race/Game.h"
+#include "progression/LevelTpl.h"
+#include "race/RaceView.h"
 #include "road/ArrayExtand.h"
 #include "vehicles/CarNpc.h"
 #include "vehicles/CarPlayer.h"
@@ -51,7 +52,7 @@ constexpr float SPAWN_Y = 0.1f;
 
 }  // namespace
 
-CarNpcSpawner::CarNpcSpawner(Game* game, SpawnDelegate::Handler onSpawnNpcCallback)
+CarNpcSpawner::CarNpcSpawner(RaceView* game, SpawnDelegate::Handler onSpawnNpcCallback)
     : onSpawnNpc(std::move(onSpawnNpcCallback)), m_game(game) {}
 
 // ---- set-up ----------------------------------------------------------------
@@ -59,7 +60,7 @@ CarNpcSpawner::CarNpcSpawner(Game* game, SpawnDelegate::Handler onSpawnNpcCallba
 void CarNpcSpawner::Init() {
     if (!TrafficAllowed()) return;
     InitTraffic();
-    if (const Game* game = m_game.Get()) {
+    if (const RaceView* game = m_game.Get()) {
         // A template that failed to load is left out rather than drawn.
         std::vector<engine::Ref<engine::GameObject>> prefabs = game->CarPrefabs;
         std::erase_if(prefabs, [](const engine::Ref<engine::GameObject>& t) { return !t; });
@@ -76,7 +77,7 @@ void CarNpcSpawner::Init() {
 }
 
 void CarNpcSpawner::InitTraffic() {
-    const Game* game = m_game.Get();
+    const RaceView* game = m_game.Get();
     const bool login = game ? game->IsLoginScene : false;
     m_difficulty = login ? LOGIN_DIFFICULTY : (game ? game->LevelTpl().Difficulty : 0);
     float defaultGap = DEFAULT_GAP_BASE - static_cast<float>(m_difficulty);
@@ -121,7 +122,7 @@ std::vector<float> CarNpcSpawner::PlanPositions(const LineDesign& design) {
 
 void CarNpcSpawner::Update() {
     if (!TrafficAllowed()) return;
-    const Game* game = m_game.Get();
+    const RaceView* game = m_game.Get();
     const CarPlayer* player = game ? game->Player() : nullptr;
     if (player && player->Reached()) return;
     m_time += engine::Time::DeltaTime();
@@ -197,12 +198,12 @@ void CarNpcSpawner::DestroyNpcCar(Car* npc) {
 // ---- the race --------------------------------------------------------------
 
 bool CarNpcSpawner::TrafficAllowed() const {
-    const Game* game = m_game.Get();
+    const RaceView* game = m_game.Get();
     return !(game && game->IsBonusLevel());
 }
 
 float CarNpcSpawner::PlayerZ() const {
-    const Game* game = m_game.Get();
+    const RaceView* game = m_game.Get();
     const CarPlayer* player = game ? game->Player() : nullptr;
     return player ? player->GetTransform().Position().z : 0.0f;
 }

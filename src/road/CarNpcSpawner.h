@@ -21,7 +21,7 @@
 #include "vehicles/DriveDirection.h"
 
 class Car;
-class Game;
+class RaceView;
 namespace engine {
 class GameObject;
 }
@@ -40,7 +40,7 @@ public:
 
     SpawnDelegate onSpawnNpc;
 
-    CarNpcSpawner(Game* game, SpawnDelegate::Handler onSpawnNpcCallback);
+    CarNpcSpawner(RaceView* game, SpawnDelegate::Handler onSpawnNpcCallback);
 
     // Once, right after construction: the designs, the race's car models and
     // the first traffic (reported through UpCars/DownCars, not the callback).
@@ -87,7 +87,7 @@ private:
     float PlayerZ() const;
     static std::vector<float> PlanPositions(const LineDesign& design);
 
-    engine::Ref<Game> m_game;
+    engine::Ref<RaceView> m_game;
     float m_time = 0.0f;
     LineDesign m_upLineDesign{};
     LineDesign m_downLineDesign{};

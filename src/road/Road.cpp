@@ -6,7 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "race/Game.h"
+#include "progression/LevelTpl.h"
+#include "race/RaceView.h"
 #include "vehicles/CarPlayer.h"
 
 using engine::GameObject;
@@ -32,7 +33,7 @@ void MergeRuns(std::vector<Vec3>& points, float dx) {
 
 }  // namespace
 
-void Road::BuildRoad(Game* game) {
+void Road::BuildRoad(RaceView* game) {
     m_game = game;
     if (endless) {
         RoadPart* first = Object().GetComponentInChildren<RoadPart>();
@@ -98,7 +99,7 @@ void Road::ClonePartsAhead(float playerZ) {
 }
 
 float Road::PlayerZ() const {
-    const Game* game = m_game.Get();
+    const RaceView* game = m_game.Get();
     const CarPlayer* player = game ? game->Player() : nullptr;
     return player ? player->GetTransform().Position().z : 0.0f;
 }
@@ -140,7 +141,7 @@ void Road::OptimizeWaypoints() {
 // added before each switch spreads the strip so that, with at least one
 // switch, the last gem lands at floatparams[1] + r.
 void Road::BuildGems() {
-    const Game* game = m_game.Get();
+    const RaceView* game = m_game.Get();
     const float r = engine::Random::Range(0.0f, GEM_EXTRA_RANGE);
     if (!game || game->LevelTpl().Floatparams.size() < 2) return;
     const std::vector<float>& params = game->LevelTpl().Floatparams;

@@ -26,7 +26,7 @@
 #include "engine/core/Ref.h"
 #include "road/RoadPart.h"
 
-class Game;
+class RaceView;
 
 class Road : public engine::ComponentOf<Road> {
 public:
@@ -48,7 +48,7 @@ public:
     std::vector<engine::Vec3> DownWaypoints;
     std::vector<engine::Ref<RoadPart>> roadParts;  // the segments in use, in road order
 
-    void BuildRoad(Game* game);
+    void BuildRoad(RaceView* game);
 
     const engine::Vec3& EndPosition() const { return m_endPosition; }
     float Length() const { return m_endPosition.z; }
@@ -70,6 +70,6 @@ private:
     float PlayerZ() const;
 
     engine::Vec3 m_endPosition{0.0f};
-    engine::Ref<Game> m_game;
+    engine::Ref<RaceView> m_game;
     engine::Ref<RoadPart> m_lastRoadPart;
 };

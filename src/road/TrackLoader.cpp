@@ -28,9 +28,13 @@ const TrackPieceData* FindPiece(const TrackData& data, const std::string& name) 
 }
 
 std::string CheckPoints(const std::vector<std::vector<float>>& points, float length, const std::string& path) {
+    if (points.size() > TrackLoader::MAX_POINTS) return Str(path, ": more than ", TrackLoader::MAX_POINTS, " points");
     for (std::size_t i = 0; i < points.size(); ++i) {
         const std::string at = Str(path, "[", i, "]");
         if (points[i].size() != 3) return at + ": a point has three numbers (x, y, z)";
+        if (std::abs(points[i][0]) > TrackLoader::MAX_OFFSET || std::abs(points[i][1]) > TrackLoader::MAX_OFFSET) {
+            return Str(at, ": x and y must lie within ", TrackLoader::MAX_OFFSET, " of the road's centre");
+        }
         if (points[i][2] < 0.0f || points[i][2] > length) return Str(at, ": z ", points[i][2], " lies outside the piece (0 to ", length, ")");
     }
     return {};
@@ -42,16 +46,26 @@ std::string CheckPiece(const TrackPieceData& piece, const std::string& path) {
     if (piece.Length <= 0.0f || std::abs(tiles - std::round(tiles)) > LENGTH_TOLERANCE) {
         return Str(path, ".Length: must be a positive multiple of ", TrackLoader::TILE_LENGTH, " (the road model's length)");
     }
+    if (piece.Length > TrackLoader::MAX_ROAD_LENGTH) return Str(path, ".Length: more than ", TrackLoader::MAX_ROAD_LENGTH);
     if (auto e = CheckPoints(piece.up, piece.Length, path + ".Waypoints/Up"); !e.empty()) return e;
     return CheckPoints(piece.down, piece.Length, path + ".Waypoints/Down");
 }
 
+// The road's length, summed in double so that no count can overflow, is
+// bounded: each segment and tile becomes scene objects (with pieces at least
+// one tile long, this also bounds the number of segments).
 std::string CheckSegments(const TrackData& data) {
     if (data.segments.empty()) return "segments: a road needs at least one segment";
+    double length = 0.0;
     for (std::size_t i = 0; i < data.segments.size(); ++i) {
         const TrackSegmentData& s = data.segments[i];
-        if (!FindPiece(data, s.piece)) return Str("segments[", i, "].piece: no piece named \"", s.piece, "\"");
+        const TrackPieceData* piece = FindPiece(data, s.piece);
+        if (!piece) return Str("segments[", i, "].piece: no piece named \"", s.piece, "\"");
         if (s.count < 1) return Str("segments[", i, "].count: must be at least 1");
+        length += static_cast<double>(piece->Length) * s.count;
+        if (length > TrackLoader::MAX_ROAD_LENGTH) {
+            return Str("segments[", i, "].count: the road would be longer than ", TrackLoader::MAX_ROAD_LENGTH);
+        }
     }
     if (data.endless && (data.segments.size() != 1 || data.segments[0].count != 1)) {
         return "segments: an endless road grows from exactly one segment (one entry, count 1)";
@@ -125,6 +139,7 @@ bool TrackLoader::Parse(std::string_view text, const std::string& sourceName, Tr
 std::string TrackLoader::Validate(const TrackData& data) {
     if (!engine::LookPresets::FromName(data.look)) return Str("look: \"", data.look, "\" is not day, dusk or night");
     if (data.pieces.empty()) return "pieces: a road needs at least one piece";
+    if (data.pieces.size() > MAX_PIECES) return Str("pieces: more than ", MAX_PIECES, " pieces");
     std::set<std::string> names;
     for (std::size_t i = 0; i < data.pieces.size(); ++i) {
         const std::string path = Str("pieces[", i, "]");
@@ -133,6 +148,9 @@ std::string TrackLoader::Validate(const TrackData& data) {
     }
     if (auto e = CheckSegments(data); !e.empty()) return e;
     if (data.EndPoint.size() != 3) return "EndPoint: the end marker has three numbers (x, y, z)";
+    if (std::abs(data.EndPoint[0]) > MAX_OFFSET || std::abs(data.EndPoint[1]) > MAX_OFFSET) {
+        return Str("EndPoint: x and y must lie within ", MAX_OFFSET, " of the road's centre");
+    }
     const float length = TotalLength(data);
     if (!data.endless && (data.EndPoint[2] <= 0.0f || data.EndPoint[2] > length)) {
         return Str("EndPoint: z ", data.EndPoint[2], " lies outside the road (0 to ", length, ")");

@@ -10,8 +10,10 @@
 // A malformed file, or one with an impossible value (an unknown look, a piece
 // whose Length is not a positive multiple of the road model's TILE_LENGTH, a
 // marker outside its piece, an unknown piece, an endless road of more than
-// one segment, an end outside a fixed road), is reported with one error
+// one segment, an end outside a fixed road, more pieces, points or length than
+// the bounds below), is reported with one error
 // naming the file and the field, and builds nothing.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,12 @@ public:
     static constexpr const char* FOLDER = "tracks";
     static constexpr float TILE_LENGTH = 50.0f;  // length of the road models
     static constexpr int LEAD_IN_TILES = 2;
+    // Bounds of a track file, far above the shipped tracks (at most 76
+    // segments, 6750 long): each segment and tile becomes scene objects.
+    static constexpr std::size_t MAX_PIECES = 64;
+    static constexpr std::size_t MAX_POINTS = 256;  // per lane marker list
+    static constexpr float MAX_ROAD_LENGTH = 50000.0f;  // 1000 tiles
+    static constexpr float MAX_OFFSET = 1000.0f;        // |x| and |y| of any marker
 
     // "tracks/track<resid>.json": the road of the race scene "Track<resid>".
     static std::string TrackFile(int resid);

@@ -6,7 +6,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/BlobShadow.h"
 #include "foundation/GameConsts.h"
-#include "race/Game.h"
+#include "race/RaceView.h"
 #include "vehicles/CarConfig.h"
 #include "vehicles/CarFeedback.h"
 #include "vehicles/WheelSkidmarks.h"
@@ -43,7 +43,7 @@ void Car::OnCreate() {
     SetDetailLevel(0);
 }
 
-void Car::Init(Game* game, const Vec3& position, DriveDirection dir) {
+void Car::Init(RaceView* game, const Vec3& position, DriveDirection dir) {
     Direction = dir;
     m_game = game;
     m_actionMgr = std::make_unique<ActionMgr>();
@@ -70,7 +70,7 @@ void Car::OnDestroy() {
         m_actionMgr->Dispose();
         m_actionMgr.reset();
     }
-    if (Game* game = m_game.Get()) game->OnCarDestroyed(this);
+    if (RaceView* game = m_game.Get()) game->OnCarDestroyed(this);
 }
 
 void Car::TakeDamageByHit(const engine::Contact& collision, const std::vector<CarTrigger*>& carTriggers) {
@@ -218,10 +218,10 @@ float Car::Speed() const {
 
 // ---- other cars ------------------------------------------------------------
 
-Game* Car::GetGame() const { return m_game.Get(); }
+RaceView* Car::GetGame() const { return m_game.Get(); }
 
 const std::vector<Car*>* Car::Roster() const {
-    const Game* game = m_game.Get();
+    const RaceView* game = m_game.Get();
     return game ? &game->AllCars() : nullptr;
 }
 
@@ -295,7 +295,7 @@ bool Car::PullOver() {
 void Car::Destroy() {
     if (m_destroyed) return;
     m_destroyed = true;
-    if (Game* game = m_game.Get()) {
+    if (RaceView* game = m_game.Get()) {
         game->DestroyNpcCar(this);
     } else {
         GameObject::Destroy(&Object());
@@ -390,7 +390,7 @@ void Car::StopRunningSound() {
 
 void Car::InitSkidmarks() {
     if (!m_config) return;
-    Game* game = m_game.Get();
+    RaceView* game = m_game.Get();
     engine::SkidMarks* marks = game ? game->gameSetting.SkidmarksController.Get() : nullptr;
     for (AxleInfo& axle : m_config->axleInfos) {
         for (engine::WheelCollider* wheel : {axle.leftCollider.Get(), axle.rightCollider.Get()}) {

@@ -37,7 +37,7 @@
 class CarConfig;
 class CarInfo;
 class CarTrigger;
-class Game;
+class RaceView;
 namespace engine {
 class RigidBody;
 }
@@ -53,7 +53,7 @@ public:
     Car();
     ~Car() override;
 
-    void Init(Game* game, const engine::Vec3& position, DriveDirection dir);
+    void Init(RaceView* game, const engine::Vec3& position, DriveDirection dir);
 
     // Engine callbacks (see the lifecycle above).
     void OnCreate() override;
@@ -125,7 +125,7 @@ public:
     void InitSkidmarks();
 
     // Read access.
-    Game* GetGame() const;
+    RaceView* GetGame() const;
     bool IsPullOver() const { return m_isPullOver; }
     bool Destroyed() const { return m_destroyed; }
     float Steer() const { return m_steer; }
@@ -174,7 +174,7 @@ private:
     engine::Routine FlashRoutine();
 
     CarConfig* m_config = nullptr;
-    engine::Ref<Game> m_game;
+    engine::Ref<RaceView> m_game;
     std::unique_ptr<ActionMgr> m_actionMgr;
     bool m_isPullOver = false;
     bool m_destroyed = false;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "race/Game.h"
+#include "race/RaceView.h"
 #include "vehicles/Car.h"
 #include "vehicles/CarTrigger.h"
 
@@ -53,7 +53,7 @@ void CarDamage::OnCloned(const engine::CloneMap& map) {
 }
 
 void CarDamage::CreateSparkPool() {
-    const Game* game = m_car ? m_car->GetGame() : nullptr;
+    const RaceView* game = m_car ? m_car->GetGame() : nullptr;
     const engine::GameObject* spark = game ? game->gameSetting.contactSparkle.Get() : nullptr;
     engine::GameObject* pool = engine::GameObject::Create("All Contact Particles", &Object());
     allContactParticles = pool;
@@ -103,7 +103,7 @@ void CarDamage::CollisionParticles(const Vec3& point) {
 void CarDamage::AddSmoke() {
     if (smokeEff) return;
     engine::GameObject* holder = Object().FindChild("Smoke");
-    const Game* game = m_car ? m_car->GetGame() : nullptr;
+    const RaceView* game = m_car ? m_car->GetGame() : nullptr;
     const engine::GameObject* smoke = game ? game->gameSetting.smokeEff.Get() : nullptr;
     if (!holder || !smoke) return;
     smokeEff = engine::GameObject::Instantiate(*smoke, holder);

@@ -12,7 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "foundation/GameConsts.h"
-#include "race/Game.h"
+#include "race/RaceView.h"
 #include "road/CarNpcSpawner.h"
 #include "road/Road.h"
 #include "vehicles/CarConfig.h"
@@ -48,7 +48,7 @@ void CarNpc::OnStart() {
 // joined the spawner's list after that notice, is forgotten here: the spawner
 // never keeps a dead car.
 void CarNpc::OnDestroy() {
-    Game* game = GetGame();
+    RaceView* game = GetGame();
     Car::OnDestroy();
     if (CarNpcSpawner* spawner = game ? game->Spawner() : nullptr) spawner->DestroyNpcCar(this);
 }
@@ -98,7 +98,7 @@ void CarNpc::Whistle() {
 }
 
 void CarNpc::TryDestroy() {
-    const Game* game = GetGame();
+    const RaceView* game = GetGame();
     const CarPlayer* player = game ? game->Player() : nullptr;
     if (player && Position().z < player->Position().z - DESTROY_BEHIND) Destroy();
 }
@@ -107,7 +107,7 @@ void CarNpc::TryDestroy() {
 
 void CarNpc::RefreshWaypoints() {
     m_waypoints.clear();
-    const Game* game = GetGame();
+    const RaceView* game = GetGame();
     const Road* road = game ? game->GetRoad() : nullptr;
     if (road) {
         const bool up = Direction == DriveDirection::Up;

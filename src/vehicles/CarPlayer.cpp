@@ -8,13 +8,15 @@
 #include "ai/PlayerChangeLaneAction.h"
 #include "ai/PlayerDrivingAction.h"
 #include "ai/PlayerStartOffAction.h"
+#include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Random.h"
 #include "engine/physics/RigidBody.h"
 #include "foundation/GameConsts.h"
 #include "progression/CarInfo.h"
 #include "progression/CarsModel.h"
-#include "race/Game.h"
+#include "race/RaceView.h"
 #include "vehicles/CarConfig.h"
 #include "vehicles/CarDamage.h"
 #include "vehicles/CarFeedback.h"
@@ -51,7 +53,7 @@ void CarPlayer::OnInit() {
         damage->IsShowContactSparke = true;
         damage->IsShowSmoke = true;
     }
-    const Game* game = GetGame();
+    const RaceView* game = GetGame();
     if (game && game->IsLoginScene) {
         StartRoutine(StartOffAfter(LOGIN_START_DELAY));
     } else {
@@ -99,12 +101,56 @@ void CarPlayer::OnCarUpdate() {
     UpdateEngineSound();
     PlayRunningSound();
     if (Scrapped()) return;
-    const Game* game = GetGame();
+    const RaceView* game = GetGame();
     if (!m_reached && game && GetTransform().Position().z > game->EndPositionZ()) {
         m_reached = true;
         OnSuccess.Raise();
     }
     if (IsUpsideDownAndStopped()) ForceFlip();
+    WatchStuck();
+}
+
+// A race has no time limit, so a car that a crash left crawling along the
+// verge, or pinned where nothing pushes it on, would never finish: after
+// STUCK_SECONDS it is put back into its lane, upright and at rest, and drives on.
+void CarPlayer::WatchStuck() {
+    if (!m_started || m_reached || Scrapped() || !LooksStuck()) {
+        m_stuckTime = 0.0f;
+        return;
+    }
+    m_stuckTime += engine::Time::DeltaTime();
+    if (m_stuckTime >= STUCK_SECONDS) RightIntoLane();
+}
+
+bool CarPlayer::LooksStuck() const {
+    if (std::abs(Position().x) > ROAD_EDGE_X) return true;
+    if (Speed() >= STUCK_SPEED) return false;
+    const Car* ahead = FindForwardCar();
+    return !ahead || ahead->Position().z - Position().z > HELD_UP_DISTANCE;
+}
+
+bool CarPlayer::LaneTaken(float z) const {
+    const auto* cars = Roster();
+    if (!cars) return false;
+    return std::any_of(cars->begin(), cars->end(), [&](const Car* c) {
+        return c != this && std::abs(c->Position().x - m_lineX) < SAME_LANE_DISTANCE &&
+               std::abs(c->Position().z - z) < RIGHTING_ROOM;
+    });
+}
+
+void CarPlayer::RightIntoLane() {
+    m_stuckTime = 0.0f;
+    float z = Position().z;
+    while (LaneTaken(z)) z -= RIGHTING_STEP;
+    GetTransform().SetPositionAndRotation(Vec3(m_lineX, RIGHTING_Y, z), engine::Quat(1, 0, 0, 0));
+    m_position = GetTransform().Position();
+    if (engine::RigidBody* body = Rigid()) {
+        body->SetVelocity(Vec3(0.0f));
+        body->SetAngularVelocity(Vec3(0.0f));
+    }
+    CancelAllActions();
+    DriveNormal();
+    engine::EventLog::Write(engine::EventLine("righted").Float("z", z).Float("x", m_lineX));
 }
 
 // Also a car that a crash turned to face back down the road: the autopilot

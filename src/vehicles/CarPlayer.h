@@ -21,6 +21,15 @@ public:
     static constexpr float FLIP_ANGLE = 70.0f;            // degrees from upright
     static constexpr float TURNED_BACK_ANGLE = 90.0f;  // degrees of yaw: facing back down the road
     static constexpr float SCRAPPED_BRAKE = 1000000.0f;
+    // A car that stays slow (not held up by a car close ahead in its lane) or
+    // off the asphalt for STUCK_SECONDS is righted into its lane.
+    static constexpr float STUCK_SPEED = 1.0f;
+    static constexpr float STUCK_SECONDS = 5.0f;
+    static constexpr float ROAD_EDGE_X = 4.6f;        // the asphalt's edge either side of the centre
+    static constexpr float HELD_UP_DISTANCE = 50.0f;  // the autopilot holds back this far from a standing car
+    static constexpr float RIGHTING_ROOM = 6.0f;      // free length of lane around the righted car
+    static constexpr float RIGHTING_STEP = 3.0f;      // back along the road until there is room
+    static constexpr float RIGHTING_Y = 0.3f;
 
     CarEvent OnSuccess;
     CarEvent OnFailed;
@@ -28,6 +37,7 @@ public:
     CarEvent OnRevive;
     CarEvent OnImpactOppositeCar;
     engine::Ref<engine::AudioSource> CarEngineAudioSource;
+    float StuckTime() const { return m_stuckTime; }
     bool Undying = false;     // damage is ignored
     bool IsAiDriving = false; // the autopilot chooses the lanes
 
@@ -75,6 +85,10 @@ private:
     void CheckOvertake();
     void PressOntoRoad();
     bool IsUpsideDownAndStopped() const;
+    void WatchStuck();
+    bool LooksStuck() const;
+    bool LaneTaken(float z) const;
+    void RightIntoLane();
     // Fraction of the highest armour of the garage, 0 when nothing has armour.
     float ArmorRatio() const;
     static bool IsRacingCar(const engine::GameObject& other);
@@ -85,5 +99,6 @@ private:
     engine::Ref<engine::AudioSource> m_brakeSound;
     bool m_started = false;
     bool m_retryingTarget = false;
+    float m_stuckTime = 0.0f;  // seconds the car has looked stuck in a row
     std::vector<engine::Ref<Car>> m_contactCars;
 };

@@ -119,6 +119,23 @@ TEST_F(Autopilot, BrakingLatchHoldsTheStoredBrakeUntilReleased) {
     EXPECT_FALSE(ai.Braking());
 }
 
+// Between T + 15 and T + 20 the band from 15 to 30 computes a brake of 0 or
+// less; a latch that is already holding must keep its brake through there,
+// or a car closing fast on slow traffic coasts into it.
+TEST_F(Autopilot, ALatchedBrakeHoldsThroughTheBandsNonPositiveOverspeed) {
+    Ahead(20, 10);
+    Frame(40);  // T = 13: (40 - 13 - 20) x 1000 stored, latch set
+    ASSERT_TRUE(ai.Braking());
+    const float held = p->BrakeTorque();
+    EXPECT_NEAR(held, 7 * 1000 * 1e4f, 1.0f);
+    Frame(31);  // between T + 15 and T + 20: the computed brake is negative
+    EXPECT_TRUE(ai.Braking());
+    EXPECT_NEAR(p->BrakeTorque(), held, 1.0f);
+    EXPECT_FLOAT_EQ(p->MotorTorque(), 0.0f);
+    Frame(10.5f);  // release rule A: under T - 2
+    EXPECT_FALSE(ai.Braking());
+}
+
 TEST_F(Autopilot, NoSpeedKeepingInTheOncomingLane) {
     auto* oncoming = w.Bare<CruiseCar>(Vec3(-2, 0, 5), DriveDirection::Down, 20);
     (void)oncoming;

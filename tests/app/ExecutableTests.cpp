@@ -19,8 +19,9 @@ struct RunResult {
     std::string output;  // stdout and stderr
 };
 
-RunResult RunKestrova(const std::string& args) {
-    const std::string command = std::string("KESTROVA_QUIET=1 ") + KESTROVA_BINARY + " " + args + " 2>&1";
+// `environment`: extra NAME=VALUE settings for the run.
+RunResult RunKestrova(const std::string& args, const std::string& environment = "") {
+    const std::string command = "KESTROVA_QUIET=1 " + environment + " " + KESTROVA_BINARY + " " + args + " 2>&1";
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -160,4 +161,73 @@ TEST_F(ExecutableTest, BadScriptLineIsReportedWithItsNumber) {
     const RunResult r = RunKestrova("--headless --level 1 --script " + script.string() + " " + Profile());
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.output.find("line 3"), std::string::npos) << r.output;
+    const RunResult folder = RunKestrova("--headless --level 1 --script " + dir.string() + " " + Profile());
+    EXPECT_EQ(folder.status, 2);
+    EXPECT_NE(folder.output.find("it is a folder"), std::string::npos) << folder.output;
+}
+
+TEST_F(ExecutableTest, RunsThatCannotWorkAreRefusedWithExitTwo) {
+    const struct {
+        std::string args;
+        std::string message;
+    } cases[] = {
+        {"--headless --seconds inf", "bad value for --seconds"},
+        {"--headless --seconds 1e8", "bad value for --seconds"},
+        {"--headless --seconds 35791395", "bad value for --seconds"},
+        {"--scene ShowRoom --screenshot " + (dir / "a.png").string() + " --at 1e20", "bad value for --at"},
+        {"--scene ShowRoom --screenshot " + (dir / "a.png").string() + " --at nan", "bad value for --at"},
+        {"--headless --screenshot " + (dir / "a.png").string(), "cannot run --headless"},
+        {"--headless --frames 1 --events " + (dir / "profile" / "profile.db").string(), "file of the profile store"},
+        {"--headless --frames 1 --events " + (dir / "profile" / "profile.db-wal").string(), "file of the profile store"},
+        {"--headless --frames 1 --events " + (dir / "profile" / "x" / ".." / "profile.db").string(), "file of the profile store"},
+        {"--scene ShowRoom --screenshot " + (dir / "profile" / "profile.db").string(), "file of the profile store"},
+    };
+    fs::create_directories(dir / "profile" / "x");
+    ASSERT_EQ(RunKestrova("--headless --frames 1 --level 2 " + Profile()).status, 0);
+    const std::string store = ReadAll(dir / "profile" / "profile.db");
+    for (const auto& c : cases) {
+        const RunResult r = RunKestrova(c.args + " " + Profile());
+        EXPECT_EQ(r.status, 2) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find("usage: kestrova"), std::string::npos) << c.args << "\n" << r.output;
+    }
+    EXPECT_EQ(ReadAll(dir / "profile" / "profile.db"), store) << "the store was written over";
+}
+
+TEST_F(ExecutableTest, AFailedWriteIsAnErrorWithExitOne) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const RunResult events = RunKestrova("--headless --frames 5 --events /dev/full " + Profile());
+    EXPECT_EQ(events.status, 1) << events.output;
+    EXPECT_NE(events.output.find("cannot write the events file /dev/full"), std::string::npos) << events.output;
+    const RunResult shot = RunKestrova("--scene ShowRoom --screenshot /dev/full " + Profile());
+    EXPECT_EQ(shot.status, 1) << shot.output;
+    EXPECT_NE(shot.output.find("/dev/full"), std::string::npos) << shot.output;
+}
+
+TEST_F(ExecutableTest, BrokenContentFilesFailTheCheckAndARaceWithoutItsTrackExitsOne) {
+    const fs::path content = dir / "content";
+    fs::copy(KESTROVA_CONTENT_DIR, content, fs::copy_options::recursive);
+    const auto breakFile = [&](const std::string& file, const std::string& from, const std::string& to) {
+        std::string text = ReadAll(content / file);
+        ASSERT_NE(text.find(from), std::string::npos) << file;
+        text.replace(text.find(from), from.size(), to);
+        std::ofstream(content / file, std::ios::binary) << text;
+    };
+    breakFile("tracks/track1.json", "\"count\": 100", "\"count\": 1000000");
+    breakFile("cars/car02.json", "\"mass\": ", "\"mass\": -");
+    breakFile("models/gem.obj", "o Gem", "f 1 2 99999");
+    std::ofstream(content / "sounds/click.wav", std::ios::binary) << "RIFF\x04\0\0\0WAVE";
+    fs::resize_file(content / "fonts/DejaVuSans.ttf", 200);
+    const std::string env = "KESTROVA_CONTENT=" + content.string();
+
+    const RunResult check = RunKestrova("--check-content", env);
+    EXPECT_EQ(check.status, 1) << check.output;
+    for (const char* file : {"file tracks/track1.json: segments[0].count", "file cars/car02.json", "file models/gem.obj",
+                             "file sounds/click.wav", "file fonts/DejaVuSans.ttf"}) {
+        EXPECT_NE(check.output.find(file), std::string::npos) << file << "\n" << check.output;
+    }
+
+    const RunResult race = RunKestrova("--headless --level 1 --autopilot " + Profile(), env);
+    EXPECT_EQ(race.status, 1) << race.output;
+    EXPECT_NE(race.output.find("the race cannot be set up"), std::string::npos) << race.output;
 }

@@ -18,8 +18,10 @@ struct SoundManagerTest : ::testing::Test {
         engine::KeyValueStore::SetCurrent(engine::KeyValueStore::OpenInMemory());
         SetModel::DestroyInstance();
         ResManager::DestroyInstance();
+        SoundManager::SetSettings(&SetModel::Instance());
         engine.AddModule<engine::AudioModule>(true);
     }
+    ~SoundManagerTest() override { SoundManager::SetSettings(nullptr); }
     engine::Engine engine;
     std::size_t Errors() const { return engine::Log::Count(LogLevel::Error); }
 };
@@ -80,6 +82,17 @@ TEST_F(SoundManagerTest, MusicIsNotRestartedAndFollowsTheMusicSwitch) {
     ASSERT_NE(sm->MusicChannel()->Clip(), nullptr);
     EXPECT_EQ(sm->MusicChannel()->Clip()->Name(), "gameplay");
     EXPECT_TRUE(sm->MusicChannel()->IsPlaying());
+}
+
+TEST_F(SoundManagerTest, SwitchesComeFromTheHandedSettingsAndGoBackToThem) {
+    SetModel::Instance().SetSoundMute(false);
+    SetModel::Instance().SetMusicMute(false);
+    SoundManager* sm = SoundManager::Instance();
+    EXPECT_FALSE(sm->Sound());
+    EXPECT_FALSE(sm->Music());
+    sm->SetMusic(true);
+    EXPECT_TRUE(SetModel::Instance().MusicMute());
+    EXPECT_FALSE(SetModel::Instance().SoundMute());
 }
 
 TEST(ResManagerTest, CachesMissingAssetsAndTrimsOldestOnAHit) {

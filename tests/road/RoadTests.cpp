@@ -257,4 +257,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadTrack{TrackText(PIECE, R"([{"piece":"bend"}])", 50), "segments[0].piece"},
         BadTrack{TrackText(PIECE, R"([{"piece":"s","count":2}])", 1e6f, true), "segments"},
         BadTrack{TrackText(PIECE, R"([{"piece":"s","count":2}])", 101), "EndPoint"},
+        BadTrack{TrackText(PIECE, R"([{"piece":"s","count":1000000}])", 50), "segments[0].count"},
+        BadTrack{TrackText(PIECE, R"([{"piece":"s","count":2147483647}])", 50), "segments[0].count"},
+        BadTrack{TrackText(PIECE, R"([{"piece":"s","count":600},{"piece":"s","count":600}])", 50), "segments[1].count"},
+        BadTrack{TrackText(R"([{"name":"s","Length":1e30}])", R"([{"piece":"s"}])", 50), "pieces[0].Length"},
+        BadTrack{TrackText(R"([{"name":"s","Length":50,"Waypoints/Up":[[1e9,0,0]]}])", R"([{"piece":"s"}])", 50),
+                 "pieces[0].Waypoints/Up[0]"},
         BadTrack{R"({"look":"day","pieces":[)", "line"}));

@@ -16,6 +16,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "foundation/GameConsts.h"
 #include "progression/CarInfo.h"
+#include "progression/TemplateLoader.h"
 #include "race/Game.h"
 #include "vehicles/CarConfig.h"
 #include "vehicles/CarPlayer.h"
@@ -82,6 +83,27 @@ struct CarWorld {
                       const std::string& shape = "car02") {
         info = std::make_unique<CarInfo>(row);
         info->CopyFromDB(DBCarInfo{});
+        engine::GameObject* object = engine::GameObject::Instantiate(*Template(shape));
+        auto* player = object->AddComponent<CarPlayer>();
+        player->SetInfo(info.get());
+        player->Init(game, at, DriveDirection::Up);
+        game->SetPlayer(player);
+        return player;
+    }
+
+    // The player car of a shipped car row, on the row's own template, with
+    // every upgrade at `level`.
+    CarPlayer* Shipped(int id, int level, const engine::Vec3& at) {
+        const CarTplData& row = TemplateLoader::Shipped().carTpls.dataArray.at(static_cast<std::size_t>(id - 1));
+        std::string shape;
+        for (const CarPrefabTplData& prefab : TemplateLoader::Shipped().carPrefabTpls.dataArray) {
+            if (prefab.ID == id) shape = prefab.Template;
+        }
+        info = std::make_unique<CarInfo>(row);
+        DBCarInfo db;
+        db.SpeedLevel = db.HandlingLevel = db.ArmorLevel = level;
+        db.Locked = false;
+        info->CopyFromDB(db);
         engine::GameObject* object = engine::GameObject::Instantiate(*Template(shape));
         auto* player = object->AddComponent<CarPlayer>();
         player->SetInfo(info.get());

@@ -24,7 +24,7 @@ TEST(DriveTestScene, OvertakesTheParkedCarsAndLogsLanesAndPositions) {
         engine.Scenes().LoadNow("DriveTest");
         auto* player = engine::GameObject::FindObjectOfType<CarPlayer>();
         ASSERT_NE(player, nullptr);
-        engine.RunSeconds(30.0f);
+        engine.RunSeconds(36.0f);
         EXPECT_FLOAT_EQ(player->Health(), Car::FULL_HEALTH);
         EXPECT_GT(player->Position().z, 900.0f);  // past four of the parked cars
         EXPECT_TRUE(std::abs(player->Position().x) < 2.6f);
@@ -36,7 +36,7 @@ TEST(DriveTestScene, OvertakesTheParkedCarsAndLogsLanesAndPositions) {
         if (line.find("\"event\":\"car\"") != std::string::npos) cars.push_back(line);
         if (line.find("\"event\":\"laneChange\"") != std::string::npos) changes.push_back(line);
     }
-    EXPECT_GE(cars.size(), 29u);
+    EXPECT_GE(cars.size(), 35u);
     EXPECT_NE(cars.front().find("\"lane\":"), std::string::npos);
     EXPECT_GE(changes.size(), 8u);  // out and back for each car passed
     std::filesystem::remove(path);

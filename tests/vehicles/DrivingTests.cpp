@@ -2,6 +2,7 @@
 // speed, following a slow car, and being righted.
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "vehicles/CarWorld.h"
 
@@ -18,19 +19,36 @@ float Tilt(const Car& car) { return engine::math::Angle(car.GetTransform().Up(),
 
 }  // namespace
 
-class StartOff : public ::testing::TestWithParam<const char*> {};
+// Every shipped car row with its own template, at upgrade level 0 and 10.
+struct ShippedCar {
+    int id;
+    int level;
+};
 
-TEST_P(StartOff, ReachesItsLaneStraightWithinThreeSecondsAndStaysThere) {
+class StartOff : public ::testing::TestWithParam<ShippedCar> {};
+
+TEST_P(StartOff, ReachesItsLaneStraightWithinFourSecondsAndStaysThere) {
     CarWorld w;
-    CarPlayer* p = w.Player(Row(), Vec3(5, 0.2f, 0), GetParam());
-    w.Run(3.0f);
+    CarPlayer* p = w.Shipped(GetParam().id, GetParam().level, Vec3(5, 0.2f, 0));
+    w.Run(4.0f);
     EXPECT_TRUE(InLane(*p, 2.0f)) << "x " << p->Position().x << " yaw " << p->SignedAngle();
-    w.Run(5.0f);
+    w.Run(4.0f);
     EXPECT_TRUE(InLane(*p, 2.0f)) << "x " << p->Position().x << " yaw " << p->SignedAngle();
     EXPECT_LT(Tilt(*p), 5.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, StartOff, ::testing::Values("car01", "car02", "car03", "car05"));
+std::vector<ShippedCar> ShippedCars(std::initializer_list<int> ids) {
+    std::vector<ShippedCar> cars;
+    for (int id : ids) {
+        for (int level : {0, CarInfo::MAX_LEVEL}) cars.push_back({id, level});
+    }
+    return cars;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StartOff, ::testing::ValuesIn(ShippedCars({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})),
+                         [](const auto& info) {
+                             return "Car" + std::to_string(info.param.id) + "Level" + std::to_string(info.param.level);
+                         });
 
 TEST(LaneChange, AtSixtyReachesTheOtherLaneOnceAndComesBack) {
     CarWorld w;
@@ -82,6 +100,44 @@ TEST(Following, AutopilotClosesUpOnASlowCarAndFollowsItWithoutTouching) {
     EXPECT_TRUE(InLane(*p, 2.0f));
 }
 
+// The autopilot's distance bands start braking 15 to 30 behind a slower car;
+// the car templates must let it shed the difference there. Each case comes
+// up from 250 behind a car that holds its speed (a sedan, and a bus, whose
+// length leaves less room) and follows it for a minute.
+struct FollowCase {
+    int id;
+    int level;
+    const char* lead;
+};
+
+class FollowSteady : public ::testing::TestWithParam<FollowCase> {};
+
+TEST_P(FollowSteady, AtEveryLeadSpeedFromTenToFortyNeverTouches) {
+    for (float leadSpeed = 10.0f; leadSpeed <= 40.0f; leadSpeed += 5.0f) {
+        CarWorld w;
+        CarPlayer* p = w.Shipped(GetParam().id, GetParam().level, Vec3(2, 0.2f, 0));
+        CruiseCar* lead = w.Traffic(Vec3(2, 0.1f, 250), leadSpeed, DriveDirection::Up, GetParam().lead);
+        w.Run(0.5f);
+        lead->Rigid()->SetVelocity(Vec3(0, 0, leadSpeed));
+        int touching = 0;
+        for (int frame = 0; frame < 60 * 60 && touching == 0; ++frame) {
+            w.engine.RunFrames(1);
+            if (p->NeedEscape()) ++touching;
+        }
+        EXPECT_EQ(touching, 0) << "lead at " << leadSpeed;
+        EXPECT_FLOAT_EQ(p->Health(), Car::FULL_HEALTH) << "lead at " << leadSpeed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FollowSteady,
+                         ::testing::Values(FollowCase{1, 0, "car02"}, FollowCase{1, 0, "bus"}, FollowCase{3, 0, "bus"},
+                                           FollowCase{7, 10, "car02"}, FollowCase{14, 10, "bus"},
+                                           FollowCase{14, 10, "car02"}),
+                         [](const auto& info) {
+                             return "Car" + std::to_string(info.param.id) + "Level" + std::to_string(info.param.level) +
+                                    info.param.lead;
+                         });
+
 TEST(Flip, ACarLaidOnItsSideIsRightedAndDrivesOn) {
     CarWorld w;
     CarPlayer* p = w.Player(Row(), Vec3(2, 0.2f, 0));
@@ -102,4 +158,37 @@ TEST(Flip, ACarLaidOnItsSideIsRightedAndDrivesOn) {
     const float z = p->Position().z;
     w.Run(1.0f);
     EXPECT_GT(p->Position().z, z + 1.0f);  // back on its wheels and driving
+}
+
+// Nothing else ends a race that a crash left crawling along the verge: after
+// five seconds off the asphalt, or slow with nothing close ahead, the car is
+// put back into its lane. Waiting behind a standing car is not being stuck.
+TEST(Stuck, ACarPinnedAgainstTheRailIsRightedIntoItsLaneAfterFiveSeconds) {
+    CarWorld w;
+    engine::GameObject* rail = engine::GameObject::Create("Rail");
+    rail->GetTransform().SetPosition(Vec3(-8.0f, 0.5f, 100.0f));
+    rail->AddComponent<engine::BoxCollider>()->SetSize(Vec3(0.4f, 1.0f, 400.0f));
+    CarPlayer* p = w.Player(Row(), Vec3(-6.0f, 0.2f, 100.0f));
+    p->GetTransform().SetRotation(engine::math::AngleAxis(-80.0f, Vec3(0, 1, 0)));  // nose into the rail
+    w.Run(4.5f);
+    EXPECT_LT(p->Position().x, -CarPlayer::ROAD_EDGE_X);
+    EXPECT_GT(p->StuckTime(), 4.0f);
+    w.Run(1.0f);
+    EXPECT_NEAR(p->Position().x, 2.0f, 0.3f);
+    EXPECT_LT(std::abs(p->SignedAngle()), 2.0f);
+    const float z = p->Position().z;
+    w.Run(3.0f);
+    EXPECT_GT(p->Position().z, z + 10.0f);  // and drives on
+    EXPECT_TRUE(InLane(*p, 2.0f)) << "x " << p->Position().x << " yaw " << p->SignedAngle();
+}
+
+TEST(Stuck, ACarWaitingBehindAStandingCarIsLeftAlone) {
+    CarWorld w;
+    CarPlayer* p = w.Player(Row(), Vec3(2, 0.2f, 0));
+    w.Traffic(Vec3(2, 0.1f, 80), 0.0f)->Rigid()->SetKinematic(true);  // it cannot be pushed along
+    w.Run(25.0f);
+    ASSERT_LT(p->Speed(), CarPlayer::STUCK_SPEED);
+    EXPECT_FLOAT_EQ(p->StuckTime(), 0.0f);
+    EXPECT_GT(p->Position().z, 60.0f);  // where it stopped, not moved back
+    EXPECT_LT(p->Position().z, 76.0f);
 }

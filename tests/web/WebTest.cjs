@@ -122,6 +122,21 @@ check('the page draws its first frame, full screen at the phone\'s pixel density
   return `first frame ${(got.ms / 1000).toFixed(2)} s after navigation, ${got.w}x${got.h} pixels`;
 });
 
+check('a tap on the start screen\'s button lands on it at the phone\'s pixel density', async (browser) => {
+  const context = await newContext(browser, {viewport: {width: 390, height: 844}, deviceScaleFactor: 2});
+  const page = await openGame(context, 'sw=0&events=/dev/stdout');
+  const scenes = () => page.evaluate(() => window.kestrova.output.filter((l) => l.includes('"event":"scene"')).length);
+  await page.waitForTimeout(1500);
+  const before = await scenes();
+  // The Play button sits across the middle, four fifths of the way down.
+  await page.touchscreen.tap(195, Math.round(844 * 0.79));
+  await page.waitForFunction((n) => window.kestrova.output.filter((l) => l.includes('"event":"scene"')).length > n,
+                             before, {timeout: LANE_TIMEOUT_MS});
+  const last = await page.evaluate(() => window.kestrova.output.filter((l) => l.includes('"event":"scene"')).pop());
+  await context.close();
+  return `tapped into ${JSON.parse(last).name}`;
+});
+
 check('a held touch swings the car into the oncoming lane and a release brings it back', async (browser) => {
   const context = await newContext(browser);
   const page = await openGame(context, 'level=1&seed=1&sw=0&events=/dev/stdout&script=/tmp/dumps.txt',

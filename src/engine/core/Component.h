@@ -21,6 +21,7 @@
 // enabled and its object is active in the hierarchy.
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/Contact.h"
@@ -86,10 +87,12 @@ private:
     bool m_destroyed = false;      // OnDestroy ran
 };
 
-// CRTP base that gives a component template cloning through T's copy constructor.
-template <class T>
-class ComponentOf : public Component {
+// CRTP base that gives a component template cloning through T's copy
+// constructor. Base is Component or an abstract component T implements.
+template <class T, class Base = Component>
+class ComponentOf : public Base {
 public:
+    static_assert(std::is_base_of_v<Component, Base>, "ComponentOf needs a Component base");
     std::shared_ptr<Component> Clone() const override {
         if constexpr (std::is_copy_constructible_v<T>) {
             return std::make_shared<T>(static_cast<const T&>(*this));

@@ -1,7 +1,10 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <cstdlib>
 #include <unordered_set>
 
@@ -60,8 +63,13 @@ void Engine::RunFrames(int count) {
 }
 
 void Engine::RunSeconds(float seconds) {
-    const auto frames = static_cast<int>(seconds / HEADLESS_FRAME_TIME + 0.5f);
-    RunFrames(frames);
+    // Counted in double and int64: an int cast of the frame count would
+    // overflow from about 35.8 million seconds on.
+    const double frames = std::floor(static_cast<double>(seconds / HEADLESS_FRAME_TIME + 0.5f));
+    if (!(frames > 0.0)) return;
+    const bool endless = frames >= static_cast<double>(std::numeric_limits<std::int64_t>::max());
+    const std::int64_t count = endless ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(frames);
+    for (std::int64_t i = 0; i < count && !m_quitRequested; ++i) RunFrame(HEADLESS_FRAME_TIME);
 }
 
 void Engine::RunFrame(float realDeltaTime) {

@@ -49,9 +49,17 @@ public:
     void RunFrame(float realDeltaTime);
     // Headless: frames of HEADLESS_FRAME_TIME each.
     void RunFrames(int count);
+    // As many frames as fit in `seconds` (rounded); none for NaN or a
+    // negative time, frames until a quit for an infinite one.
     void RunSeconds(float seconds);
-    void RequestQuit() { m_quitRequested = true; }
+    // Ends the run after this frame. A non-zero `exitStatus` says the run
+    // failed; the first one asked for is kept.
+    void RequestQuit(int exitStatus = 0) {
+        m_quitRequested = true;
+        if (m_exitStatus == 0) m_exitStatus = exitStatus;
+    }
     bool QuitRequested() const { return m_quitRequested; }
+    int ExitStatus() const { return m_exitStatus; }
 
     TimeState& GetTimeState() { return m_time; }
     RoutineScheduler& Routines() { return *m_routines; }
@@ -123,6 +131,7 @@ private:
     std::vector<DelayedDestroy> m_delayed;
     std::uint64_t m_nextOrder = 1;
     bool m_quitRequested = false;
+    int m_exitStatus = 0;
     bool m_liveDirty = false;
     Engine* m_previous = nullptr;
 };

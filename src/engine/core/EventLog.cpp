@@ -1,8 +1,11 @@
 #include "engine/core/EventLog.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -13,6 +16,23 @@ namespace {
 std::ofstream& File() {
     static std::ofstream file;
     return file;
+}
+
+// The open file's path, and the first write that failed ("" while none has).
+struct FileState {
+    std::string path;
+    std::string failure;
+};
+
+FileState& State() {
+    static FileState state;
+    return state;
+}
+
+void NoteFailure() {
+    if (!State().failure.empty()) return;
+    const int err = errno;
+    State().failure = "cannot write the events file " + State().path + (err ? std::string(": ") + std::strerror(err) : "");
 }
 
 }  // namespace
@@ -57,6 +77,8 @@ EventLine& EventLine::Raw(std::string_view key, std::string_view json) {
 
 bool EventLog::Open(const std::string& path, std::string* error) {
     Close();
+    State() = {path, ""};
+    File().clear();
     File().open(path, std::ios::out | std::ios::trunc);
     if (!File()) {
         if (error) *error = "cannot write the events file " + path;
@@ -65,8 +87,15 @@ bool EventLog::Open(const std::string& path, std::string* error) {
     return true;
 }
 
-void EventLog::Close() {
-    if (File().is_open()) File().close();
+bool EventLog::Close(std::string* error) {
+    if (File().is_open()) {
+        File().close();
+        if (!File()) NoteFailure();
+    }
+    File().clear();
+    const std::string failure = std::exchange(State().failure, std::string());
+    if (!failure.empty() && error) *error = failure;
+    return failure.empty();
 }
 
 bool EventLog::IsOpen() { return File().is_open(); }
@@ -79,6 +108,10 @@ void EventLog::Write(const EventLine& line) {
       << ",\"frame\":" << (running ? Time::FrameCount() : 0) << ",\"event\":" << Quote(line.Event())
       << line.Fields() << "}\n";
     f.flush();
+    if (!f) {
+        NoteFailure();
+        f.clear();  // later lines are tried too; the first failure is what Close reports
+    }
 }
 
 std::string EventLog::FormatNumber(double value) {

@@ -30,7 +30,9 @@ class EventLog {
 public:
     // False with a message when the file cannot be written.
     static bool Open(const std::string& path, std::string* error);
-    static void Close();
+    // Closes the file. False, with `error` naming the file, when any line
+    // could not be written (a full disk ...): the file is incomplete.
+    static bool Close(std::string* error = nullptr);
     static bool IsOpen();
     // Writes the line if a file is open; cheap no-op otherwise.
     static void Write(const EventLine& line);

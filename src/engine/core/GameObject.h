@@ -72,6 +72,10 @@ public:
     const std::vector<GameObject*>& Children() const { return m_children; }
     std::size_t ChildCount() const { return m_children.size(); }
     GameObject* Child(std::size_t index) const;
+    // Place among the parent's children (layout groups arrange in this
+    // order); clamped to the children's range. Nothing for a root object.
+    std::size_t SiblingIndex() const;
+    void SetSiblingIndex(std::size_t index);
     // A direct child by name, or a descendant by slash path ("Waypoints/Up").
     GameObject* FindChild(std::string_view path) const;
     // The first descendant with this name, depth first.

@@ -48,6 +48,12 @@ bool Resources::Exists(const std::string& relative) {
 std::optional<std::string> Resources::ReadText(const std::string& relative) { return ReadFile(Path(relative)); }
 
 std::optional<std::string> Resources::ReadFile(const std::string& path) {
+    // A folder opens as an empty stream on Linux; refuse it rather than read nothing.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        Log::Error(Str("cannot read ", path, ": it is a folder"));
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Log::Error(Str("cannot read ", path));

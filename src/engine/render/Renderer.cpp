@@ -106,11 +106,26 @@ bool SameBatch(const DrawRecord& a, const DrawRecord& b) {
            a.queue == b.queue;
 }
 
+// Uniform locations, each bound by its name in the shader (see Init).
 struct MeshUniforms {
-    GLint viewProjection, lightViewProjection, cameraPosition, sunDirection, sunColour, ambientSky, ambientGround,
-        lit, additive, fogMode, fogColour, fogParams, lightCount, lightPositionRange, lightColour, lightDirectionCone, shadows,
-        shadowMap;
+    GLint viewProjection = -1, lightViewProjection = -1, cameraPosition = -1, sunDirection = -1, sunColour = -1,
+          ambientSky = -1, ambientGround = -1, lit = -1, additive = -1, fogMode = -1, fogColour = -1, fogParams = -1,
+          lightCount = -1, lightPositionRange = -1, lightColour = -1, lightDirectionCone = -1, shadows = -1,
+          shadowMap = -1;
 };
+
+struct BillboardUniforms {
+    GLint viewProjection = -1, cameraPosition = -1, fogMode = -1, fogColour = -1, fogParams = -1, additive = -1;
+};
+
+// The location of a uniform the renderer sets. GL ignores writes to a name
+// the program lacks, so a misspelt or dropped uniform is logged here instead
+// of drawing quietly wrong.
+GLint UniformLocation(GLuint program, const char* name) {
+    const GLint location = glGetUniformLocation(program, name);
+    if (location < 0) Log::Warning(Str("renderer: shader program ", program, " has no uniform ", name));
+    return location;
+}
 
 }  // namespace
 
@@ -118,8 +133,7 @@ struct Renderer::Impl {
     GLuint meshProgram = 0, depthProgram = 0, billboardProgram = 0;
     MeshUniforms u{};
     GLint depthLightViewProjection = -1;
-    GLint bbViewProjection = -1, bbCameraPosition = -1, bbFogMode = -1, bbFogColour = -1, bbFogParams = -1,
-          bbAdditive = -1;
+    BillboardUniforms bb{};
     GLuint instanceVbo = 0;
     GLuint billboardVao = 0, billboardVbo = 0, billboardIbo = 0;
     std::size_t billboardIndexCapacity = 0;
@@ -190,22 +204,33 @@ bool Renderer::Impl::Init(std::string* error) {
         depthProgram ? shaders::BuildProgram(shaders::BILLBOARD_VERTEX, shaders::BILLBOARD_FRAGMENT, error) : 0;
     if (!billboardProgram) return false;
 
-    auto loc = [this](const char* name) { return glGetUniformLocation(meshProgram, name); };
-    u = {loc("uViewProjection"),      loc("uLightViewProjection"), loc("uCameraPosition"),
-         loc("uSunDirection"),        loc("uSunColour"),           loc("uAmbientSky"),
-         loc("uAmbientGround"),       loc("uLit"),                 loc("uAdditive"),
-         loc("uFogMode"),
-         loc("uFogColour"),           loc("uFogParams"),           loc("uLightCount"),
-         loc("uLightPositionRange"),  loc("uLightColour"),         loc("uLightDirectionCone"),
-         loc("uShadows"),             loc("uShadowMap")};
-    depthLightViewProjection = glGetUniformLocation(depthProgram, "uLightViewProjection");
-    auto bb = [this](const char* name) { return glGetUniformLocation(billboardProgram, name); };
-    bbViewProjection = bb("uViewProjection");
-    bbCameraPosition = bb("uCameraPosition");
-    bbFogMode = bb("uFogMode");
-    bbFogColour = bb("uFogColour");
-    bbFogParams = bb("uFogParams");
-    bbAdditive = bb("uAdditive");
+    auto mesh = [this](const char* name) { return UniformLocation(meshProgram, name); };
+    u = {.viewProjection = mesh("uViewProjection"),
+         .lightViewProjection = mesh("uLightViewProjection"),
+         .cameraPosition = mesh("uCameraPosition"),
+         .sunDirection = mesh("uSunDirection"),
+         .sunColour = mesh("uSunColour"),
+         .ambientSky = mesh("uAmbientSky"),
+         .ambientGround = mesh("uAmbientGround"),
+         .lit = mesh("uLit"),
+         .additive = mesh("uAdditive"),
+         .fogMode = mesh("uFogMode"),
+         .fogColour = mesh("uFogColour"),
+         .fogParams = mesh("uFogParams"),
+         .lightCount = mesh("uLightCount"),
+         .lightPositionRange = mesh("uLightPositionRange"),
+         .lightColour = mesh("uLightColour"),
+         .lightDirectionCone = mesh("uLightDirectionCone"),
+         .shadows = mesh("uShadows"),
+         .shadowMap = mesh("uShadowMap")};
+    depthLightViewProjection = UniformLocation(depthProgram, "uLightViewProjection");
+    auto billboard = [this](const char* name) { return UniformLocation(billboardProgram, name); };
+    bb = {.viewProjection = billboard("uViewProjection"),
+          .cameraPosition = billboard("uCameraPosition"),
+          .fogMode = billboard("uFogMode"),
+          .fogColour = billboard("uFogColour"),
+          .fogParams = billboard("uFogParams"),
+          .additive = billboard("uAdditive")};
 
     glGenBuffers(1, &instanceVbo);
     glGenVertexArrays(1, &billboardVao);
@@ -554,19 +579,19 @@ void Renderer::Impl::DrawBillboards(const Mat4& viewProjection, RenderStats& sta
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(billboardVertices.size() * sizeof(BillboardVertex)),
                  billboardVertices.data(), GL_STREAM_DRAW);
     glUseProgram(billboardProgram);
-    glUniformMatrix4fv(bbViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(bbCameraPosition, 1, glm::value_ptr(camera.position));
+    glUniformMatrix4fv(bb.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(bb.cameraPosition, 1, glm::value_ptr(camera.position));
     const Fog& fog = environment.fog;
-    glUniform1i(bbFogMode, static_cast<int>(fog.mode));
-    glUniform3fv(bbFogColour, 1, glm::value_ptr(fog.colour));
-    glUniform3f(bbFogParams, fog.start, fog.end, fog.density);
+    glUniform1i(bb.fogMode, static_cast<int>(fog.mode));
+    glUniform3fv(bb.fogColour, 1, glm::value_ptr(fog.colour));
+    glUniform3f(bb.fogParams, fog.start, fog.end, fog.density);
     glDisable(GL_CULL_FACE);
     std::size_t start = 0;
     while (start < quads) {
         std::size_t end = start;
         while (end < quads && billboards[end].blend == billboards[start].blend) ++end;
         const bool additive = billboards[start].blend == BlendMode::Additive;
-        glUniform1i(bbAdditive, additive ? 1 : 0);
+        glUniform1i(bb.additive, additive ? 1 : 0);
         if (additive) glBlendFunc(GL_ONE, GL_ONE);
         else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - start) * 6), GL_UNSIGNED_INT,

@@ -50,6 +50,26 @@ bool HasDisplay() {
 #endif
 }
 
+namespace {
+bool g_keepAwake = false;
+
+void ApplyKeepAwake() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    if (g_keepAwake) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+}  // namespace
+
+void KeepScreenAwake(bool awake) {
+    g_keepAwake = awake;
+    ApplyKeepAwake();
+}
+
+bool ScreenKeptAwake() { return g_keepAwake; }
+
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
@@ -89,6 +109,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
         return fail(Str("could not use the OpenGL context: ", SDL_GetError()));
     }
     if (options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    ApplyKeepAwake();
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
     window->m_fullscreen = options.fullscreen && !offscreen;
     window->RefreshSize();

@@ -67,4 +67,10 @@ private:
 // True when the process can reach a display (X11 or Wayland).
 bool HasDisplay();
 
+// Keeps the screen from dimming or sleeping while the game runs (the
+// device's sleep time-out off), or gives it back. Remembered without a
+// window, and applied to every window opened later.
+void KeepScreenAwake(bool awake);
+bool ScreenKeptAwake();
+
 }  // namespace engine

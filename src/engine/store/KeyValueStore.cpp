@@ -100,8 +100,9 @@ struct Connection {
 
 enum class OpenStatus {
     OK,
-    UNUSABLE,  // the file is bad: move it aside and start afresh
-    FAILED,    // anything else (I/O error, locked, out of memory): give up
+    READ_ONLY,  // the file may be read but not written: play on a copy in memory
+    UNUSABLE,   // the file is bad: move it aside and start afresh
+    FAILED,     // anything else (I/O error, locked, out of memory): give up
 };
 
 struct OpenOutcome {
@@ -203,11 +204,14 @@ std::unique_ptr<KeyValueStore>& CurrentSlot() {
 
 struct KeyValueStore::Impl {
     std::string path;
+    bool readOnly = false;  // a copy in memory of a file that cannot be written
     Connection connection;
     Statement upsert, select, exists, remove, removeAll, keys;
 
     sqlite3* Db() const { return connection.db; }
     OpenOutcome OpenFile();
+    OpenOutcome CopyReadOnlyFile(const std::string& file);
+    OpenOutcome Finish(bool needsTable);
     OpenOutcome CheckSchema(bool* needsTable);
     OpenOutcome CheckIntegrity();
     OpenOutcome Configure(bool needsTable);
@@ -246,14 +250,48 @@ OpenOutcome KeyValueStore::Impl::OpenFile() {
     sqlite3_busy_timeout(Db(), BUSY_TIMEOUT_MS);
     // Closing must not checkpoint a journal into a file we may reject.
     sqlite3_db_config(Db(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (sqlite3_db_readonly(Db(), "main") == 1) return {OpenStatus::UNUSABLE, "cannot be opened for writing"};
+    if (sqlite3_db_readonly(Db(), "main") == 1) return {OpenStatus::READ_ONLY, "cannot be written"};
 
     bool needsTable = false;
     OpenOutcome outcome = CheckSchema(&needsTable);
     if (outcome.status == OpenStatus::OK) outcome = CheckIntegrity();
-    if (outcome.status == OpenStatus::OK) outcome = Configure(needsTable);
-    if (outcome.status == OpenStatus::OK) outcome = PrepareStatements();
+    if (outcome.status == OpenStatus::OK) outcome = Finish(needsTable);
     if (outcome.status == OpenStatus::OK) sqlite3_db_config(Db(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return outcome;
+}
+
+OpenOutcome KeyValueStore::Impl::Finish(bool needsTable) {
+    OpenOutcome outcome = Configure(needsTable);
+    if (outcome.status == OpenStatus::OK) outcome = PrepareStatements();
+    return outcome;
+}
+
+// A file we may read but not write (a read-only file, a read-only mount) is
+// checked like any other, then copied into a database in memory: the game
+// plays on with the player's progress, and nothing it changes is saved. The
+// file itself is never written, renamed or deleted.
+OpenOutcome KeyValueStore::Impl::CopyReadOnlyFile(const std::string& file) {
+    Impl source;
+    source.path = file;
+    int rc = sqlite3_open_v2(file.c_str(), &source.connection.db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc != SQLITE_OK) return Classify(source.Db(), rc);
+    sqlite3_busy_timeout(source.Db(), BUSY_TIMEOUT_MS);
+    bool needsTable = false;
+    OpenOutcome outcome = source.CheckSchema(&needsTable);
+    if (outcome.status == OpenStatus::OK) outcome = source.CheckIntegrity();
+    if (outcome.status != OpenStatus::OK) return outcome;
+
+    path = MEMORY_PATH;
+    rc = sqlite3_open_v2(MEMORY_PATH, &connection.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return Classify(Db(), rc);
+    sqlite3_backup* copy = sqlite3_backup_init(Db(), "main", source.Db(), "main");
+    if (!copy) return Classify(Db(), sqlite3_errcode(Db()));
+    sqlite3_backup_step(copy, -1);
+    rc = sqlite3_backup_finish(copy);
+    if (rc != SQLITE_OK) return Classify(Db(), rc);
+    outcome = Finish(needsTable);
+    path = file;
+    readOnly = true;
     return outcome;
 }
 
@@ -373,6 +411,17 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::string& folder, st
     auto impl = std::make_unique<Impl>();
     impl->path = path;
     OpenOutcome outcome = impl->OpenFile();
+    if (outcome.status == OpenStatus::READ_ONLY) {
+        impl = std::make_unique<Impl>();
+        outcome = impl->CopyReadOnlyFile(path);
+        if (outcome.status == OpenStatus::OK) {
+            Log::Warning(Str("profile store '", path, "' is read-only: the game plays with the saved progress, "
+                             "but nothing from this session will be saved"));
+            return std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(impl)));
+        }
+        impl = std::make_unique<Impl>();
+        impl->path = path;
+    }
     if (outcome.status == OpenStatus::UNUSABLE) {
         impl.reset();  // close before renaming, so no handle follows the old file
         std::string movedTo;
@@ -486,6 +535,8 @@ std::vector<std::string> KeyValueStore::Keys() const {
 }
 
 const std::string& KeyValueStore::FilePath() const { return m_impl->path; }
+
+bool KeyValueStore::IsReadOnly() const { return m_impl->readOnly; }
 
 // ---------------------------------------------------------------------------
 // The process-wide store

@@ -12,8 +12,13 @@
 // its type. Reading a key as another type than the one stored (an int as a
 // string, ...) returns the caller's default, silently, like an absent key.
 //
-// Bad files: a profile.db that is not a SQLite database, is damaged, cannot be
-// opened for writing, or holds other tables than ours is renamed aside to
+// Read-only files: a sound profile.db that can be read but not written (its
+// mode, a read-only mount) is copied into memory and used from there: every
+// value reads as saved, writes succeed and last until the process ends, and
+// one Warning line says that nothing will be saved. The file is untouched.
+//
+// Bad files: a profile.db that is not a SQLite database, is damaged, or
+// holds other tables than ours is renamed aside to
 // `profile.db.corrupt-N` (N the first free number, with its -wal/-shm/-journal
 // companions renamed alongside as `profile.db.corrupt-N-wal` ...), never
 // deleted or overwritten, and a fresh store is created; one Warning line names
@@ -83,6 +88,8 @@ public:
 
     // The database file, or ":memory:".
     const std::string& FilePath() const;
+    // True when the file could not be written and changes live in memory only.
+    bool IsReadOnly() const;
 
 private:
     struct Impl;

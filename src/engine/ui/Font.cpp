@@ -6,7 +6,9 @@
 
 #include <stb_truetype.h>
 
+#include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace engine {
@@ -24,6 +26,38 @@ std::map<std::string, std::shared_ptr<Font>>& Cache() {
 }
 
 std::string FullPath(const std::string& path) { return !path.empty() && path[0] == '/' ? path : Resources::Path(path); }
+
+std::uint32_t BigEndian(const std::string& bytes, std::size_t at, int width) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < width; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    return value;
+}
+
+// The font reader trusts the file's table directory; check it first. Empty
+// when every table lies inside the file and the tables it reads are there.
+std::string CheckTableDirectory(const std::string& bytes) {
+    constexpr std::size_t HEADER = 12, RECORD = 16;
+    if (bytes.size() < HEADER) return "too short for a font";
+    const std::uint32_t version = BigEndian(bytes, 0, 4);
+    if (version != 0x00010000u && version != 0x74727565u /* 'true' */ && version != 0x4F54544Fu /* 'OTTO' */) {
+        return "not a single TrueType or OpenType font";
+    }
+    const std::size_t tables = BigEndian(bytes, 4, 2);
+    if (HEADER + RECORD * tables > bytes.size()) return "the table directory runs past the end of the file";
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < tables; ++i) {
+        const std::size_t record = HEADER + RECORD * i;
+        const std::uint64_t offset = BigEndian(bytes, record + 8, 4);
+        const std::uint64_t length = BigEndian(bytes, record + 12, 4);
+        if (offset + length > bytes.size()) return "a table runs past the end of the file";
+        names.insert(bytes.substr(record, 4));
+    }
+    for (const char* needed : {"cmap", "head", "hhea", "hmtx", "maxp"}) {
+        if (!names.count(needed)) return Str("no '", needed, "' table");
+    }
+    if (!names.count("glyf") && !names.count("CFF ")) return "no glyph outlines";
+    return {};
+}
 
 }  // namespace
 
@@ -47,8 +81,11 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
         auto impl = std::make_unique<Impl>();
         impl->data = std::move(*bytes);
         const auto* data = reinterpret_cast<const unsigned char*>(impl->data.data());
-        const int offset = stbtt_GetFontOffsetForIndex(data, 0);
-        if (offset >= 0 && stbtt_InitFont(&impl->info, data, offset)) {
+        const std::string damage = CheckTableDirectory(impl->data);
+        const int offset = damage.empty() ? stbtt_GetFontOffsetForIndex(data, 0) : -1;
+        if (!damage.empty()) {
+            Log::Error(Str("not a usable font: ", full, ": ", damage));
+        } else if (offset >= 0 && stbtt_InitFont(&impl->info, data, offset)) {
             font.reset(new Font(path, std::move(impl)));
         } else {
             Log::Error(Str("not a TrueType font: ", full));

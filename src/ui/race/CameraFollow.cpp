@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "race/Game.h"
+#include "race/RaceView.h"
 #include "race/GameManager.h"
 #include "vehicles/CarCop.h"
 #include "vehicles/CarPlayer.h"
@@ -20,7 +20,7 @@ void CameraFollow::OnStart() { StartRoutine(Begin()); }
 engine::Routine CameraFollow::Begin() {
     co_await engine::EndOfFrame{};
     GameManager* manager = GameManager::Instance();
-    Game* game = manager ? manager->GetGame() : nullptr;
+    RaceView* game = manager ? manager->GetGame() : nullptr;
     CarPlayer* player = game ? game->Player() : nullptr;
     if (!player) {
         engine::Log::Warning("CameraFollow: no race with a player car; the camera stays where it is");
@@ -37,12 +37,12 @@ engine::Routine CameraFollow::Begin() {
 void CameraFollow::OnDestroy() { m_onRevive.Disconnect(); }
 
 CarPlayer* CameraFollow::Player() const {
-    Game* game = m_game.Get();
+    RaceView* game = m_game.Get();
     return game ? game->Player() : nullptr;
 }
 
 void CameraFollow::OnLateUpdate() {
-    const Game* game = m_game.Get();
+    const RaceView* game = m_game.Get();
     if (!m_started || !target || !game || !game->Player()) return;
     const Vec3 p = target->GetTransform().Position();
     float smoothTime = SmoothTime;

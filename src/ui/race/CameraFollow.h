@@ -25,7 +25,7 @@
 
 class CarCop;
 class CarPlayer;
-class Game;
+class RaceView;
 
 class CameraFollow : public engine::Component {
 public:
@@ -72,7 +72,7 @@ private:
 
     bool m_endFlag = false;
     engine::Tween m_tween;  // the last stored turn
-    engine::Ref<Game> m_game;
+    engine::Ref<RaceView> m_game;
     bool m_chasing = false;
     bool m_started = false;
     CarEvent::Connection m_onRevive;

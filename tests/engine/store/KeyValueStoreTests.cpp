@@ -292,6 +292,48 @@ TEST_F(KeyValueStoreTest, UnusableFolderFailsWithItsNameAndTouchesNothing) {
     EXPECT_FALSE(error.empty());
 }
 
+// Runs `body` as a user who cannot write a 0400 file: this user, or, under
+// root (which writes any file), "nobody" in a child process. True if `body` was.
+bool AsUnprivilegedUser(const std::string& folder, const std::function<bool()>& body) {
+    if (geteuid() != 0) return body();
+    constexpr uid_t NOBODY = 65534;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) EXPECT_EQ(chown(entry.path().c_str(), NOBODY, NOBODY), 0);
+    EXPECT_EQ(chown(folder.c_str(), NOBODY, NOBODY), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool dropped = setgid(NOBODY) == 0 && setuid(NOBODY) == 0;
+        _exit(dropped && body() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(KeyValueStoreTest, ReadOnlyFileIsPlayedFromMemoryWithOneWarningAndLeftUntouched) {
+    {
+        auto store = OpenStore();
+        ASSERT_TRUE(store);
+        store->SetInt("UserModelDiamond", 1234);
+        store->SetString("CarsModelJson", "{\"DefaultCarIdx\":1}");
+    }
+    ASSERT_EQ(chmod(DbPath().c_str(), 0400), 0);
+    const std::string before = ReadBytes(DbPath());
+    const std::string path = DbPath();
+    const bool played = AsUnprivilegedUser(m_folder.Path(), [&] {
+        Log::ResetCounts();
+        std::string error;
+        auto store = KeyValueStore::Open(fs::path(path).parent_path().string(), &error);
+        if (!store) return false;
+        const bool read = store->IsReadOnly() && store->GetInt("UserModelDiamond") == 1234 &&
+                          store->GetString("CarsModelJson") == "{\"DefaultCarIdx\":1}";
+        const bool written = store->SetInt("UserModelDiamond", 99) && store->GetInt("UserModelDiamond") == 99;
+        return read && written && Log::Count(LogLevel::Warning) == 1 && store->FilePath() == path;
+    });
+    EXPECT_TRUE(played);
+    EXPECT_EQ(ReadBytes(DbPath()), before);
+    EXPECT_FALSE(fs::exists(DbPath() + ".corrupt-1"));
+}
+
 TEST_F(KeyValueStoreTest, CurrentFallsBackToMemoryWithOneWarningUntilAStoreIsSet) {
     KeyValueStore::SetCurrent(nullptr);
     KeyValueStore::Current().SetInt("UserModelCard", 10);

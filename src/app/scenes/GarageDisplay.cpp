@@ -1,0 +1,93 @@
+#include "app/scenes/GarageParts.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LookPresets.h"
+#include "engine/render/ModelInstance.h"
+#include "engine/ui/UI.h"
+#include "progression/TemplateManager.h"
+#include "race/CarPaint.h"
+#include "race/Spinner.h"
+#include "ui/menus/GarageCar.h"
+#include "ui/menus/MainScene.h"
+#include "ui/menus/MainSceneInteractive.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float SPACING = 7.0f;             // metres between cars along x
+constexpr float CAR_YAW = 145.0f;           // front three-quarters towards the camera
+const Vec3 CAMERA_OFFSET{0.0f, 6.5f, -17.0f};  // from the first car
+constexpr float CAMERA_PITCH = 25.0f;      // the car stands above the upgrade panel
+constexpr RoadLook LOOK = RoadLook::Night;
+
+const CarPrefabTplData* PrefabOf(int carId) {
+    for (const CarPrefabTplData& row : TemplateManager::Instance().carPrefabTpls.dataArray) {
+        if (row.ID == carId) return &row;
+    }
+    return nullptr;
+}
+
+// The road turned to run along the row, with the cars parked on it.
+void PlaceFloor(float length) {
+    const std::string name = std::string("road_") + LookPresets::Name(LOOK);
+    for (float x = -40.0f; x < length + 40.0f; x += 50.0f) {
+        GameObject* segment = ModelInstance::CreateFromContent("models/" + name + ".obj", name);
+        if (!segment) break;
+        segment->GetTransform().SetPosition(Vec3(x, -0.02f, 2.0f));
+        segment->GetTransform().SetRotation(math::AngleAxis(90.0f, Vec3(0, 1, 0)));
+    }
+}
+
+GarageCar* PlaceCar(int carId, float x) {
+    GameObject* stand = ModelInstance::CreateFromContent("models/turntable.obj", "Stand");
+    if (stand) stand->GetTransform().SetPosition(Vec3(x, 0.0f, 0.0f));
+    const CarPrefabTplData* prefab = PrefabOf(carId);
+    const std::string model = prefab ? prefab->Model : "car_sedan";
+    GameObject* car = ModelInstance::CreateFromContent("models/" + model + ".obj", "GarageCar" + std::to_string(carId));
+    if (!car) car = GameObject::Create("GarageCar" + std::to_string(carId));
+    car->GetTransform().SetPosition(Vec3(x, 0.14f, 0.0f));
+    car->GetTransform().SetRotation(math::AngleAxis(CAR_YAW, Vec3(0, 1, 0)));
+    if (prefab && prefab->Paint.size() == 3) CarPaint::Apply(*car, Vec3(prefab->Paint[0], prefab->Paint[1], prefab->Paint[2]));
+    if (GameObject* headlights = car->FindChild("HeadLights")) headlights->SetActive(false);
+    if (GameObject* brake = car->FindChild("BrakeLightsFake")) brake->SetActive(false);
+    if (GameObject* lock = ModelInstance::CreateFromContent("models/lock.obj", GarageCar::LOCK, car)) {
+        lock->GetTransform().SetLocalPosition(Vec3(0.0f, 2.6f, 0.0f));
+        lock->AddComponent<Spinner>()->degreesPerSecond = 60.0f;
+    }
+    return car->AddComponent<GarageCar>();
+}
+
+}  // namespace
+
+namespace garage {
+
+MainScene* BuildDisplay() {
+    LookPresets::Apply(LOOK);
+    const int cars = static_cast<int>(TemplateManager::Instance().carTpls.dataArray.size());
+    PlaceFloor(SPACING * static_cast<float>(cars));
+    GameObject* displayObject = GameObject::Create("MainScene");
+    auto* display = displayObject->AddComponent<MainScene>();
+    for (int i = 0; i < cars; ++i) display->Cars.emplace_back(PlaceCar(i + 1, SPACING * static_cast<float>(i)));
+
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag(Camera::MAIN_TAG);
+    cameraObject->GetTransform().SetPosition(CAMERA_OFFSET);
+    cameraObject->GetTransform().SetRotation(math::FromEuler(CAMERA_PITCH, 0.0f, 0.0f));
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->fieldOfView = 40.0f;
+    camera->clearColour = LookPresets::Get(LOOK).clearColour;
+    return display;
+}
+
+void BuildSwipeArea(GameObject* canvas, MainScene* display) {
+    UIImage* area = ui::CreateImage(canvas, "SwipeArea", Vec2(0.0f), Vec4(0.0f));
+    area->GetComponent<UIElement>()->StretchToParent();
+    area->Object().AddComponent<MainSceneInteractive>()->mainScene = display;
+}
+
+}  // namespace garage

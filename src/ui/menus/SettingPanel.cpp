@@ -1,0 +1,101 @@
+#include "ui/menus/SettingPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIToggle.h"
+#include "foundation/SoundManager.h"
+#include "race/GameManager.h"
+#include "ui/menus/MainSceneUI.h"
+
+using namespace engine;
+
+namespace {
+constexpr SetModel::GraphicsQuality QUALITIES[] = {SetModel::GraphicsQuality::Auto, SetModel::GraphicsQuality::Low,
+                                                   SetModel::GraphicsQuality::Medium, SetModel::GraphicsQuality::High};
+}
+
+void SettingPanel::OnCreate() {
+    if (closeBtn) closeBtn->onClick.AddListener(this, [this] { Object().SetActive(false); });
+    ShowStored();
+    if (nameSettingBtn) {
+        nameSettingBtn->onClick.AddListener(this, [this] {
+            GameManager::Vibrate();
+            if (mainSceneUI) mainSceneUI->ShowNicknamePanel();
+        });
+    }
+    if (soundToggle) soundToggle->onValueChanged.AddListener(this, [this](bool) { OnSoundClick(); });
+    if (musicToggle) musicToggle->onValueChanged.AddListener(this, [this](bool) { OnMusicClick(); });
+    if (vibrateToggle) vibrateToggle->onValueChanged.AddListener(this, [this](bool) { OnVibrateClick(); });
+    if (overtakeToggle) overtakeToggle->onValueChanged.AddListener(this, [this](bool) { OnOvertakeClick(); });
+    for (std::size_t i = 0; i < qualityBtns.size() && i < std::size(QUALITIES); ++i) {
+        const SetModel::GraphicsQuality q = QUALITIES[i];
+        if (qualityBtns[i]) qualityBtns[i]->onClick.AddListener(this, [this, q] { OnQualityClick(q); });
+    }
+}
+
+void SettingPanel::ShowStored() {
+    const SetModel& set = SetModel::Instance();
+    if (soundToggle) soundToggle->SetIsOn(set.SoundMute(), false);
+    if (musicToggle) musicToggle->SetIsOn(set.MusicMute(), false);
+    if (vibrateToggle) vibrateToggle->SetIsOn(set.Vibrate(), false);
+    if (overtakeToggle) overtakeToggle->SetIsOn(set.Overtake() == SetModel::OvertakeControl::Toggle, false);
+    ShowQuality();
+}
+
+void SettingPanel::OnSoundClick() {
+    GameManager::Vibrate();
+    if (SoundManager* sound = SoundManager::Instance()) sound->SetSound(!sound->Sound());
+    if (soundToggle) soundToggle->SetIsOn(SetModel::Instance().SoundMute(), false);
+}
+
+void SettingPanel::OnMusicClick() {
+    GameManager::Vibrate();
+    if (SoundManager* sound = SoundManager::Instance()) sound->SetMusic(!sound->Music());
+    if (musicToggle) musicToggle->SetIsOn(SetModel::Instance().MusicMute(), false);
+}
+
+// The vibration of this press follows the old value: Vibrate() runs first.
+void SettingPanel::OnVibrateClick() {
+    GameManager::Vibrate();
+    SetModel& set = SetModel::Instance();
+    set.SetVibrate(!set.Vibrate());
+    if (vibrateToggle) vibrateToggle->SetIsOn(set.Vibrate(), false);
+}
+
+void SettingPanel::OnOvertakeClick() {
+    GameManager::Vibrate();
+    SetModel& set = SetModel::Instance();
+    const bool toggle = set.Overtake() != SetModel::OvertakeControl::Toggle;
+    set.SetOvertake(toggle ? SetModel::OvertakeControl::Toggle : SetModel::OvertakeControl::Hold);
+    if (overtakeToggle) overtakeToggle->SetIsOn(toggle, false);
+}
+
+void SettingPanel::OnQualityClick(SetModel::GraphicsQuality quality) {
+    GameManager::Vibrate();
+    SetModel::Instance().SetQuality(quality);
+    ApplyQuality();
+    ShowQuality();
+}
+
+int SettingPanel::RenderLevel(SetModel::GraphicsQuality quality) {
+    switch (quality) {
+        case SetModel::GraphicsQuality::Low: return 1;
+        case SetModel::GraphicsQuality::Medium: return 3;
+        case SetModel::GraphicsQuality::High: return 5;
+        case SetModel::GraphicsQuality::Auto: break;
+    }
+    return RenderSettings::DEFAULT_QUALITY;
+}
+
+void SettingPanel::ApplyQuality() { RenderSettings::SetQualityLevel(RenderLevel(SetModel::Instance().Quality())); }
+
+// The chosen quality's button is lit; the others are dimmed.
+void SettingPanel::ShowQuality() {
+    const SetModel::GraphicsQuality chosen = SetModel::Instance().Quality();
+    for (std::size_t i = 0; i < qualityBtns.size() && i < std::size(QUALITIES); ++i) {
+        if (!qualityBtns[i]) continue;
+        if (UIImage* look = qualityBtns[i]->GetComponent<UIImage>()) look->outlineWidth = QUALITIES[i] == chosen ? 3.0f : 0.0f;
+    }
+}

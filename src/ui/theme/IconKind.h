@@ -1,0 +1,17 @@
+#pragma once
+// The procedural icons of the game's look (see Icons).
+enum class IconKind {
+    Diamond,
+    Card,
+    Lock,
+    Gear,
+    Missions,
+    Pause,
+    Play,
+    Restart,
+    Home,
+    Sound,
+    Music,
+    Vibration,
+    Count
+};

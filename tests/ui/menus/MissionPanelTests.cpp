@@ -1,0 +1,83 @@
+#include "MenuFixture.h"
+
+#include "progression/MissionInfo.h"
+#include "ui/menus/MissionItem.h"
+#include "ui/menus/MissionPanel.h"
+
+using namespace menus_test;
+
+namespace {
+
+struct MissionPanelTest : MenuTest {
+    // Open missions: overtakes 12/20, "Win 5 races" (300 diamonds) done, diamonds 80/200.
+    void SetUp() override {
+        MenuTest::SetUp();
+        engine::KeyValueStore::Current().SetString(
+            MissionModel::KEY,
+            R"({"index":4,"missions":[{"configId":3,"progress":12},{"configId":7,"progress":5},{"configId":4,"progress":80}]})");
+    }
+    MissionPanel* Panel() { return Find<MissionPanel>("MissionPanel"); }
+    int CountNamed(const std::string& name) {
+        int n = 0;
+        for (engine::GameObject* o : m_engine.SceneObjects()) n += o->Name() == name && !o->IsDestroyed();
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(MissionPanelTest, GarageOpensTheMissionsWhenOneIsReady) {
+    OpenGarage();
+    ASSERT_TRUE(Shown("MissionPanel"));
+    const auto& rows = Panel()->Items();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->progressTxt->Text(), "12/20");
+    EXPECT_FALSE(rows[0]->awardBtn->IsInteractable()) << "not ready";
+    EXPECT_FALSE(rows[0]->IsPulsing());
+    EXPECT_TRUE(rows[1]->awardBtn->IsInteractable());
+    EXPECT_TRUE(rows[1]->IsPulsing());
+    EXPECT_EQ(rows[1]->awardTxt->Text(), "300");
+    const auto before = Vibrations();
+    rows[0]->awardBtn->Click();
+    rows[0]->OnPress();
+    EXPECT_EQ(Vibrations(), before) << "a row that is not ready does nothing";
+}
+
+TEST_F(MissionPanelTest, CollectedRewardArrivesAfterTheDiamondsAndTheRowIsReplacedInPlace) {
+    OpenGarage();
+    MissionItem* ready = Panel()->Items()[1].Get();
+    engine::GameObject* container = Panel()->itemContainer.Get();
+    ready->awardBtn->Click();
+    EXPECT_EQ(CountNamed("FlyingDiamond(Clone)") + CountNamed("FlyingDiamond"), MissionPanel::FLYING_DIAMONDS);
+    Run(0.65f);
+    EXPECT_EQ(UserModel::Instance().Diamond(), 0);
+    Run(0.1f);
+    EXPECT_EQ(UserModel::Instance().Diamond(), 300);
+    const auto& rows = Panel()->Items();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_NE(rows[1].Get(), ready);
+    EXPECT_NE(rows[1]->GetMissionInfo()->ConfigTpl().ID, 7);
+    EXPECT_EQ(rows[1]->Object().SiblingIndex(), 1u) << "takes the old row's place on screen";
+    EXPECT_EQ(container->ChildCount(), 3u);
+    Run(0.5f);
+    EXPECT_EQ(CountNamed("FlyingDiamond(Clone)") + CountNamed("FlyingDiamond"), 0) << "diamonds go when they arrive";
+}
+
+TEST_F(MissionPanelTest, RewardIsPaidEvenWhenTheWindowClosesDuringTheFlight) {
+    OpenGarage();
+    Panel()->Items()[1]->awardBtn->Click();
+    Click("closeBtn");
+    EXPECT_FALSE(Shown("MissionPanel"));
+    Run(0.8f);
+    EXPECT_EQ(UserModel::Instance().Diamond(), 300);
+}
+
+TEST_F(MissionPanelTest, FlightBendsToEitherSideOfTheStraightLine) {
+    const engine::Vec3 s(0.0f), t(100.0f, 0.0f, 0.0f);
+    const engine::Vec3 left = MissionPanel::MidPoint(s, t, 0.2f, 1.0f);
+    const engine::Vec3 right = MissionPanel::MidPoint(s, t, 0.2f, -1.0f);
+    EXPECT_FLOAT_EQ(left.x, 20.0f);
+    EXPECT_NEAR(std::abs(left.y), 100.0f * 0.25f, 1e-3f);
+    EXPECT_FLOAT_EQ(left.y, -right.y);
+    EXPECT_FLOAT_EQ(MissionPanel::MidPoint(s, t, 0.5f, 1.0f).y, -100.0f * 0.04f);
+}
