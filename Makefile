@@ -3,6 +3,8 @@
 #   make test   install what is missing, build, run the whole test suite
 #   make build  build only (the executable is build/kestrova)
 #   make bench  build and run the benchmarks under bench/
+#   make fuzz   build the libFuzzer targets under fuzz/ with clang 16 and the
+#               address and undefined-behaviour sanitizers, run each 60 s
 #   make golden re-record the golden race events (tests/app/golden) after a deliberate change
 #   make web    install what the browser build needs, build it into build-web/
 #   make web-test  build it and test it in headless Chromium
@@ -12,8 +14,11 @@ WEB_BUILD ?= build-web
 WEB_ENV = NODE_PATH=/usr/share/nodejs
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS    ?= 4
 
-.PHONY: play test build bench golden deps configure clean web web-deps web-test
+.PHONY: play test build bench golden fuzz deps configure clean web web-deps web-test
 
 deps:
 	@bash scripts/install-deps
@@ -43,8 +48,16 @@ bench: deps build
 golden: build
 	@KESTROVA_RECORD_GOLDEN=1 $(BUILD)/tests/test_app --gtest_filter='*GoldenEvents*'
 
+# Not part of `make test`: it installs clang 16 and builds a second tree.
+fuzz:
+	@bash scripts/install-fuzz-deps
+	@CC=clang-16 CXX=clang++-16 cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DKESTROVA_FUZZ=ON -DKESTROVA_TESTS=OFF -DKESTROVA_BENCH=OFF > /dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@bash scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)
+
 clean:
-	@rm -rf $(BUILD) $(WEB_BUILD)
+	@rm -rf $(BUILD) $(FUZZ_BUILD) $(WEB_BUILD)
 
 web-deps:
 	@bash scripts/install-web-deps

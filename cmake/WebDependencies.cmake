@@ -59,8 +59,8 @@ kestrova_web_target(PkgConfig::EPOXY)
 kestrova_web_target(PkgConfig::STB INCLUDES "/usr/include/stb")
 
 # Stand-ins for what the browser's toolchain lacks (<coroutine>, floating-point
-# <charconv>) or does not
-# need (the GL loader: WebGL 2 is GLES 3.0), ahead of the system's headers.
+# <charconv>, std::bit_cast) or does not need (the GL loader: WebGL 2 is
+# GLES 3.0), ahead of the system's headers.
 include_directories(SYSTEM "${PROJECT_SOURCE_DIR}/src/engine/web/include")
 # Exceptions are off by default in Emscripten; our code uses them. Coroutines'
 # symmetric transfer needs wasm tail calls.

@@ -3,6 +3,7 @@
 // the profile store and the engine, creates the singletons (Singletons, the
 // one place for that), starts the first scene and drives frames headless or
 // in the window until the run ends. Returns the exit status.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,9 +13,11 @@
 
 namespace engine {
 class Engine;
+class InputSource;
 class RenderModule;
 class Window;
 }  // namespace engine
+class ScriptRunner;
 
 class Application {
 public:
@@ -34,6 +37,7 @@ private:
         std::unique_ptr<engine::Engine> engine;
         engine::RenderModule* render = nullptr;
         int frame = 0;
+        bool fixedFrames = false;  // each frame 1/60 s of game time, whatever the clock says
 
         ~WindowedRun();
         bool Frame(float realSeconds);
@@ -49,6 +53,11 @@ private:
     bool LoadScript(const LaunchOptions& options, std::string& error);
     std::string FirstScene(const LaunchOptions& options) const;
     void StartRaceSession(const LaunchOptions& options, bool startsInRace);
+    std::unique_ptr<engine::InputSource> MakeInput(const LaunchOptions& options,
+                                                   std::unique_ptr<engine::InputSource> device, std::string& error);
+    std::string RecordingHeader(const LaunchOptions& options) const;
 
     std::optional<RaceScript> m_script;
+    ScriptRunner* m_runner = nullptr;  // owned by the engine's input module
+    std::uint64_t m_seed = 0;
 };

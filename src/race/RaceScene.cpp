@@ -30,6 +30,7 @@
 #include "race/Spinner.h"
 #include "road/TrackLoader.h"
 #include "ui/race/CameraFollow.h"
+#include "ui/race/RaceHud.h"
 #include "vehicles/CarTemplateLoader.h"
 
 using namespace engine;
@@ -196,4 +197,5 @@ void RaceScene::Build(int resid, bool loginScene) {
     FillCarTemplates(*game);
     FillEffects(game->gameSetting);
     controller->SetActive(true);
+    RaceHud::Build();
 }

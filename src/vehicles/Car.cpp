@@ -10,6 +10,7 @@
 #include "vehicles/CarConfig.h"
 #include "vehicles/CarFeedback.h"
 #include "vehicles/WheelSkidmarks.h"
+#include "vehicles/WheelVisual.h"
 
 using engine::GameObject;
 using engine::Vec3;
@@ -40,6 +41,7 @@ void Car::OnCreate() {
     m_brakeLights = self.FindDescendant("BrakeLightsFake");
     if (m_brakeLights) m_brakeLights->SetActive(false);
     m_fakeHeadLights = self.FindDescendant("HeadLightsFake");
+    for (WheelVisual* w : self.GetComponentsInChildren<WheelVisual>(true)) m_wheelVisuals.emplace_back(w);
     SetDetailLevel(0);
 }
 
@@ -109,7 +111,7 @@ float Car::HeadX() const {
 }
 
 float Car::SignedAngle() const {
-    const float yaw = GetTransform().EulerAngles().y;
+    const float yaw = engine::math::Yaw(GetTransform().Rotation());
     return yaw > 180.0f ? yaw - 360.0f : yaw;
 }
 
@@ -328,6 +330,10 @@ void Car::SetDetailLevel(int level) {
     if (level < 0 || level > 2) return;
     if (m_shadow) m_shadow->SetActive(level <= 1);
     if (m_triggers) m_triggers->SetActive(level == 0);
+    // Far cars are specks in the fog: their drawn wheels stay where they are.
+    for (auto& w : m_wheelVisuals) {
+        if (w) w->SetEnabled(level <= 1);
+    }
 }
 
 void Car::FlashHeadLights() {

@@ -38,6 +38,7 @@ class CarConfig;
 class CarInfo;
 class CarTrigger;
 class RaceView;
+class WheelVisual;
 namespace engine {
 class RigidBody;
 }
@@ -186,6 +187,7 @@ private:
     float m_brakeTorque = 0.0f;
     engine::Ref<engine::GameObject> m_brakeLights;
     engine::Ref<engine::GameObject> m_fakeHeadLights;
+    std::vector<engine::Ref<WheelVisual>> m_wheelVisuals;  // placed only while the car is near
     bool m_flashing = false;
     int m_flashingCount = 0;
     engine::Ref<engine::AudioSource> m_runningSound;

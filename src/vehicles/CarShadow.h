@@ -7,6 +7,7 @@
 
 class CarShadow : public engine::ComponentOf<CarShadow> {
 public:
+    CarShadow() { MarkVisualOnly(); }
     static constexpr int SHADOW_MAP_QUALITY = 5;
 
     engine::Ref<engine::GameObject> playerRef;  // the followed car

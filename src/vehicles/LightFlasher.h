@@ -6,6 +6,7 @@
 
 class LightFlasher : public engine::ComponentOf<LightFlasher> {
 public:
+    LightFlasher() { MarkVisualOnly(); }
     float t1 = 0.5f;  // seconds
     float t2 = 0.5f;
     engine::Ref<engine::Light> l1;

@@ -10,6 +10,7 @@
 
 class WheelSkidmarks : public engine::ComponentOf<WheelSkidmarks> {
 public:
+    WheelSkidmarks() { MarkVisualOnly(); }
     // Adds the sampler beside this component, laying marks in `marks` (none: no marks).
     void Bind(engine::WheelCollider* wheel, engine::RigidBody* body, engine::SkidMarks* marks);
     void OnPhysicsStep() override;

@@ -6,6 +6,7 @@
 
 class WheelVisual : public engine::ComponentOf<WheelVisual> {
 public:
+    WheelVisual() { MarkVisualOnly(); }
     engine::Ref<engine::WheelCollider> wheel;
     engine::Ref<engine::GameObject> visual;
 

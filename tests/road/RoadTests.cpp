@@ -244,6 +244,13 @@ TEST_P(TrackErrors, AreReportedOnceWithTheFileAndFieldAndBuildNothing) {
 
 const std::string PIECE = R"([{"name":"s","Length":50,"Waypoints/Up":[[2,0,0],[2,0,50]],"Waypoints/Down":[[-2,0,50],[-2,0,0]]}])";
 
+// A piece of one tile with `n` lane markers in its own lane.
+std::string PieceWithMarkers(int n) {
+    std::string points;
+    for (int i = 0; i < n; ++i) points += std::string(i ? "," : "") + "[2,0,1]";
+    return R"([{"name":"s","Length":50,"Waypoints/Up":[)" + points + "]}]";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, TrackErrors,
     ::testing::Values(
@@ -261,6 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadTrack{TrackText(PIECE, R"([{"piece":"s","count":2147483647}])", 50), "segments[0].count"},
         BadTrack{TrackText(PIECE, R"([{"piece":"s","count":600},{"piece":"s","count":600}])", 50), "segments[1].count"},
         BadTrack{TrackText(R"([{"name":"s","Length":1e30}])", R"([{"piece":"s"}])", 50), "pieces[0].Length"},
+        BadTrack{TrackText(PieceWithMarkers(30), R"([{"piece":"s","count":1000}])", 50), "lane markers"},
+        BadTrack{TrackText(PieceWithMarkers(257), R"([{"piece":"s"}])", 50), "pieces[0].Waypoints/Up"},
         BadTrack{TrackText(R"([{"name":"s","Length":50,"Waypoints/Up":[[1e9,0,0]]}])", R"([{"piece":"s"}])", 50),
                  "pieces[0].Waypoints/Up[0]"},
         BadTrack{R"({"look":"day","pieces":[)", "line"}));

@@ -18,7 +18,7 @@ const CACHE = process.env.KESTROVA_WEB_CACHE ||
 const {chromium} = require(path.join(CACHE, 'node', 'node_modules', 'playwright-core'));
 const SCREENSHOT = process.env.KESTROVA_WEB_SCREENSHOT || path.join(BUILD, 'web-test.png');
 const FRAME_TIMEOUT_MS = 90000;
-const LANE_TIMEOUT_MS = 60000;
+const LANE_TIMEOUT_MS = 120000;
 
 const TYPES = {
   '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
@@ -60,6 +60,9 @@ async function openGame(context, query, files) {
   await page.goto(`${context.base}/index.html?${query}`);
   await page.waitForFunction(() => window.kestrova && window.kestrova.firstFrameMs !== null, null,
                              {timeout: FRAME_TIMEOUT_MS});
+  // A scripted run steps 1/60 s of game time a frame: the lowest quality
+  // keeps software rendering quick enough for the race to move on.
+  if (query.includes('script=')) await page.evaluate(() => Module._kestrova_set_quality(0));
   return page;
 }
 

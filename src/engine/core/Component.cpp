@@ -17,10 +17,6 @@ void Component::SetEnabled(bool enabled) {
     if (m_object && m_object->m_registered) Engine::Current().NotifyEnabled(*this, enabled);
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return m_enabled && m_object && m_object->ActiveInHierarchy() && !m_object->IsTemplate();
-}
-
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!IsActiveAndEnabled() && !(m_object && m_object->ActiveInHierarchy())) {
         Log::Warning(Str("StartRoutine on inactive object \"", Name(), "\" ignored"));

@@ -19,6 +19,13 @@
 //                 component) was destroyed; only if OnCreate ran.
 // Callbacks other than OnCreate/OnDestroy run only while the component is
 // enabled and its object is active in the hierarchy.
+//
+// The frame loop calls OnPhysicsStep, OnUpdate and OnLateUpdate only on
+// components whose type overrides them (AddComponent records which), so an
+// empty phase costs nothing. A component that only moves what is drawn
+// (MarkVisualOnly) gets no start or per-frame callbacks in a run without
+// presentation (headless).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -36,7 +43,11 @@ class Component : public std::enable_shared_from_this<Component> {
 public:
     Component() = default;
     // A copy (template cloning) keeps the settings, never the identity or state.
-    Component(const Component& other) : std::enable_shared_from_this<Component>(), m_enabled(other.m_enabled) {}
+    Component(const Component& other)
+        : std::enable_shared_from_this<Component>(),
+          m_enabled(other.m_enabled),
+          m_phases(other.m_phases),
+          m_visualOnly(other.m_visualOnly) {}
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
@@ -47,6 +58,13 @@ public:
     bool Enabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
+    bool IsVisualOnly() const { return m_visualOnly; }
+
+    // The per-step callbacks a type overrides, as bits.
+    enum Phase : std::uint8_t { PHASE_PHYSICS = 1, PHASE_UPDATE = 2, PHASE_LATE_UPDATE = 4, PHASE_ALL = 7 };
+    template <class T>
+    static constexpr std::uint8_t PhasesOf();
+    std::uint8_t Phases() const { return m_phases; }
     bool IsDestroyed() const { return m_destroyRequested; }
 
     template <class T>
@@ -73,19 +91,56 @@ public:
     virtual void OnTriggerEnter(Collider& other) { (void)other; }
     virtual void OnDestroy() {}
 
+protected:
+    // For components that only place or animate what is drawn; call it in the constructor.
+    void MarkVisualOnly() { m_visualOnly = true; }
+
 private:
     friend class GameObject;
     friend class Engine;
 
     GameObject* m_object = nullptr;
     bool m_enabled = true;
+    std::uint8_t m_phases = PHASE_ALL;  // narrowed by AddComponent
+    bool m_visualOnly = false;
     bool m_created = false;        // OnCreate ran
     bool m_started = false;        // OnStart ran
     bool m_enableNotified = false; // OnEnable ran without a matching OnDisable
     bool m_destroyRequested = false;
     bool m_registered = false;     // in the engine's update lists
     bool m_destroyed = false;      // OnDestroy ran
+    std::uint64_t m_order = 0;     // registration order
 };
+
+namespace component_detail {
+// Whether T declares (or inherits from below Component) its own version of a
+// callback. Where that cannot be told (a hidden or overloaded name), it counts as
+// overridden, which only costs a call.
+template <class M>
+constexpr bool IsBase(M) { return false; }
+constexpr bool IsBase(void (Component::*)()) { return true; }
+}  // namespace component_detail
+
+template <class T>
+constexpr std::uint8_t Component::PhasesOf() {
+    std::uint8_t phases = 0;
+    if constexpr (requires { &T::OnPhysicsStep; }) {
+        if (!component_detail::IsBase(&T::OnPhysicsStep)) phases |= PHASE_PHYSICS;
+    } else {
+        phases |= PHASE_PHYSICS;
+    }
+    if constexpr (requires { &T::OnUpdate; }) {
+        if (!component_detail::IsBase(&T::OnUpdate)) phases |= PHASE_UPDATE;
+    } else {
+        phases |= PHASE_UPDATE;
+    }
+    if constexpr (requires { &T::OnLateUpdate; }) {
+        if (!component_detail::IsBase(&T::OnLateUpdate)) phases |= PHASE_LATE_UPDATE;
+    } else {
+        phases |= PHASE_LATE_UPDATE;
+    }
+    return phases;
+}
 
 // CRTP base that gives a component template cloning through T's copy
 // constructor. Base is Component or an abstract component T implements.
@@ -110,5 +165,9 @@ namespace engine {
 template <class T>
 T* Component::GetComponent() const {
     return m_object->GetComponent<T>();
+}
+
+inline bool Component::IsActiveAndEnabled() const {
+    return m_enabled && m_object && m_object->ActiveInHierarchy() && !m_object->IsTemplate();
 }
 }  // namespace engine

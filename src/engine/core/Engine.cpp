@@ -96,23 +96,40 @@ void Engine::RunFrame(float realDeltaTime) {
     m_scenes->EndOfFrame();
 }
 
+// Starts in the order components became pending; those that cannot start
+// yet (disabled, inactive, not created) keep their place after the ones
+// created by the starts of this round. The scratch lists keep their capacity,
+// so a frame with nothing to start allocates nothing.
 void Engine::RunPendingStarts() {
+    if (!m_startsDirty) return;
+    m_startsDirty = false;  // set again by whatever the starts below change
     for (int round = 0; round < 16 && !m_pendingStart.empty(); ++round) {
-        std::vector<Component*> pending;
-        pending.swap(m_pendingStart);
-        std::vector<Component*> waiting;  // disabled or inactive: start later
-        for (Component* c : pending) {
+        m_startScratch.clear();
+        m_startScratch.swap(m_pendingStart);
+        m_waitingScratch.clear();
+        for (std::size_t i = 0; i < m_startScratch.size(); ++i) {
+            Component* c = m_startScratch[i];
             if (!c) continue;
             if (!c->IsActiveAndEnabled() || !c->m_created) {
-                waiting.push_back(c);
+                m_waitingScratch.push_back(c);
                 continue;
             }
             c->m_started = true;
             c->OnStart();
         }
         const bool createdMore = !m_pendingStart.empty();
-        m_pendingStart.insert(m_pendingStart.end(), waiting.begin(), waiting.end());
+        m_pendingStart.insert(m_pendingStart.end(), m_waitingScratch.begin(), m_waitingScratch.end());
         if (!createdMore) break;
+    }
+    m_startScratch.clear();
+}
+
+template <class Call>
+void Engine::RunPhase(std::vector<Component*>& list, Call call) {
+    // By index: callbacks may register components, which append to the list.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c && c->m_started && c->IsActiveAndEnabled()) call(*c);
     }
 }
 
@@ -126,10 +143,7 @@ void Engine::RunPhysicsSteps() {
         }
         if (steps > 0) RunPendingStarts();
         m_time.inPhysicsStep = true;
-        for (std::size_t i = 0; i < m_live.size(); ++i) {
-            Component* c = m_live[i];
-            if (c && c->m_started && c->IsActiveAndEnabled()) c->OnPhysicsStep();
-        }
+        RunPhase(m_physicsList, [](Component& c) { c.OnPhysicsStep(); });
         for (auto& m : m_modules) m->StepPhysics(Time::FIXED_DELTA_TIME);
         m_time.inPhysicsStep = false;
         m_time.fixedAccumulator -= Time::FIXED_DELTA_TIME;
@@ -139,17 +153,47 @@ void Engine::RunPhysicsSteps() {
 }
 
 void Engine::RunUpdates() {
-    for (std::size_t i = 0; i < m_live.size(); ++i) {
-        Component* c = m_live[i];
-        if (c && c->m_started && c->IsActiveAndEnabled()) c->OnUpdate();
-    }
+    RunPhase(m_updateList, [](Component& c) { c.OnUpdate(); });
 }
 
 void Engine::RunLateUpdates() {
-    for (std::size_t i = 0; i < m_live.size(); ++i) {
-        Component* c = m_live[i];
-        if (c && c->m_started && c->IsActiveAndEnabled()) c->OnLateUpdate();
+    RunPhase(m_lateList, [](Component& c) { c.OnLateUpdate(); });
+}
+
+bool Engine::Runs(const Component& c) const { return m_presenting || !c.IsVisualOnly(); }
+
+void Engine::AddToPhaseLists(Component* c) {
+    if (!Runs(*c)) return;
+    if (c->m_phases & Component::PHASE_PHYSICS) m_physicsList.push_back(c);
+    if (c->m_phases & Component::PHASE_UPDATE) m_updateList.push_back(c);
+    if (c->m_phases & Component::PHASE_LATE_UPDATE) m_lateList.push_back(c);
+    if (!c->m_started) {
+        m_pendingStart.push_back(c);
+        m_startsDirty = true;
     }
+}
+
+void Engine::RebuildPhaseLists() {
+    m_physicsList.clear();
+    m_updateList.clear();
+    m_lateList.clear();
+    m_pendingStart.clear();
+    for (Component* c : m_live) {
+        if (c) AddToPhaseLists(c);
+    }
+}
+
+void Engine::SetPresentation(bool presenting) {
+    if (m_presenting == presenting) return;
+    m_presenting = presenting;
+    RebuildPhaseLists();
+}
+
+void Engine::CompactLists() {
+    std::erase(m_live, nullptr);
+    std::erase(m_physicsList, nullptr);
+    std::erase(m_updateList, nullptr);
+    std::erase(m_lateList, nullptr);
 }
 
 std::size_t Engine::ComponentCount() const {
@@ -168,12 +212,14 @@ void Engine::RegisterObject(std::shared_ptr<GameObject> object) {
 
 void Engine::RegisterComponent(Component* component) {
     component->m_registered = true;
+    component->m_order = m_nextOrder++;
     m_live.push_back(component);
-    m_pendingStart.push_back(component);
+    AddToPhaseLists(component);
 }
 
 void Engine::Activate(Component& c) {
     if (c.m_destroyRequested) return;
+    m_startsDirty = true;
     GameObject& o = c.Object();
     if (!c.m_created) {
         c.m_created = true;
@@ -194,8 +240,14 @@ void Engine::Deactivate(Component& c) {
 }
 
 void Engine::NotifyActivation(GameObject& object, bool active) {
-    // Snapshot: callbacks may add components, which activate themselves.
-    std::vector<std::shared_ptr<Component>> components = object.m_components;
+    // Snapshot: callbacks may add components, which activate themselves. One
+    // reused list per nesting level, so toggling objects allocates nothing.
+    if (m_activationLists.size() <= m_activationDepth) {
+        m_activationLists.push_back(std::make_unique<std::vector<std::shared_ptr<Component>>>());
+    }
+    std::vector<std::shared_ptr<Component>>& components = *m_activationLists[m_activationDepth];
+    components.assign(object.m_components.begin(), object.m_components.end());
+    ++m_activationDepth;
     for (auto& c : components) {
         if (active) {
             if (!object.ActiveInHierarchy()) break;
@@ -204,9 +256,12 @@ void Engine::NotifyActivation(GameObject& object, bool active) {
             Deactivate(*c);
         }
     }
+    --m_activationDepth;
+    components.clear();
 }
 
 void Engine::NotifyEnabled(Component& component, bool enabled) {
+    m_startsDirty = true;
     if (!component.Object().ActiveInHierarchy()) return;
     if (enabled) {
         Activate(component);
@@ -252,7 +307,7 @@ void Engine::ProcessDestruction() {
         DestroyNow(std::move(roots), std::move(components));
     }
     if (m_liveDirty) {
-        std::erase(m_live, nullptr);
+        CompactLists();
         m_liveDirty = false;
     }
 }
@@ -273,7 +328,7 @@ void Engine::DestroySceneObjects() {
                std::none_of(m_templates.begin(), m_templates.end(), [o](const auto& p) { return p.get() == o; });
     });
     if (m_liveDirty) {
-        std::erase(m_live, nullptr);
+        CompactLists();
         m_liveDirty = false;
     }
 }
@@ -290,6 +345,9 @@ void Engine::DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> 
         if (c->m_created) c->OnDestroy();
         for (auto& m : m_modules) m->OnComponentDestroyed(*c);
         std::replace(m_live.begin(), m_live.end(), c, static_cast<Component*>(nullptr));
+        std::replace(m_physicsList.begin(), m_physicsList.end(), c, static_cast<Component*>(nullptr));
+        std::replace(m_updateList.begin(), m_updateList.end(), c, static_cast<Component*>(nullptr));
+        std::replace(m_lateList.begin(), m_lateList.end(), c, static_cast<Component*>(nullptr));
         std::erase(m_pendingStart, c);
         m_liveDirty = true;
         std::erase_if(c->Object().m_components, [c](const auto& p) { return p.get() == c; });
@@ -321,8 +379,10 @@ void Engine::DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> 
         for (auto& m : m_modules) m->OnObjectDestroyed(*o);
     }
     if (!dead.empty()) {
-        for (Component*& c : m_live) {
-            if (c && dead.count(c)) c = nullptr;
+        for (auto* list : {&m_live, &m_physicsList, &m_updateList, &m_lateList}) {
+            for (Component*& c : *list) {
+                if (c && dead.count(c)) c = nullptr;
+            }
         }
         std::erase_if(m_pendingStart, [&](Component* c) { return dead.count(c) > 0; });
         m_liveDirty = true;

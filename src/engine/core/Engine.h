@@ -17,6 +17,12 @@
 //   7. every OnLateUpdate
 //   8. modules render, then routines waiting for the end of the frame
 //   9. deferred destruction, then a pending scene load
+//
+// Each per-step phase walks its own list: the components whose type
+// implements it, in creation order, kept as components register and are
+// destroyed. Start callbacks are only looked for again when something that
+// can make a waiting component startable happened (a component registered,
+// enabled, or an object's activity changed).
 #include <memory>
 #include <ranges>
 #include <vector>
@@ -58,6 +64,12 @@ public:
         m_quitRequested = true;
         if (m_exitStatus == 0) m_exitStatus = exitStatus;
     }
+
+    // Whether anything is presented (drawn or heard). Without presentation
+    // (headless runs) visual-only components get no callbacks at all. Set it
+    // before the scene is built; changing it later re-sorts the lists.
+    void SetPresentation(bool presenting);
+    bool Presenting() const { return m_presenting; }
     bool QuitRequested() const { return m_quitRequested; }
     int ExitStatus() const { return m_exitStatus; }
 
@@ -101,6 +113,8 @@ public:
     void RequestDestroy(Component* component);
     void NotifyActivation(GameObject& root, bool active);
     void NotifyEnabled(Component& component, bool enabled);
+    // An object's activity in the hierarchy changed: waiting starts may run.
+    void NotifyHierarchyChanged() { m_startsDirty = true; }
 
 private:
     void RunPendingStarts();
@@ -112,6 +126,12 @@ private:
     void ReleaseObject(GameObject* object);
     void Activate(Component& c);
     void Deactivate(Component& c);
+    bool Runs(const Component& c) const;
+    void AddToPhaseLists(Component* c);
+    void RebuildPhaseLists();
+    void CompactLists();
+    template <class Call>
+    void RunPhase(std::vector<Component*>& list, Call call);
 
     struct DelayedDestroy {
         Ref<GameObject> object;
@@ -125,7 +145,14 @@ private:
     std::vector<std::shared_ptr<GameObject>> m_objects;
     std::vector<std::shared_ptr<GameObject>> m_templates;
     std::vector<Component*> m_live;  // creation order; null where destroyed
+    std::vector<Component*> m_physicsList;  // phase lists: creation order; null where destroyed
+    std::vector<Component*> m_updateList;
+    std::vector<Component*> m_lateList;
     std::vector<Component*> m_pendingStart;
+    std::vector<Component*> m_startScratch;
+    std::vector<Component*> m_waitingScratch;
+    std::vector<std::unique_ptr<std::vector<std::shared_ptr<Component>>>> m_activationLists;
+    std::size_t m_activationDepth = 0;
     std::vector<GameObject*> m_destroyQueue;
     std::vector<Component*> m_componentDestroyQueue;
     std::vector<DelayedDestroy> m_delayed;
@@ -133,6 +160,8 @@ private:
     bool m_quitRequested = false;
     int m_exitStatus = 0;
     bool m_liveDirty = false;
+    bool m_startsDirty = false;
+    bool m_presenting = true;
     Engine* m_previous = nullptr;
 };
 

@@ -167,10 +167,22 @@ void GameObject::SetSurvivesSceneLoad(bool survives) {
 }
 
 void GameObject::UpdateActiveInHierarchy(bool parentActive) {
-    std::vector<GameObject*> changed;
+    // Callbacks below may change activity again: each nesting level has its
+    // own list, reused from call to call.
+    static std::vector<std::unique_ptr<std::vector<GameObject*>>> lists;
+    static std::size_t depth = 0;
+    if (lists.size() <= depth) lists.push_back(std::make_unique<std::vector<GameObject*>>());
+    std::vector<GameObject*>& changed = *lists[depth];
+    changed.clear();
+    ++depth;
+    struct Leave {
+        std::size_t& d;
+        ~Leave() { --d; }
+    } leave{depth};
     CollectActivationChanges(changed, parentActive);
     if (m_isTemplate) return;
     Engine& engine = Engine::Current();
+    if (!changed.empty()) engine.NotifyHierarchyChanged();
     for (GameObject* o : changed) {
         if (!o->m_destroyRequested || !o->m_activeInHierarchy) engine.NotifyActivation(*o, o->m_activeInHierarchy);
     }

@@ -136,6 +136,7 @@ T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
     auto component = std::make_shared<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    static_cast<Component*>(raw)->m_phases = Component::PhasesOf<T>();
     AttachComponent(std::move(component));
     return raw;
 }

@@ -6,7 +6,6 @@
 
 namespace engine::math {
 
-float Clamp(float value, float min, float max) { return value < min ? min : (value > max ? max : value); }
 int Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
 float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
@@ -122,6 +121,14 @@ Vec3 ToEuler(const Quat& rotation) {
         return d >= 359.9999f ? 0.0f : d;
     };
     return Vec3(wrap(pitch), wrap(yaw), wrap(roll));
+}
+
+float Yaw(const Quat& rotation) {
+    // ToEuler's yaw reads two entries of the rotation matrix only.
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+    const float yaw = std::atan2(m[2][0], m[2][2]);
+    const float d = Repeat(yaw * RAD2DEG, 360.0f);
+    return d >= 359.9999f ? 0.0f : d;
 }
 
 Quat AngleAxis(float degrees, const Vec3& axis) { return glm::angleAxis(degrees * DEG2RAD, glm::normalize(axis)); }

@@ -23,7 +23,7 @@ constexpr float DEG2RAD = PI / 180.0f;
 constexpr float RAD2DEG = 180.0f / PI;
 constexpr float INFINITE = std::numeric_limits<float>::infinity();
 
-float Clamp(float value, float min, float max);
+inline float Clamp(float value, float min, float max) { return value < min ? min : (value > max ? max : value); }
 int Clamp(int value, int min, int max);
 float Clamp01(float value);
 // Interpolates with t clamped to [0, 1].
@@ -61,6 +61,8 @@ Quat FromEuler(const Vec3& degrees);
 Quat FromEuler(float pitch, float yaw, float roll);
 // Euler angles of a rotation, each in [0, 360).
 Vec3 ToEuler(const Quat& rotation);
+// Its y angle alone, in [0, 360): the same value as ToEuler(rotation).y.
+float Yaw(const Quat& rotation);
 Quat AngleAxis(float degrees, const Vec3& axis);
 // Rotation whose forward (+z) is `forward` and whose up is as close to `up` as possible.
 Quat LookRotation(const Vec3& forward, const Vec3& up = Vec3(0, 1, 0));

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/physics/ContactTracker.h"
@@ -99,6 +100,20 @@ struct BodyRec {
     Vec3 preLinear{0.0f};
     Vec3 preAngular{0.0f};
     Vec3 preCom{0.0f};
+    // The library's transform of the centre of mass as a pose, kept for as
+    // long as the transform stays bit for bit the same (it is asked for many
+    // times a step, and turning a matrix into a quaternion is not free).
+    mutable btTransform poseOf = btTransform(btMatrix3x3(0, 0, 0, 0, 0, 0, 0, 0, 0), btVector3(0, 0, 0));
+    mutable Pose comPose;
+
+    const Pose& ComPose() const {
+        const btTransform& t = rigid->getWorldTransform();
+        if (std::memcmp(&t, &poseOf, sizeof(btTransform)) != 0) {
+            poseOf = t;
+            comPose = ToPose(t);
+        }
+        return comPose;
+    }
 
     bool Moving() const { return type != BodyType::Static; }
 };
@@ -246,7 +261,7 @@ struct PhysicsWorld::Impl {
 
     Pose OriginPose(const BodyRec& b) const {
         if (!b.rigid) return b.pose;
-        const Pose com = ToPose(b.rigid->getWorldTransform());
+        const Pose& com = b.ComPose();
         return {com.position - com.rotation * b.com, com.rotation};
     }
 
@@ -445,12 +460,14 @@ struct PhysicsWorld::Impl {
         r.setGravity(btVector3(0, GRAVITY, 0));
     }
 
-    // Standalone colliders: where they stand in the world.
-    void PlaceStandalone(const BodyRec& b, ColliderRec& c) {
+    // Standalone colliders: where they stand in the world. `updateBounds`
+    // false leaves the bounding box to the world step, which refreshes it for
+    // every awake object anyway.
+    void PlaceStandalone(const BodyRec& b, ColliderRec& c, bool updateBounds = true) {
         if (!c.object) return;
         const Pose origin = OriginPose(b);
         c.object->setWorldTransform(c.kind == ShapeKind::Plane ? origin.ToBt() : origin.Then(c.local).ToBt());
-        if (c.object->getBroadphaseHandle()) world->updateSingleAabb(c.object.get());
+        if (updateBounds && c.object->getBroadphaseHandle()) world->updateSingleAabb(c.object.get());
         if (c.kind == ShapeKind::Plane) {
             const Vec3 n = glm::normalize(origin.rotation * c.planeNormal);
             const bool wasFlat = c.flat;
@@ -477,12 +494,14 @@ struct PhysicsWorld::Impl {
         c.object->forceActivationState(b.Moving() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     }
 
+    // Right before the world step: the triggers of moving bodies stay awake,
+    // so the step updates their bounds.
     void SyncAttachedTriggers() {
         for (BodyRec& b : bodies) {
             if (!b.alive || !b.rigid) continue;
             for (std::uint32_t s : b.colliders) {
                 ColliderRec& c = colliders[s];
-                if (c.object) PlaceStandalone(b, c);
+                if (c.object) PlaceStandalone(b, c, !c.object->isActive());
             }
         }
     }
@@ -553,21 +572,29 @@ struct PhysicsWorld::Impl {
             if (r.trigger || (!ignore.IsNull() && r.body == ignore.index)) return true;
             if (!(mask & LayerBit(impl.LayerOf(r)))) return true;
             if (r.isCompound) {
-                const BodyRec& b = impl.bodies[r.body];
-                const Pose com = ToPose(b.rigid->getWorldTransform());
-                for (std::uint32_t s : b.solids) {
-                    const ColliderRec& c = impl.colliders[s];
-                    TestBox(com.Then({c.local.position - b.com, c.local.rotation}), c, r.body, s);
-                }
+                TestCompound(r.body);
             } else {
-                const ColliderRec& c = impl.colliders[r.collider];
-                if (c.kind == ShapeKind::Plane) {
-                    if (!c.flat) TestPlane(ToPose(o.getWorldTransform()), c, r.body, r.collider);
-                } else {
-                    TestBox(ToPose(o.getWorldTransform()), c, r.body, r.collider);
-                }
+                TestStandalone(o, r.body, r.collider);
             }
             return true;
+        }
+
+        void TestCompound(std::uint32_t body) {
+            const BodyRec& b = impl.bodies[body];
+            const Pose& com = b.ComPose();
+            for (std::uint32_t s : b.solids) {
+                const ColliderRec& c = impl.colliders[s];
+                TestBox(com.Then({c.local.position - b.com, c.local.rotation}), c, body, s);
+            }
+        }
+
+        void TestStandalone(const btCollisionObject& o, std::uint32_t body, std::uint32_t collider) {
+            const ColliderRec& c = impl.colliders[collider];
+            if (c.kind == ShapeKind::Plane) {
+                if (!c.flat) TestPlane(ToPose(o.getWorldTransform()), c, body, collider);
+            } else {
+                TestBox(ToPose(o.getWorldTransform()), c, body, collider);
+            }
         }
 
         void Take(float t, const Vec3& normal, std::uint32_t body, std::uint32_t collider) {
@@ -650,12 +677,116 @@ struct PhysicsWorld::Impl {
         return found || ray.found;
     }
 
+    // Wheel rays: the flat grounds are met analytically; everything else a
+    // wheel could stand on is listed once per step with its bounding box
+    // (moving bodies sorted along z, static solids apart), so a car's wheels
+    // test exact shapes only where a box is near them, without a broadphase query.
+    struct Aabb {
+        Vec3 min{0.0f};
+        Vec3 max{0.0f};
+        bool Overlaps(const Aabb& o) const {
+            return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y && min.z <= o.max.z &&
+                   o.min.z <= max.z;
+        }
+    };
+    struct RayCandidate {
+        Aabb box;
+        std::uint32_t body = 0;
+        std::uint32_t collider = 0;  // standalone collider; unused for a compound
+        bool compound = false;
+        int layer = 0;
+    };
+    std::vector<RayCandidate> movingCandidates;  // sorted by box.min.z
+    std::vector<RayCandidate> staticCandidates;
+    std::vector<const RayCandidate*> nearCandidates;  // of the car being solved
+    float movingExtentZ = 0.0f;  // the longest moving box along z
+
+    static Aabb BoxBounds(const Pose& pose, const Vec3& size) {
+        const Vec3 half = glm::max(size, Vec3(MIN_BOX_SIZE)) * 0.5f;
+        const glm::mat3 r = glm::mat3_cast(pose.rotation);
+        const Vec3 extent = glm::abs(r[0]) * half.x + glm::abs(r[1]) * half.y + glm::abs(r[2]) * half.z;
+        return {pose.position - extent, pose.position + extent};
+    }
+
+    void ListRayCandidates() {
+        movingCandidates.clear();
+        staticCandidates.clear();
+        movingExtentZ = 0.0f;
+        for (std::uint32_t slot = 0; slot < bodies.size(); ++slot) {
+            const BodyRec& b = bodies[slot];
+            if (!b.alive || !b.Moving() || b.solids.empty()) continue;
+            const Pose& com = b.ComPose();
+            RayCandidate c{BoxBounds(com.Then({colliders[b.solids.front()].local.position - b.com,
+                                               colliders[b.solids.front()].local.rotation}),
+                                     colliders[b.solids.front()].size),
+                           slot, 0, true, b.layer};
+            for (std::size_t i = 1; i < b.solids.size(); ++i) {
+                const ColliderRec& s = colliders[b.solids[i]];
+                const Aabb more = BoxBounds(com.Then({s.local.position - b.com, s.local.rotation}), s.size);
+                c.box.min = glm::min(c.box.min, more.min);
+                c.box.max = glm::max(c.box.max, more.max);
+            }
+            movingExtentZ = std::max(movingExtentZ, c.box.max.z - c.box.min.z);
+            movingCandidates.push_back(c);
+        }
+        std::sort(movingCandidates.begin(), movingCandidates.end(),
+                  [](const RayCandidate& a, const RayCandidate& b) { return a.box.min.z < b.box.min.z; });
+        for (std::uint32_t i = 0; i < colliders.size(); ++i) {
+            const ColliderRec& c = colliders[i];
+            if (!c.alive || c.trigger || c.flat || !c.object || bodies[c.body].Moving()) continue;
+            Aabb box{Vec3(-INFINITY), Vec3(INFINITY)};  // a tilted plane reaches everywhere
+            if (c.kind == ShapeKind::Box) box = BoxBounds(ToPose(c.object->getWorldTransform()), c.size);
+            staticCandidates.push_back({box, c.body, i, false, c.layer});
+        }
+    }
+
+    // The candidates whose boxes meet `query`, on the mask's layers, but `self`.
+    void FindNearCandidates(const Aabb& query, LayerMask mask, std::uint32_t self) {
+        nearCandidates.clear();
+        const auto first = std::lower_bound(
+            movingCandidates.begin(), movingCandidates.end(), query.min.z - movingExtentZ,
+            [](const RayCandidate& c, float z) { return c.box.min.z < z; });
+        for (auto it = first; it != movingCandidates.end() && it->box.min.z <= query.max.z; ++it) {
+            if (it->body != self && (mask & LayerBit(it->layer)) && it->box.Overlaps(query)) nearCandidates.push_back(&*it);
+        }
+        for (const RayCandidate& c : staticCandidates) {
+            if (c.body != self && (mask & LayerBit(c.layer)) && c.box.Overlaps(query)) nearCandidates.push_back(&c);
+        }
+    }
+
+    // The closest hit of a wheel's ray: flat grounds, then the near candidates.
+    bool CastWheelRay(const Vec3& origin, const Vec3& dir, float maxDistance, LayerMask mask, RayHit& hit) {
+        bool found = false;
+        float best = maxDistance;
+        for (std::uint32_t s : flatGrounds) {
+            const ColliderRec& c = colliders[s];
+            if (!(mask & LayerBit(c.layer)) || dir.y > -1e-6f) continue;
+            const float t = (origin.y - c.flatHeight) / -dir.y;
+            if (t < 0.0f || t > best) continue;
+            best = t;
+            found = true;
+            hit = RayHit{origin + dir * t, Vec3(0, 1, 0), t, BodyHandle(c.body), ColliderHandle(s)};
+        }
+        if (nearCandidates.empty()) return found;
+        BroadphaseRay ray(*this, origin, dir, best, mask, BodyId{});
+        for (const RayCandidate* c : nearCandidates) {
+            if (c->compound) {
+                ray.TestCompound(c->body);
+            } else {
+                ray.TestStandalone(*colliders[c->collider].object, c->body, c->collider);
+            }
+        }
+        if (ray.found) hit = ray.hit;
+        return found || ray.found;
+    }
+
     void FindGround(const BodyRec& self, std::uint32_t selfSlot, WheelState& w) {
         const float length = w.settings.suspensionTravel + w.settings.radius;
         w.ground = WheelGround{};
         RayHit hit;
-        if (!CastRay(w.mountWorld, w.down, length, w.settings.groundMask, BodyHandle(selfSlot), hit)) return;
+        if (!CastWheelRay(w.mountWorld, w.down, length, w.settings.groundMask, hit)) return;
         (void)self;
+        (void)selfSlot;
         w.ground.hit = true;
         w.ground.point = hit.point;
         w.ground.normal = hit.normal;
@@ -665,6 +796,7 @@ struct PhysicsWorld::Impl {
         const BodyRec& g = bodies[hit.body.index];
         if (g.rigid) {
             w.ground.body = ReadSolverBody(g);
+            w.ground.moving = true;
             w.ground.dynamic = g.type == BodyType::Dynamic;
         }
     }
@@ -703,13 +835,21 @@ struct PhysicsWorld::Impl {
     void SolveWheelsOf(BodyRec& b, std::uint32_t slot, float dt) {
         const Pose origin = OriginPose(b);
         wheelScratch.clear();
+        Aabb reach{Vec3(INFINITY), Vec3(-INFINITY)};
+        LayerMask mask = 0;
+        const Vec3 down = -(origin.rotation * Vec3(0, 1, 0));
         for (std::uint32_t wi : b.wheels) {
             WheelState& w = wheels[wi].state;
             w.mountWorld = origin.Apply(w.settings.mount);
-            w.down = -(origin.rotation * Vec3(0, 1, 0));
-            FindGround(b, slot, w);
+            w.down = down;
+            const Vec3 end = w.mountWorld + w.down * (w.settings.suspensionTravel + w.settings.radius);
+            reach.min = glm::min(reach.min, glm::min(w.mountWorld, end));
+            reach.max = glm::max(reach.max, glm::max(w.mountWorld, end));
+            mask |= w.settings.groundMask;
             wheelScratch.push_back(&w);
         }
+        FindNearCandidates(reach, mask, slot);
+        for (WheelState* w : wheelScratch) FindGround(b, slot, *w);
         SolverBody body = ReadSolverBody(b);
         WheelModel::Solve(body, origin.rotation, wheelScratch, dt, Vec3(0, GRAVITY, 0));
         b.rigid->setLinearVelocity(ToBt(body.linearVelocity));
@@ -758,6 +898,7 @@ struct PhysicsWorld::Impl {
         RecountLayers();
         SyncAttachedTriggers();
         ApplyDrag(dt);
+        ListRayCandidates();
         SolveWheels(dt);
         RecordPreStepMotion();
         world->stepSimulation(dt, 0);

@@ -88,19 +88,22 @@ void WheelCollider::SetGroundMask(LayerMask mask) {
 void WheelCollider::SetMotorTorque(float torque) {
     if (!std::isfinite(torque)) return;
     m_motorTorque = torque;
-    PushInputs();
+    // The other inputs are in the world already (PushInputs at attach).
+    if (PhysicsWorld* w = World(); w && !m_live.id.IsNull()) w->SetMotorTorque(m_live.id, m_motorTorque);
 }
 
 void WheelCollider::SetBrakeTorque(float torque) {
     if (std::isnan(torque)) return;
     m_brakeTorque = std::max(torque, 0.0f);
-    PushInputs();
+    // The other inputs are in the world already (PushInputs at attach).
+    if (PhysicsWorld* w = World(); w && !m_live.id.IsNull()) w->SetBrakeTorque(m_live.id, m_brakeTorque);
 }
 
 void WheelCollider::SetSteerAngle(float degrees) {
     if (!std::isfinite(degrees)) return;
     m_steerAngle = degrees;
-    PushInputs();
+    // The other inputs are in the world already (PushInputs at attach).
+    if (PhysicsWorld* w = World(); w && !m_live.id.IsNull()) w->SetSteerAngle(m_live.id, m_steerAngle);
 }
 
 float WheelCollider::Rpm() const {

@@ -1,7 +1,9 @@
 #include "engine/physics/WheelModel.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -21,24 +23,19 @@ float MoveTowardsZero(float value, float amount) {
 
 }  // namespace
 
-Vec3 SolverBody::VelocityAt(const Vec3& point) const {
-    return linearVelocity + glm::cross(angularVelocity, point - centerOfMass);
-}
-
-float SolverBody::InverseMassAlong(const Vec3& point, const Vec3& dir) const {
-    const Vec3 rn = glm::cross(point - centerOfMass, dir);
-    return inverseMass + glm::dot(rn, inverseInertia * rn);
-}
-
-void SolverBody::ApplyImpulse(const Vec3& impulse, const Vec3& point) {
-    linearVelocity += impulse * inverseMass;
-    angularVelocity += inverseInertia * glm::cross(point - centerOfMass, impulse);
-}
-
 Vec3 WheelModel::Heading(const Quat& bodyRotation, float steerDegrees) {
     // Reduce first so that +370 and +10 give bit-identical headings.
     const float a = std::remainder(steerDegrees, 360.0f) * math::DEG2RAD;
     return bodyRotation * Vec3(std::sin(a), 0.0f, std::cos(a));
+}
+
+Vec3 WheelModel::Heading(const Quat& bodyRotation, WheelState& w) {
+    if (std::bit_cast<std::uint32_t>(w.headingSteer) != std::bit_cast<std::uint32_t>(w.steerAngle)) {
+        const float a = std::remainder(w.steerAngle, 360.0f) * math::DEG2RAD;
+        w.headingLocal = Vec3(std::sin(a), 0.0f, std::cos(a));
+        w.headingSteer = w.steerAngle;
+    }
+    return bodyRotation * w.headingLocal;
 }
 
 Quat WheelModel::WheelRotation(const Quat& bodyRotation, const WheelState& wheel) {
@@ -73,7 +70,8 @@ void WheelModel::Solve(SolverBody& body, const Quat& bodyRotation, std::span<Whe
 
 Vec3 WheelModel::RelativeVelocity(const SolverBody& body, const WheelState& w, const Vec3& point) {
     Vec3 v = body.VelocityAt(point);
-    if (w.ground.hit) v -= w.ground.body.VelocityAt(point);
+    // Static ground has no motion: subtracting its zero would change nothing.
+    if (w.ground.hit && w.ground.moving) v -= w.ground.body.VelocityAt(point);
     return v;
 }
 
@@ -106,7 +104,7 @@ void WheelModel::Prepare(const SolverBody& body, const Quat& bodyRotation, Wheel
     w.hit.collider = w.ground.colliderId;
 
     // The wheel's frame on the ground.
-    Vec3 f = Heading(bodyRotation, w.steerAngle);
+    Vec3 f = Heading(bodyRotation, w);
     f -= n * glm::dot(f, n);
     const float len = glm::length(f);
     if (len < 1e-4f) {  // the wheel meets the ground edge-on (car on its nose): no grip

@@ -57,6 +57,8 @@
 
 #include <glm/mat3x3.hpp>
 
+#include <limits>
+
 #include "engine/core/Math.h"
 #include "engine/physics/WheelSettings.h"
 
@@ -70,10 +72,16 @@ struct SolverBody {
     float inverseMass = 0.0f;
     glm::mat3 inverseInertia{0.0f};  // world frame
 
-    Vec3 VelocityAt(const Vec3& point) const;
+    Vec3 VelocityAt(const Vec3& point) const { return linearVelocity + glm::cross(angularVelocity, point - centerOfMass); }
     // 1 / effective mass for an impulse along `dir` at `point`.
-    float InverseMassAlong(const Vec3& point, const Vec3& dir) const;
-    void ApplyImpulse(const Vec3& impulse, const Vec3& point);
+    float InverseMassAlong(const Vec3& point, const Vec3& dir) const {
+        const Vec3 rn = glm::cross(point - centerOfMass, dir);
+        return inverseMass + glm::dot(rn, inverseInertia * rn);
+    }
+    void ApplyImpulse(const Vec3& impulse, const Vec3& point) {
+        linearVelocity += impulse * inverseMass;
+        angularVelocity += inverseInertia * glm::cross(point - centerOfMass, impulse);
+    }
 };
 
 // The ground found under a wheel this step.
@@ -83,6 +91,7 @@ struct WheelGround {
     Vec3 normal{0.0f, 1.0f, 0.0f};
     float distance = 0.0f;   // from the mount along the ray
     bool dynamic = false;    // `body` takes the reactions
+    bool moving = false;     // a moving body: `body` holds its motion
     SolverBody body;         // the ground's motion (zero for static ground)
     BodyId bodyId;
     ColliderId colliderId;
@@ -105,6 +114,11 @@ struct WheelState {
     float spin = 0.0f;       // rad/s, > 0 rolling forward
     float spinAngle = 0.0f;  // radians, for the visual wheel
     WheelHit hit;
+
+    // The heading in the body's frame for the steering angle it was made for
+    // (by its bits; NaN until first made).
+    float headingSteer = std::numeric_limits<float>::quiet_NaN();
+    Vec3 headingLocal{0.0f, 0.0f, 1.0f};
 
     // Solver scratch for one step.
     Vec3 applyPoint{0.0f};    // the wheel's centre: sideways forces
@@ -130,6 +144,8 @@ public:
     // The wheel's heading for a body rotation and a steering angle in degrees
     // (angles 360 apart give the same heading).
     static Vec3 Heading(const Quat& bodyRotation, float steerDegrees);
+    // The same for a wheel, reusing its last heading while the angle stays.
+    static Vec3 Heading(const Quat& bodyRotation, WheelState& wheel);
     // The steering and spin rotation of the visual wheel, in world space.
     static Quat WheelRotation(const Quat& bodyRotation, const WheelState& wheel);
     // The visual wheel's centre, in world space.

@@ -4,16 +4,23 @@
 #include "engine/render/RenderModule.h"
 
 #include <cmath>
+#include <vector>
 
 namespace engine {
 
+namespace {
+// Cameras between OnEnable and OnDisable, in the order they were enabled:
+// the main camera is found without searching the scene.
+std::vector<Camera*>& EnabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+}  // namespace
+
 Camera* Camera::Main() {
-    RenderModule* module = RenderModule::Find();
-    if (module) return module->MainCamera();
-    // Headless: search the scene.
+    if (RenderModule* module = RenderModule::Find()) return module->MainCamera();
     Camera* first = nullptr;
-    for (Camera* c : GameObject::FindObjectsOfType<Camera>()) {
-        if (!c->Enabled()) continue;
+    for (Camera* c : EnabledCameras()) {
         if (c->Object().CompareTag(MAIN_TAG)) return c;
         if (!first) first = c;
     }
@@ -50,10 +57,12 @@ Vec3 Camera::ViewportToWorldPoint(const Vec3& viewport) const {
 }
 
 void Camera::OnEnable() {
+    EnabledCameras().push_back(this);
     if (RenderModule* m = RenderModule::Find()) m->Register(this);
 }
 
 void Camera::OnDisable() {
+    std::erase(EnabledCameras(), this);
     if (RenderModule* m = RenderModule::Find()) m->Unregister(this);
 }
 

@@ -19,14 +19,31 @@
 
 namespace engine {
 
+namespace {
+// The last render module made, with its engine: Find is asked on every camera
+// and drawable change, so it avoids walking the engine's modules.
+RenderModule* g_module = nullptr;
+Engine* g_moduleEngine = nullptr;
+}  // namespace
+
 RenderModule::RenderModule(Window& window) : m_window(window), m_renderer(std::make_unique<Renderer>()) {
+    g_module = this;
+    g_moduleEngine = Engine::HasCurrent() ? &Engine::Current() : nullptr;
     RegisterExisting();
 }
 
-RenderModule::~RenderModule() = default;
+RenderModule::~RenderModule() {
+    if (g_module == this) {
+        g_module = nullptr;
+        g_moduleEngine = nullptr;
+    }
+}
 
 RenderModule* RenderModule::Find() {
-    return Engine::HasCurrent() ? Engine::Current().GetModule<RenderModule>() : nullptr;
+    if (!Engine::HasCurrent()) return nullptr;
+    Engine& engine = Engine::Current();
+    if (g_module && g_moduleEngine == &engine) return g_module;
+    return engine.GetModule<RenderModule>();
 }
 
 bool RenderModule::Init(std::string* error) { return m_renderer->Init(error); }
@@ -93,7 +110,14 @@ void RenderModule::DrawMeshes() {
     }
 }
 
+bool RenderModule::DrawsThisFrame() const {
+    if (!m_drawOnlyCaptures || !m_captures.empty()) return true;
+    return !m_screenshotPath.empty() && !m_screenshotResult && Time::TimeSinceStart() + 1e-4f >= m_screenshotTime;
+}
+
 void RenderModule::Render() {
+    m_drewThisFrame = DrawsThisFrame();
+    if (!m_drewThisFrame) return;
     const int width = m_window.Width(), height = m_window.Height();
     const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
     m_renderer->SetQualityLevel(RenderSettings::QualityLevel());
@@ -123,13 +147,20 @@ void RenderModule::Render() {
 }
 
 void RenderModule::EndOfFrame() {
+    if (!m_captures.empty()) {
+        const Image frame = m_window.ReadFrame();
+        for (const std::string& path : m_captures) {
+            if (WritePng(path, frame)) Log::Info(Str("screenshot at ", Time::TimeSinceStart(), " s: ", path));
+        }
+        m_captures.clear();
+    }
     if (!m_screenshotPath.empty() && !m_screenshotResult && Time::TimeSinceStart() + 1e-4f >= m_screenshotTime) {
         const Image frame = m_window.ReadFrame();
         m_screenshotResult = WritePng(m_screenshotPath, frame);
         if (*m_screenshotResult) Log::Info(Str("screenshot at ", Time::TimeSinceStart(), " s: ", m_screenshotPath));
         Engine::Current().RequestQuit();
     }
-    m_window.Swap();
+    if (m_drewThisFrame) m_window.Swap();
 }
 
 void RenderModule::OnComponentDestroyed(Component& component) {

@@ -399,7 +399,7 @@ const UIDrawList& UIModule::BuildDrawList() {
 
 void UIModule::Render() {
     RenderModule* render = RenderModule::Find();
-    if (!render) return;
+    if (!render || !render->DrawsThisFrame()) return;
     UpdateLayout();
     BuildDrawList();
     if (!m_renderer && !m_rendererFailed) {

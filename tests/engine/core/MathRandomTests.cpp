@@ -48,6 +48,8 @@ TEST(MathTest, EulerAnglesComposeYawPitchRollAndReadBackInZeroTo360) {
     } cases[] = {{{0, 0, 0}}, {{10, 20, 30}}, {{0, 350, 0}}, {{30, 200, 10}}, {{5, 90, 350}}};
     for (const auto& c : cases) {
         const Vec3 back = math::ToEuler(math::FromEuler(c.euler));
+        // The yaw alone is the very same number, bit for bit (the car logic relies on it).
+        EXPECT_EQ(math::Yaw(math::FromEuler(c.euler)), back.y);
         EXPECT_NEAR(back.x, c.euler.x, 1e-3f) << c.euler.x << "," << c.euler.y << "," << c.euler.z;
         EXPECT_NEAR(back.y, c.euler.y, 1e-3f);
         EXPECT_NEAR(back.z, c.euler.z, 1e-3f);

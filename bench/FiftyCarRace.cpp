@@ -1,0 +1,190 @@
+// A chase race of difficulty 5 (road, traffic spawner and traffic AI, the
+// police car, the player car on its autopilot, the race logic) kept at 50
+// vehicles alive: whenever fewer are alive, traffic cars are added ahead of
+// the player. Headless, one physics step per frame. Reports per vehicle-step:
+//   per_vehicle_step     time
+//   allocs_per_vstep     heap allocations, all frames
+//   steady_allocs_vstep  heap allocations in frames where no car was created
+//                        or destroyed (the steady state; should be 0)
+// With KESTROVA_ALLOC_TRACE=1 in the environment, the call stacks of the
+// allocations made in steady frames go to stderr (symbolize with addr2line).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <execinfo.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstddef>
+#include <cstdint>
+
+#include "app/GameScenes.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/InputModule.h"
+#include "engine/store/KeyValueStore.h"
+#include "progression/UserModel.h"
+#include "race/Game.h"
+#include "race/GameManager.h"
+#include "road/CarNpcSpawner.h"
+#include "vehicles/CarPlayer.h"
+
+namespace {
+std::atomic<std::uint64_t> g_allocations{0};
+
+// Allocation stacks of the frame being traced, kept without allocating.
+constexpr int TRACE_DEPTH = 8;
+constexpr int TRACE_SLOTS = 64;
+bool g_tracing = false;
+bool g_inTrace = false;
+int g_traced = 0;
+void* g_stacks[TRACE_SLOTS][TRACE_DEPTH];
+int g_depths[TRACE_SLOTS];
+
+void Note() {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (!g_tracing || g_inTrace || g_traced >= TRACE_SLOTS) return;
+    g_inTrace = true;
+    g_depths[g_traced] = backtrace(g_stacks[g_traced], TRACE_DEPTH);
+    ++g_traced;
+    g_inTrace = false;
+}
+}  // namespace
+
+// Every heap allocation of the process (ours, the standard library's, the
+// physics library's) goes through the C allocator: count them on the way.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* p, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+void __libc_free(void* p);
+
+void* malloc(std::size_t size) {
+    Note();
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) {
+    Note();
+    return __libc_calloc(count, size);
+}
+void* realloc(void* p, std::size_t size) {
+    Note();
+    return __libc_realloc(p, size);
+}
+void* memalign(std::size_t alignment, std::size_t size) {
+    Note();
+    return __libc_memalign(alignment, size);
+}
+void* aligned_alloc(std::size_t alignment, std::size_t size) { return memalign(alignment, size); }
+int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
+    *out = memalign(alignment, size);
+    return *out || !size ? 0 : ENOMEM;
+}
+void free(void* p) { __libc_free(p); }
+}
+
+using namespace engine;
+
+namespace {
+
+constexpr std::size_t VEHICLES = 50;
+constexpr int CHASE_LEVEL = 40;  // difficulty 5, with the police car
+constexpr float EXTRA_AHEAD = 120.0f;  // where added traffic appears, ahead of the player
+constexpr float EXTRA_SPACING = 18.0f;
+
+struct Race {
+    Engine engine;
+    Game* game = nullptr;
+    float nextExtraZ = 0.0f;
+
+    Race() {
+        Log::SetConsole(false);
+        engine.SetPresentation(false);
+        KeyValueStore::SetCurrent(KeyValueStore::OpenInMemory());
+        Random::Seed(5);
+        engine.AddModule<AudioModule>(true);
+        engine.AddModule<InputModule>();
+        GameScenes::RegisterAll();
+        UserModel::Instance().SetCurrentLevel(CHASE_LEVEL);
+        engine.Scenes().LoadNow(GameManager::Instance()->CurrentSceneName());
+        game = Game::Current();
+    }
+
+    void Drive() {
+        if (!game || !game->Player()) return;
+        game->Player()->IsAiDriving = true;
+        game->Player()->Undying = true;  // keep racing for the whole measurement
+    }
+
+    // Tops the race up to VEHICLES with traffic in both lanes ahead of the player.
+    void TopUp() {
+        if (!game || !game->Player() || !game->Spawner()) return;
+        const float playerZ = game->Player()->Position().z;
+        nextExtraZ = std::max(nextExtraZ, playerZ + EXTRA_AHEAD);
+        std::vector<Car*> added;
+        while (game->AllCars().size() + added.size() < VEHICLES) {
+            const DriveDirection dir = added.size() % 2 ? DriveDirection::Down : DriveDirection::Up;
+            if (Car* car = game->Spawner()->CreateCar(dir, nextExtraZ, EXTRA_SPACING)) added.push_back(car);
+            nextExtraZ += EXTRA_SPACING;
+            if (added.empty()) break;  // no templates
+        }
+        if (!added.empty()) game->AddCars(added);
+    }
+
+    void Frame() {
+        Drive();
+        TopUp();
+        engine.RunFrame(Time::FIXED_DELTA_TIME);
+    }
+};
+
+void BM_FiftyCarRace(benchmark::State& state) {
+    Race race;
+    for (int i = 0; i < 150; ++i) race.Frame();  // settle, start the chase
+    double vehicleSteps = 0.0;
+    double steadyVehicleSteps = 0.0;
+    std::uint64_t allocations = 0;
+    std::uint64_t steadyAllocations = 0;
+    const bool trace = std::getenv("KESTROVA_ALLOC_TRACE") != nullptr;
+    if (trace) {
+        void* warm[2];
+        backtrace(warm, 2);  // loads the unwinder before any frame is traced
+    }
+    for (auto _ : state) {
+        const std::size_t objectsBefore = race.engine.ObjectCount();
+        const std::size_t carsBefore = race.game ? race.game->AllCars().size() : 0;
+        const std::uint64_t before = g_allocations.load(std::memory_order_relaxed);
+        g_traced = 0;
+        g_tracing = trace;
+        race.Frame();
+        g_tracing = false;
+        const std::uint64_t made = g_allocations.load(std::memory_order_relaxed) - before;
+        const std::size_t cars = race.game ? race.game->AllCars().size() : 0;
+        vehicleSteps += static_cast<double>(cars);
+        allocations += made;
+        if (race.engine.ObjectCount() == objectsBefore && cars == carsBefore) {
+            steadyVehicleSteps += static_cast<double>(cars);
+            steadyAllocations += made;
+            for (int i = 0; i < g_traced; ++i) {
+                std::fprintf(stderr, "steady allocation:\n");
+                backtrace_symbols_fd(g_stacks[i], g_depths[i], 2);
+            }
+        }
+    }
+    state.counters["vehicles"] = race.game ? static_cast<double>(race.game->AllCars().size()) : 0.0;
+    state.counters["per_vehicle_step"] =
+        benchmark::Counter(vehicleSteps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_vstep"] = vehicleSteps > 0 ? static_cast<double>(allocations) / vehicleSteps : 0.0;
+    state.counters["steady_allocs_vstep"] =
+        steadyVehicleSteps > 0 ? static_cast<double>(steadyAllocations) / steadyVehicleSteps : 0.0;
+    state.counters["steady_share"] = vehicleSteps > 0 ? steadyVehicleSteps / vehicleSteps : 0.0;
+}
+
+}  // namespace
+
+BENCHMARK(BM_FiftyCarRace)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK_MAIN();
