@@ -26,6 +26,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/input/InputModule.h"
@@ -147,6 +148,7 @@ bool Application::StartScene(const LaunchOptions& options) {
 int Application::RunHeadless(const LaunchOptions& options) {
     Engine engine;
     engine.SetPresentation(false);  // nothing is drawn: visual-only components rest
+    AudioClip::SetDecodeSamples(false);  // nothing is heard: clips need their length only
     engine.AddModule<AudioModule>(true);
     auto scripted = std::make_unique<ScriptedInput>(m_script ? m_script->Pointer() : std::vector<InputCommand>{});
     engine.AddModule<InputModule>(std::move(scripted));
@@ -185,7 +187,11 @@ int Application::RunWindowed(const LaunchOptions& options) {
         std::cerr << "kestrova: " << error << '\n';
         return 1;
     }
-    if (screenshot) render->RequestScreenshot(options.screenshot, options.screenshotAt.value_or(0.0f));
+    if (screenshot) {
+        render->RequestScreenshot(options.screenshot, options.screenshotAt.value_or(0.0f));
+        render->SetDrawOnlyScreenshots(true);  // the frames on the way are simulated, not drawn
+        AudioClip::SetDecodeSamples(false);    // and nothing is heard
+    }
     if (!StartScene(options)) return 2;
 
     using Clock = std::chrono::steady_clock;

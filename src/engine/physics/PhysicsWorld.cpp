@@ -460,14 +460,12 @@ struct PhysicsWorld::Impl {
         r.setGravity(btVector3(0, GRAVITY, 0));
     }
 
-    // Standalone colliders: where they stand in the world. `updateBounds`
-    // false leaves the bounding box to the world step, which refreshes it for
-    // every awake object anyway.
-    void PlaceStandalone(const BodyRec& b, ColliderRec& c, bool updateBounds = true) {
+    // Standalone colliders: where they stand in the world.
+    void PlaceStandalone(const BodyRec& b, ColliderRec& c) {
         if (!c.object) return;
         const Pose origin = OriginPose(b);
         c.object->setWorldTransform(c.kind == ShapeKind::Plane ? origin.ToBt() : origin.Then(c.local).ToBt());
-        if (updateBounds && c.object->getBroadphaseHandle()) world->updateSingleAabb(c.object.get());
+        if (c.object->getBroadphaseHandle()) world->updateSingleAabb(c.object.get());
         if (c.kind == ShapeKind::Plane) {
             const Vec3 n = glm::normalize(origin.rotation * c.planeNormal);
             const bool wasFlat = c.flat;
@@ -494,14 +492,15 @@ struct PhysicsWorld::Impl {
         c.object->forceActivationState(b.Moving() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     }
 
-    // Right before the world step: the triggers of moving bodies stay awake,
-    // so the step updates their bounds.
+    // Right before the world step. The bounds are updated here although the
+    // step updates them again: leaving them to the step changes the order in
+    // which the broadphase finds pairs, and with it the solver's results.
     void SyncAttachedTriggers() {
         for (BodyRec& b : bodies) {
             if (!b.alive || !b.rigid) continue;
             for (std::uint32_t s : b.colliders) {
                 ColliderRec& c = colliders[s];
-                if (c.object) PlaceStandalone(b, c, !c.object->isActive());
+                if (c.object) PlaceStandalone(b, c);
             }
         }
     }

@@ -110,6 +110,11 @@ void RenderModule::DrawMeshes() {
     }
 }
 
+bool RenderModule::DrawsThisFrame() const {
+    if (!m_drawOnlyScreenshots) return true;
+    return !m_screenshotPath.empty() && !m_screenshotResult && Time::TimeSinceStart() + 1e-4f >= m_screenshotTime;
+}
+
 void RenderModule::Render() {
     const int width = m_window.Width(), height = m_window.Height();
     const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
@@ -117,9 +122,10 @@ void RenderModule::Render() {
     Camera* camera = MainCamera();
     CameraView view;
     if (camera) {
-        camera->SetAspect(aspect);
+        camera->SetAspect(aspect);  // also when not drawing: projections read it
         view = camera->View();
     }
+    if (!DrawsThisFrame()) return;
     m_renderer->BeginFrame(view, SceneEnvironment(), width, height);
     DrawMeshes();
     for (const Light* l : m_lights) m_renderer->AddLight(l->Describe());
@@ -140,6 +146,7 @@ void RenderModule::Render() {
 }
 
 void RenderModule::EndOfFrame() {
+    if (!DrawsThisFrame()) return;
     if (!m_screenshotPath.empty() && !m_screenshotResult && Time::TimeSinceStart() + 1e-4f >= m_screenshotTime) {
         const Image frame = m_window.ReadFrame();
         m_screenshotResult = WritePng(m_screenshotPath, frame);

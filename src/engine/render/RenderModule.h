@@ -44,6 +44,11 @@ public:
     void RequestScreenshot(const std::string& path, float time);
     // Set once a requested screenshot was taken: whether the file was written.
     std::optional<bool> ScreenshotResult() const { return m_screenshotResult; }
+    // Screenshot runs: frames are drawn (3D and interface) only when a
+    // requested screenshot is due; the others are simulated alone, so a shot
+    // late in a race costs the simulation, not the drawing, of the way there.
+    void SetDrawOnlyScreenshots(bool only) { m_drawOnlyScreenshots = only; }
+    bool DrawsThisFrame() const;
 
     Camera* MainCamera() const;
 
@@ -97,6 +102,7 @@ private:
     std::string m_screenshotPath;
     float m_screenshotTime = 0.0f;
     std::optional<bool> m_screenshotResult;
+    bool m_drawOnlyScreenshots = false;
 };
 
 }  // namespace engine

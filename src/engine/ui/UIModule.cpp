@@ -400,7 +400,8 @@ const UIDrawList& UIModule::BuildDrawList() {
 void UIModule::Render() {
     RenderModule* render = RenderModule::Find();
     if (!render) return;
-    UpdateLayout();
+    UpdateLayout();  // kept up to date for the pointer even when not drawn
+    if (!render->DrawsThisFrame()) return;
     BuildDrawList();
     if (!m_renderer && !m_rendererFailed) {
         m_renderer = std::make_unique<UIRenderer>();
