@@ -12,6 +12,7 @@
 #include "app/GameScenes.h"
 #include "app/PictureMaker.h"
 #include "app/RaceSession.h"
+#include "foundation/FpsOverlay.h"
 #include "app/Singletons.h"
 #include "ui/menus/SettingPanel.h"
 #include "engine/core/GameObject.h"
@@ -192,6 +193,7 @@ int Application::RunWindowed(const LaunchOptions& options) {
         render->SetDrawOnlyScreenshots(true);  // the frames on the way are simulated, not drawn
         AudioClip::SetDecodeSamples(false);    // and nothing is heard
     }
+    if (!screenshot || options.fps) FpsOverlay::Create(options.fps);
     if (!StartScene(options)) return 2;
 
     using Clock = std::chrono::steady_clock;

@@ -114,6 +114,7 @@ const std::map<std::string, Option>& Options() {
              return true;
          }}},
         {"--autopilot", {false, [](const std::string&, LaunchOptions& o) { return o.autopilot = true; }}},
+        {"--fps", {false, [](const std::string&, LaunchOptions& o) { return o.fps = true; }}},
         {"--script", {true, [](const std::string& v, LaunchOptions& o) {
              o.script = v;
              return !v.empty();
@@ -173,6 +174,7 @@ std::string CommandLine::Usage() {
            "                      level pictures from the models into DIR, then exit\n"
            "  --level N           store N as the current level (from 0), then race that level\n"
            "  --autopilot         the player car drives itself (a normal race otherwise)\n"
+           "  --fps               show frames per second and frame time (F3 toggles it)\n"
            "  --script FILE       drive the pointer from FILE: wait S, press, release, dump, revive, end\n"
            "  --ads MODE          advertisements: instant (default: they succeed at once,\n"
            "                      unseen), nosdk (the same), none (a network that never\n"

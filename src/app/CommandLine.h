@@ -27,6 +27,7 @@ struct LaunchOptions {
     std::string makePictures;  // folder for the car and level pictures
     std::optional<int> level;  // stored as the current level before the race
     bool autopilot = false;
+    bool fps = false;
     std::string script;
     ServiceOptions services;  // --ads, --login
 

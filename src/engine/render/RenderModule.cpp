@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/AutoQuality.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
@@ -29,6 +30,8 @@ Engine* g_moduleEngine = nullptr;
 RenderModule::RenderModule(Window& window) : m_window(window), m_renderer(std::make_unique<Renderer>()) {
     g_module = this;
     g_moduleEngine = Engine::HasCurrent() ? &Engine::Current() : nullptr;
+    AutoQuality::SetTargetFps(window.IsSoftwareRenderer() ? AutoQuality::SOFTWARE_TARGET_FPS
+                                                          : AutoQuality::DEFAULT_TARGET_FPS);
     RegisterExisting();
 }
 
@@ -126,6 +129,7 @@ void RenderModule::Render() {
         view = camera->View();
     }
     if (!DrawsThisFrame()) return;
+    if (!m_drawOnlyScreenshots) AutoQuality::FrameDrawn(Time::UnscaledDeltaTime());
     m_renderer->BeginFrame(view, SceneEnvironment(), width, height);
     DrawMeshes();
     for (const Light* l : m_lights) m_renderer->AddLight(l->Describe());
