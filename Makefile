@@ -3,12 +3,17 @@
 #   make test   install what is missing, build, run the whole test suite
 #   make build  build only (the executable is build/kestrova)
 #   make bench  build and run the benchmarks under bench/
+#   make fuzz   build the libFuzzer targets under fuzz/ with clang 16 and the
+#               address and undefined-behaviour sanitizers, run each 60 s
 #   make golden re-record the golden race events (tests/app/golden) after a deliberate change
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS    ?= 4
 
-.PHONY: play test build bench golden deps configure clean
+.PHONY: play test build bench golden fuzz deps configure clean
 
 deps:
 	@bash scripts/install-deps
@@ -38,5 +43,13 @@ bench: deps build
 golden: build
 	@KESTROVA_RECORD_GOLDEN=1 $(BUILD)/tests/test_app --gtest_filter='*GoldenEvents*'
 
+# Not part of `make test`: it installs clang 16 and builds a second tree.
+fuzz:
+	@bash scripts/install-fuzz-deps
+	@CC=clang-16 CXX=clang++-16 cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DKESTROVA_FUZZ=ON -DKESTROVA_TESTS=OFF -DKESTROVA_BENCH=OFF > /dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@bash scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)
+
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) $(FUZZ_BUILD)

@@ -2,8 +2,13 @@
 # -isystem through their imported targets.
 # -Wrestrict is off: g++ 12 reports false overlaps inside std::string's
 # operator+ at -O2 (a known compiler bug), which would fail ordinary code.
+# The fuzz build (clang) leaves warnings to the ordinary build: its flags differ.
 function(kestrova_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-restrict)
+  if(KESTROVA_FUZZ)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+  else()
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-restrict)
+  endif()
 endfunction()
 
 # kestrova_module(NAME DIR dir DEPS ...): a static library of every .cpp in

@@ -7,17 +7,21 @@
 #include <optional>
 #include <iostream>
 #include <random>
+#include <sstream>
+#include <tuple>
 
+#include "app/BotDriver.h"
 #include "app/ContentFiles.h"
 #include "app/GameScenes.h"
+#include "app/InputRecorder.h"
 #include "app/PictureMaker.h"
 #include "app/RaceSession.h"
+#include "app/ScriptRunner.h"
 #include "foundation/FpsOverlay.h"
 #include "app/Singletons.h"
 #include "ui/menus/SettingPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/input/ScriptedInput.h"
 #include "progression/UserModel.h"
 #include "race/GameManager.h"
 #include "progression/ContentCheck.h"
@@ -41,7 +45,8 @@ namespace {
 
 std::uint64_t ChooseSeed(const LaunchOptions& options) {
     if (options.seed) return *options.seed;
-    if (options.headless || !options.screenshot.empty()) return 1;  // runs that are checked, not played
+    // Runs that are checked, not played: headless, screenshots, scripts.
+    if (options.headless || !options.screenshot.empty() || !options.script.empty()) return 1;
     std::random_device device;
     return (static_cast<std::uint64_t>(device()) << 32) | device();
 }
@@ -70,6 +75,7 @@ int Application::Run(const LaunchOptions& options) {
     }
     if (!OpenProfile(options)) return 2;
     const std::uint64_t seed = ChooseSeed(options);
+    m_seed = seed;
     Random::Seed(seed);
     Log::Info(Str("random seed ", seed));
     GameScenes::RegisterAll();
@@ -102,7 +108,9 @@ bool Application::LoadScript(const LaunchOptions& options, std::string& error) {
         error = "cannot read the script " + options.script + (folder ? ": it is a folder" : "");
         return false;
     }
-    m_script = RaceScript::Parse(*text, &error);
+    RaceScript::Options parse;
+    parse.headless = options.headless;
+    m_script = RaceScript::Parse(*text, &error, parse);
     if (!m_script) error = options.script + ": " + error;
     return m_script.has_value();
 }
@@ -123,8 +131,35 @@ void Application::StartRaceSession(const LaunchOptions& options, bool startsInRa
     auto* session = object->AddComponent<RaceSession>();
     session->headless = options.headless;
     session->autopilot = options.autopilot;
-    session->script = m_script;
     session->startsInRace = startsInRace;
+    session->script = m_runner;
+}
+
+// The first lines of a recording: how to play it back.
+std::string Application::RecordingHeader(const LaunchOptions& options) const {
+    std::ostringstream h;
+    const int level = options.level.value_or(UserModel::Instance().CurrentLevel());
+    h << "# Recorded at seed " << m_seed << ", level " << level
+      << ". Replay it with the profile the run started from (or a fresh one):\n"
+      << "#   kestrova --headless --seed " << m_seed << " --level " << level << " --script " << options.record
+      << " --events events.jsonl\n";
+    return h.str();
+}
+
+// The run's input: the window's or none, played through the script if there
+// is one, and recorded last of all, so that the recording holds what the
+// game was given. None only when the recording cannot be written.
+std::unique_ptr<InputSource> Application::MakeInput(const LaunchOptions& options, std::unique_ptr<InputSource> device,
+                                                    std::string& error) {
+    std::unique_ptr<InputSource> input = std::move(device);
+    if (options.bot) input = std::make_unique<BotDriver>(std::move(input));  // under the script and the recorder
+    if (m_script) {
+        auto runner = std::make_unique<ScriptRunner>(*m_script, std::move(input));
+        m_runner = runner.get();
+        input = std::move(runner);
+    }
+    if (!options.record.empty()) input = InputRecorder::Open(options.record, RecordingHeader(options), std::move(input), !m_runner, &error);
+    return input;
 }
 
 bool Application::StartScene(const LaunchOptions& options) {
@@ -141,7 +176,7 @@ bool Application::StartScene(const LaunchOptions& options) {
     // Scripts run through the session whatever the first scene, so a script
     // can walk from the start screen into a race.
     const bool race = name.rfind(GameManager::TRACK_SCENE_PREFIX, 0) == 0;
-    if (race || m_script) StartRaceSession(options, race);
+    if (race || m_runner) StartRaceSession(options, race);
     Engine::Current().Scenes().LoadNow(name);
     return true;
 }
@@ -151,8 +186,13 @@ int Application::RunHeadless(const LaunchOptions& options) {
     engine.SetPresentation(false);  // nothing is drawn: visual-only components rest
     AudioClip::SetDecodeSamples(false);  // nothing is heard: clips need their length only
     engine.AddModule<AudioModule>(true);
-    auto scripted = std::make_unique<ScriptedInput>(m_script ? m_script->Pointer() : std::vector<InputCommand>{});
-    engine.AddModule<InputModule>(std::move(scripted));
+    std::string error;
+    std::unique_ptr<InputSource> input = MakeInput(options, nullptr, error);
+    if (!input && !options.record.empty()) {
+        std::cerr << "kestrova: " << error << '\n';
+        return 2;
+    }
+    engine.AddModule<InputModule>(std::move(input));
     if (!StartScene(options)) return 2;
     if (options.frames) {
         engine.RunFrames(*options.frames);
@@ -163,36 +203,38 @@ int Application::RunHeadless(const LaunchOptions& options) {
 }
 
 int Application::RunWindowed(const LaunchOptions& options) {
-    // A screenshot run may render offscreen (no display needed) and steps
-    // fixed frames, so the picture at a given game time is always the same.
+    // Checked runs (a screenshot, a script) may render offscreen (no display
+    // needed); they and recorded runs step fixed frames, so that the game
+    // time of each frame, and a replay of a recording, are always the same.
     const bool screenshot = !options.screenshot.empty();
+    const bool checked = screenshot || m_script.has_value();
+    const bool fixedFrames = checked || !options.record.empty();
     WindowOptions windowOptions;
-    windowOptions.allowOffscreen = screenshot;
+    windowOptions.allowOffscreen = checked;
     windowOptions.hidden = screenshot;
+    if (options.size) std::tie(windowOptions.width, windowOptions.height) = *options.size;
     std::string error;
     std::unique_ptr<Window> window = Window::Open(windowOptions, &error);
     if (!window) {
         std::cerr << "kestrova: " << error << '\n';
         return 1;
     }
-    Engine engine;
-    // A screenshot run with a script is driven by the script (its window is hidden).
-    if (screenshot && m_script) {
-        engine.AddModule<InputModule>(std::make_unique<ScriptedInput>(m_script->Pointer()));
-    } else {
-        engine.AddModule<InputModule>(std::make_unique<WindowInputSource>(*window));
+    std::unique_ptr<InputSource> input = MakeInput(options, std::make_unique<WindowInputSource>(*window), error);
+    if (!input) {
+        std::cerr << "kestrova: " << error << '\n';
+        return 2;
     }
-    engine.AddModule<AudioModule>(screenshot);
+    Engine engine;
+    engine.AddModule<InputModule>(std::move(input));
+    engine.AddModule<AudioModule>(checked);
     auto* render = engine.AddModule<RenderModule>(*window);
     if (!render->Init(&error)) {
         std::cerr << "kestrova: " << error << '\n';
         return 1;
     }
-    if (screenshot) {
-        render->RequestScreenshot(options.screenshot, options.screenshotAt.value_or(0.0f));
-        render->SetDrawOnlyScreenshots(true);  // the frames on the way are simulated, not drawn
-        AudioClip::SetDecodeSamples(false);    // and nothing is heard
-    }
+    if (screenshot) render->RequestScreenshot(options.screenshot, options.screenshotAt.value_or(0.0f));
+    render->SetDrawOnlyCaptures(windowOptions.hidden || window->IsOffscreen());
+    if (screenshot) AudioClip::SetDecodeSamples(false);  // nothing is heard
     if (!screenshot || options.fps) FpsOverlay::Create(options.fps);
     if (!StartScene(options)) return 2;
 
@@ -204,7 +246,7 @@ int Application::RunWindowed(const LaunchOptions& options) {
         const auto now = Clock::now();
         const float real = std::chrono::duration<float>(now - last).count();
         last = now;
-        engine.RunFrame(screenshot ? Engine::HEADLESS_FRAME_TIME : real);
+        engine.RunFrame(fixedFrames ? Engine::HEADLESS_FRAME_TIME : real);
     }
     if (screenshot && render->ScreenshotResult() != std::optional<bool>(true)) {
         std::cerr << "kestrova: no screenshot was written to " << options.screenshot << '\n';

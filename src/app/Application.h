@@ -3,11 +3,18 @@
 // the profile store and the engine, creates the singletons (Singletons, the
 // one place for that), starts the first scene and drives frames headless or
 // in the window until the run ends. Returns the exit status.
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
 #include "app/RaceScript.h"
+
+namespace engine {
+class InputSource;
+}
+class ScriptRunner;
 
 class Application {
 public:
@@ -29,6 +36,11 @@ private:
     bool LoadScript(const LaunchOptions& options, std::string& error);
     std::string FirstScene(const LaunchOptions& options) const;
     void StartRaceSession(const LaunchOptions& options, bool startsInRace);
+    std::unique_ptr<engine::InputSource> MakeInput(const LaunchOptions& options,
+                                                   std::unique_ptr<engine::InputSource> device, std::string& error);
+    std::string RecordingHeader(const LaunchOptions& options) const;
 
     std::optional<RaceScript> m_script;
+    ScriptRunner* m_runner = nullptr;  // owned by the engine's input module
+    std::uint64_t m_seed = 0;
 };

@@ -103,6 +103,14 @@ const std::map<std::string, Option>& Options() {
              return true;
          }}},
         {"--check-content", {false, [](const std::string&, LaunchOptions& o) { return o.checkContent = true; }}},
+        {"--size", {true, [](const std::string& v, LaunchOptions& o) {
+             const auto x = v.find('x');
+             int w = 0, h = 0;
+             if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h)) return false;
+             if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+             o.size = std::make_pair(w, h);
+             return true;
+         }}},
         {"--make-pictures", {true, [](const std::string& v, LaunchOptions& o) {
              o.makePictures = v;
              return !v.empty();
@@ -115,6 +123,7 @@ const std::map<std::string, Option>& Options() {
          }}},
         {"--autopilot", {false, [](const std::string&, LaunchOptions& o) { return o.autopilot = true; }}},
         {"--fps", {false, [](const std::string&, LaunchOptions& o) { return o.fps = true; }}},
+        {"--bot", {false, [](const std::string&, LaunchOptions& o) { return o.bot = true; }}},
         {"--script", {true, [](const std::string& v, LaunchOptions& o) {
              o.script = v;
              return !v.empty();
@@ -123,6 +132,10 @@ const std::map<std::string, Option>& Options() {
         {"--login", {true, [](const std::string& v, LaunchOptions& o) { return ServiceOptions::ParseLogin(v, o.services); }}},
         {"--events", {true, [](const std::string& v, LaunchOptions& o) {
              o.events = v;
+             return !v.empty();
+         }}},
+        {"--record", {true, [](const std::string& v, LaunchOptions& o) {
+             o.record = v;
              return !v.empty();
          }}},
     };
@@ -168,14 +181,22 @@ std::string CommandLine::Usage() {
            "  --scene NAME        start in scene NAME\n"
            "  --screenshot FILE   write a PNG of the frame at --at T (default 0) and exit (not --headless)\n"
            "  --at T              game time of the screenshot, in seconds\n"
+           "  --size WxH          window size in pixels (default 540x960), e.g. 1080x2340 for a tall phone\n"
            "  --events FILE       write one JSON line per game event to FILE\n"
-           "  --check-content     check the content tables, report every problem, exit 1 if any\n"
+           "  --check-content     check the content tables and files, report every problem, exit 1 if any\n"
            "  --make-pictures DIR render the garage's car pictures and the loading screen's\n"
            "                      level pictures from the models into DIR, then exit\n"
            "  --level N           store N as the current level (from 0), then race that level\n"
            "  --autopilot         the player car drives itself (a normal race otherwise)\n"
            "  --fps               show frames per second and frame time (F3 toggles it)\n"
-           "  --script FILE       drive the pointer from FILE: wait S, press, release, dump, revive, end\n"
+           "  --bot               a skilled test driver holds and releases the pointer\n"
+           "  --script FILE       play FILE: wait S, press, release, tap NAME, waitfor NAME [S],\n"
+           "                      read NAME, key NAME, focus lost|gained, profile, shot FILE,\n"
+           "                      swipe DX, type TEXT, dump, revive, end (a failing step exits\n"
+           "                      with status 3)\n"
+           "  --record FILE       write the run's input (the window's, or a script's) to FILE as a\n"
+           "                      script that replays it headless (the window then steps fixed\n"
+           "                      frames of 1/60 s)\n"
            "  --ads MODE          advertisements: instant (default: they succeed at once,\n"
            "                      unseen), nosdk (the same), none (a network that never\n"
            "                      fills), simulated[:fill=F,reward=R,length=S,fail=P] (a\n"

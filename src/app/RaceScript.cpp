@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -40,14 +41,18 @@ struct RaceScript::Reader {
     };
 
     RaceScript script;
-    double time = 0.0;
+    RaceScript::Options options;
+    double time = 0.0;   // since the start, or since the last waitfor
+    double total = 0.0;  // the script's whole length, for the limit
     int line = 0;
 
     static const std::vector<Command>& Commands() {
         static const std::vector<Command> commands = {
-            {"wait", true, &Reader::Wait},     {"press", false, &Reader::Press}, {"release", false, &Reader::Release},
-            {"dump", false, &Reader::Dump},    {"revive", false, &Reader::Revive}, {"end", false, &Reader::End},
-            {"swipe", true, &Reader::Swipe},   {"type", true, &Reader::Type},
+            {"wait", true, &Reader::Wait},       {"press", false, &Reader::Press},   {"release", false, &Reader::Release},
+            {"tap", true, &Reader::Tap},         {"waitfor", true, &Reader::WaitFor}, {"read", true, &Reader::Read},
+            {"key", true, &Reader::Key},         {"focus", true, &Reader::Focus},   {"profile", false, &Reader::Profile},
+            {"shot", true, &Reader::Shot},       {"dump", false, &Reader::Dump},    {"revive", false, &Reader::Revive},
+            {"swipe", true, &Reader::Swipe},     {"type", true, &Reader::Type},     {"end", false, &Reader::End},
         };
         return commands;
     }
@@ -88,18 +93,66 @@ struct RaceScript::Reader {
         if (seconds > MAX_WAIT_SECONDS) {
             return "wait " + Quoted(argument) + " is longer than " + Number(MAX_WAIT_SECONDS) + " seconds";
         }
-        if (time + seconds > MAX_LENGTH_SECONDS) {
+        if (total + seconds > MAX_LENGTH_SECONDS) {
             return "the script runs past " + Number(MAX_LENGTH_SECONDS) + " seconds of game time";
         }
         time += seconds;
+        total += seconds;
         return {};
     }
 
-    std::string Press(std::string_view) { return AddPointer(engine::InputCommand::Kind::Press); }
-    std::string Release(std::string_view) { return AddPointer(engine::InputCommand::Kind::Release); }
-    std::string Dump(std::string_view) { return AddAction(RaceAction::Kind::Dump); }
-    std::string Revive(std::string_view) { return AddAction(RaceAction::Kind::Revive); }
-    std::string End(std::string_view) { return AddAction(RaceAction::Kind::End); }
+    // Parses a number of seconds in [0, MAX_WAIT_SECONDS]; false if it is not one.
+    static bool Seconds(std::string_view text, double& seconds) {
+        const char* end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data(), end, seconds);
+        return !text.empty() && ec == std::errc() && ptr == end && std::isfinite(seconds) && seconds >= 0.0 &&
+               seconds <= MAX_WAIT_SECONDS;
+    }
+
+    std::string Tap(std::string_view argument) { return Named(ScriptStep::Kind::Tap, "tap", argument); }
+    std::string Read(std::string_view argument) { return Named(ScriptStep::Kind::Read, "read", argument); }
+
+    std::string WaitFor(std::string_view argument) {
+        const auto space = argument.find_first_of(" \t");
+        const std::string_view name = argument.substr(0, space);
+        const std::string_view rest = space == std::string_view::npos ? std::string_view() : Trim(argument.substr(space));
+        double seconds = ScriptStep::DEFAULT_WAITFOR_SECONDS;
+        if (!rest.empty() && !Seconds(rest, seconds)) {
+            return "waitfor needs a number of seconds up to " + Number(MAX_WAIT_SECONDS) + " after the name, got " +
+                   Quoted(rest);
+        }
+        if (std::string problem = Named(ScriptStep::Kind::WaitFor, "waitfor", name); !problem.empty()) return problem;
+        script.m_steps.back().timeout = static_cast<float>(seconds);
+        time = 0.0;  // what follows counts from the moment it came true
+        return {};
+    }
+
+    std::string Key(std::string_view argument) {
+        static const struct {
+            std::string_view name;
+            engine::Key key;
+        } keys[] = {{"Escape", engine::Key::Escape}, {"Back", engine::Key::Escape}, {"Space", engine::Key::Space}};
+        for (const auto& k : keys) {
+            if (argument == k.name) {
+                Add(ScriptStep::Kind::Key).key = k.key;
+                return {};
+            }
+        }
+        return "key needs Escape, Back or Space, got " + Quoted(argument);
+    }
+
+    std::string Focus(std::string_view argument) {
+        if (argument != "lost" && argument != "gained") return "focus needs lost or gained, got " + Quoted(argument);
+        Add(ScriptStep::Kind::Focus).gained = argument == "gained";
+        return {};
+    }
+
+    std::string Shot(std::string_view argument) {
+        if (options.headless) return "shot needs a window: a headless run draws nothing";
+        return Named(ScriptStep::Kind::Shot, "shot", argument);
+    }
+
+    std::string Profile(std::string_view) { return AddStep(ScriptStep::Kind::Profile); }
 
     std::string Swipe(std::string_view argument) {
         double dx = 0.0;
@@ -108,8 +161,7 @@ struct RaceScript::Reader {
         if (argument.empty() || ec != std::errc() || ptr != end || !std::isfinite(dx) || std::abs(dx) > MAX_SWIPE) {
             return "swipe needs a distance in design pixels up to " + Number(MAX_SWIPE) + ", got " + Quoted(argument);
         }
-        AddAction(RaceAction::Kind::Swipe);
-        script.m_actions.back().number = static_cast<float>(dx);
+        Add(ScriptStep::Kind::Swipe).number = static_cast<float>(dx);
         return {};
     }
 
@@ -120,21 +172,36 @@ struct RaceScript::Reader {
             if (text.size() < 2 || text.back() != '"') return "type: the text has no closing quote";
             text = text.substr(1, text.size() - 2);
         }
-        AddAction(RaceAction::Kind::Type);
-        script.m_actions.back().text = std::string(text);
+        Add(ScriptStep::Kind::Type).name = std::string(text);
         return {};
     }
 
-    std::string AddPointer(engine::InputCommand::Kind kind) {
-        engine::InputCommand c;
-        c.time = static_cast<float>(time);
-        c.kind = kind;
-        script.m_pointer.push_back(c);
+    std::string Named(ScriptStep::Kind kind, std::string_view command, std::string_view name) {
+        if (name.empty()) return std::string(command) + " needs a name";
+        if (name.find_first_of(" \t") != std::string_view::npos) {
+            return std::string(command) + " takes one name, got " + Quoted(name);
+        }
+        Add(kind).name = std::string(name);
         return {};
     }
 
-    std::string AddAction(RaceAction::Kind kind) {
-        script.m_actions.push_back({static_cast<float>(time), kind, line, 0.0f, {}});
+    std::string Press(std::string_view) { return AddStep(ScriptStep::Kind::Press); }
+    std::string Release(std::string_view) { return AddStep(ScriptStep::Kind::Release); }
+    std::string Dump(std::string_view) { return AddStep(ScriptStep::Kind::Dump); }
+    std::string Revive(std::string_view) { return AddStep(ScriptStep::Kind::Revive); }
+    std::string End(std::string_view) { return AddStep(ScriptStep::Kind::End); }
+
+    ScriptStep& Add(ScriptStep::Kind kind) {
+        ScriptStep step;
+        step.kind = kind;
+        step.time = static_cast<float>(time);
+        step.line = line;
+        script.m_steps.push_back(std::move(step));
+        return script.m_steps.back();
+    }
+
+    std::string AddStep(ScriptStep::Kind kind) {
+        Add(kind);
         return {};
     }
 
@@ -146,8 +213,13 @@ struct RaceScript::Reader {
 };
 
 std::optional<RaceScript> RaceScript::Parse(std::string_view text, std::string* error) {
+    return Parse(text, error, Options{});
+}
+
+std::optional<RaceScript> RaceScript::Parse(std::string_view text, std::string* error, const Options& options) {
     if (text.substr(0, BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK) text.remove_prefix(BYTE_ORDER_MARK.size());
     Reader reader;
+    reader.options = options;
     while (!text.empty()) {
         const auto newline = text.find('\n');
         const std::string_view line = text.substr(0, newline);
@@ -164,16 +236,14 @@ std::optional<RaceScript> RaceScript::Parse(std::string_view text, std::string* 
 
 std::string RaceScript::Excerpt(std::string_view text) {
     std::string out;
-    for (std::size_t i = 0; i < text.size() && i < MAX_EXCERPT; ++i) {
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x20 && byte < 0x7F && byte != '\\' && byte != '"') {
-            out += static_cast<char>(byte);
-        } else {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-            out += escaped;
-        }
+        char piece[8] = {static_cast<char>(byte), '\0'};
+        if (byte < 0x20 || byte >= 0x7F || byte == '\\' || byte == '"') std::snprintf(piece, sizeof piece, "\\x%02X", byte);
+        if (out.size() + std::strlen(piece) > MAX_EXCERPT) break;
+        out += piece;
     }
-    if (text.size() > MAX_EXCERPT) out += "...";
+    if (i < text.size()) out += "...";
     return out;
 }

@@ -63,7 +63,10 @@ float CarInfo::CenterOfMassY() const {
 }
 
 // The first three levels cost `firstPrice`; from level 3 on each costs 50 more.
-int CarInfo::Price(int level, int firstPrice, int base) { return level < 3 ? firstPrice : base + 50 * level; }
+// Levels past MAX_LEVEL (never reached by the rules) are priced as MAX_LEVEL, so no level overflows the sum.
+int CarInfo::Price(int level, int firstPrice, int base) {
+    return level < 3 ? firstPrice : base + 50 * std::min(level, MAX_LEVEL);
+}
 
 int CarInfo::UpgradeSpeedCost() const { return Price(m_speedLevel, 400, 300); }
 int CarInfo::UpgradeHandlingCost() const { return Price(m_handlingLevel, 500, 400); }

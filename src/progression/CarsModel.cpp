@@ -1,6 +1,7 @@
 #include "progression/CarsModel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -16,6 +17,7 @@ CarsModel::CarsModel() {
     LoadData();
     const std::vector<CarTplData>& rows = TemplateManager::Instance().carTpls.dataArray;
     CompleteDocument(rows.size());
+    RepairDocument(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         auto info = std::make_unique<CarInfo>(rows[i]);
         info->CopyFromDB(m_db.cars[i]);
@@ -35,7 +37,8 @@ CarsModel::CarsModel() {
 void CarsModel::LoadData() {
     const std::size_t rowCount = TemplateManager::Instance().carTpls.dataArray.size();
     DBCars loaded;
-    if (SavedDocument::Read(KEY, loaded) == SavedDocument::State::Loaded) {
+    const SavedDocument::State state = SavedDocument::Read(KEY, loaded);
+    if (state == SavedDocument::State::Loaded || state == SavedDocument::State::Repaired) {
         m_db = std::move(loaded);
     } else {
         m_db = FreshDocument(rowCount);
@@ -64,6 +67,33 @@ void CarsModel::CompleteDocument(std::size_t carCount) {
             engine::Log::Warning(engine::Str("garage: saved car position ", m_db.DefaultCarIdx,
                                              " is outside the car list; using the first car"));
         }
+        m_db.DefaultCarIdx = 0;
+    }
+}
+
+// Brings a saved garage back within the rules, so that every race has a
+// player car and no price or stat runs wild: levels 0 to MAX_LEVEL, the
+// first car always unlocked (a fresh garage's own car), and a selection of a
+// locked car moved to the first car. Each repair is logged.
+void CarsModel::RepairDocument(std::size_t carCount) {
+    for (std::size_t i = 0; i < carCount; ++i) {
+        DBCarInfo& car = m_db.cars[i];
+        for (auto [name, level] : {std::pair{"SpeedLevel", &car.SpeedLevel}, std::pair{"HandlingLevel", &car.HandlingLevel},
+                                   std::pair{"ArmorLevel", &car.ArmorLevel}}) {
+            const int limited = std::clamp(*level, 0, CarInfo::MAX_LEVEL);
+            if (limited == *level) continue;
+            engine::Log::Warning(engine::Str("garage: car ", i, " ", name, " ", *level, " is outside 0 to ",
+                                             CarInfo::MAX_LEVEL, "; ", limited, " is used"));
+            *level = limited;
+        }
+    }
+    if (carCount == 0) return;
+    if (m_db.cars[0].Locked) {
+        engine::Log::Warning("garage: the first car was saved locked; it is unlocked, as in every garage");
+        m_db.cars[0].Locked = false;
+    }
+    if (m_db.cars[static_cast<std::size_t>(m_db.DefaultCarIdx)].Locked) {
+        engine::Log::Warning(engine::Str("garage: the selected car ", m_db.DefaultCarIdx, " is locked; the first car is selected"));
         m_db.DefaultCarIdx = 0;
     }
 }

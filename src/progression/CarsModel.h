@@ -54,6 +54,7 @@ public:
 private:
     static DBCars FreshDocument(std::size_t carCount);
     void CompleteDocument(std::size_t carCount);
+    void RepairDocument(std::size_t carCount);
     int PositionOf(const CarInfo* info) const;
     static float GameClock();
 

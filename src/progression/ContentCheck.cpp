@@ -75,6 +75,13 @@ std::vector<ContentProblem> ContentCheck::Check(const std::string& contentFolder
     return problems;
 }
 
+std::vector<ContentProblem> ContentCheck::CheckRead(const TemplateTables& tables, const std::string& contentFolder,
+                                                    const RaceSceneQuery& raceSceneExists) {
+    std::vector<ContentProblem> problems;
+    CheckTables(tables, contentFolder, raceSceneExists, problems);
+    return problems;
+}
+
 ContentCheck::RaceSceneQuery ContentCheck::RegisteredRaceScenes() {
     bool anyRaceScene = false;
     for (const std::string& name : engine::SceneManager::RegisteredNames()) {

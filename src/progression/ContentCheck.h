@@ -51,6 +51,11 @@ public:
     // Every fault of the tables under `contentFolder`.
     static std::vector<ContentProblem> Check(const std::string& contentFolder, const RaceSceneQuery& raceSceneExists);
 
+    // Every fault of tables already read (the model and template files are
+    // looked for under `contentFolder`).
+    static std::vector<ContentProblem> CheckRead(const TemplateTables& tables, const std::string& contentFolder,
+                                                 const RaceSceneQuery& raceSceneExists);
+
     // Asks the scene registry, if it knows of any "Track" scene; else empty.
     static RaceSceneQuery RegisteredRaceScenes();
 

@@ -1,6 +1,7 @@
 #include "progression/MissionInfo.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "progression/MissionTpye.h"
 #include "progression/TemplateManager.h"
@@ -23,6 +24,8 @@ void MissionInfo::CopyFromDB(const DBMission& info) {
 void MissionInfo::SaveToDB() { m_dbMission.progress = m_progress; }
 
 void MissionInfo::IncreaseProgress(int count) {
-    m_progress = std::min(m_progress + count, condition());
+    // Summed in 64 bits: a progress near the int range must not wrap.
+    const std::int64_t sum = static_cast<std::int64_t>(m_progress) + count;
+    m_progress = static_cast<int>(std::min<std::int64_t>(sum, condition()));
     m_dbMission.progress = m_progress;
 }

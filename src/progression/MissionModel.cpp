@@ -11,19 +11,48 @@
 
 MissionModel::MissionModel() {
     const SavedDocument::State state = ReadDocument();
+    OpenSavedMissions(state);
+    if (m_missions.empty()) {
+        // The rules always keep a mission open: an empty list is damage, and
+        // would leave the player without missions for good.
+        engine::Log::Warning("missions: the saved mission list is empty; the first missions are offered again");
+        m_db = FreshDocument();
+        OpenSavedMissions(SavedDocument::State::Absent);
+        Save();
+        return;
+    }
+    // Whatever was not used as saved is kept aside by now; write what is used.
+    if (state == SavedDocument::State::Corrupt || state == SavedDocument::State::Repaired) Save();
+}
+
+void MissionModel::OpenSavedMissions(SavedDocument::State state) {
+    std::string aside;  // where the saved text went, once a record is left out
     for (const DBMission& record : m_db.missions) {
         auto info = std::make_shared<MissionInfo>(record.configId);
         if (!info->HasConfig()) {
-            // A mission without its config could never be counted or shown properly.
+            // A mission without its config could never be counted or shown; it
+            // is left out of play, but the saved text keeps it (the tables may
+            // bring its config back).
+            if (aside.empty() && state == SavedDocument::State::Loaded) aside = StoredValue::KeepAside(KEY);
             engine::Log::Warning(engine::Str("missions: saved mission with config id ", record.configId,
-                                             " has no config row and is dropped"));
+                                             " has no config row and is left out",
+                                             aside.empty() ? "" : "; the saved text is kept under \"" + aside + "\""));
             continue;
         }
-        info->CopyFromDB(record);
+        DBMission kept = record;
+        kept.progress = ClampProgress(record, info->condition());
+        info->CopyFromDB(kept);
         m_missions.push_back(std::move(info));
     }
-    // The unreadable text is kept aside by now; replace it with the fresh document.
-    if (state == SavedDocument::State::Corrupt) Save();
+}
+
+int MissionModel::ClampProgress(const DBMission& record, int condition) {
+    const int limited = std::clamp(record.progress, 0, std::max(condition, 0));
+    if (limited != record.progress) {
+        engine::Log::Warning(engine::Str("missions: saved progress ", record.progress, " of mission ", record.configId,
+                                         " is outside 0 to ", condition, "; ", limited, " is used"));
+    }
+    return limited;
 }
 
 void MissionModel::LoadData() { ReadDocument(); }
@@ -31,7 +60,8 @@ void MissionModel::LoadData() { ReadDocument(); }
 SavedDocument::State MissionModel::ReadDocument() {
     DBMissionData loaded;
     const SavedDocument::State state = SavedDocument::Read(KEY, loaded);
-    m_db = state == SavedDocument::State::Loaded ? std::move(loaded) : FreshDocument();
+    const bool usable = state == SavedDocument::State::Loaded || state == SavedDocument::State::Repaired;
+    m_db = usable ? std::move(loaded) : FreshDocument();
     return state;
 }
 

@@ -53,6 +53,10 @@ public:
 
 private:
     SavedDocument::State ReadDocument();
+    // Opens a MissionInfo per saved record, leaving out those without a config row.
+    void OpenSavedMissions(SavedDocument::State state);
+    // A saved progress limited to 0 .. condition (logged when it was outside).
+    static int ClampProgress(const DBMission& record, int condition);
     static DBMissionData FreshDocument();
     static DBMission Record(int configId) { return DBMission{configId, 0}; }
     bool HasOpenAdMission() const;

@@ -2,18 +2,17 @@
 
 #include "engine/core/Log.h"
 
-std::string SavedDocument::CorruptKeyFor(std::string_view key, std::string_view text) {
-    const engine::KeyValueStore& store = engine::KeyValueStore::Current();
-    const std::string base = std::string(key) + ".corrupt";
-    for (int n = 1;; ++n) {
-        std::string candidate = n == 1 ? base : engine::Str(base, n);
-        if (!store.HasKey(candidate) || store.GetString(candidate) == text) return candidate;
-    }
+void SavedDocument::WarnRepaired(std::string_view key, const std::string& aside,
+                                 const std::vector<std::string>& replaced) {
+    std::string fields;
+    for (std::size_t i = 0; i < replaced.size() && i < MAX_NAMED_FIELDS; ++i) fields += (i ? "; " : "") + replaced[i];
+    if (replaced.size() > MAX_NAMED_FIELDS) fields += engine::Str("; and ", replaced.size() - MAX_NAMED_FIELDS, " more");
+    engine::Log::Warning(engine::Str("saved \"", key, "\" has ", replaced.size(),
+                                     " unreadable field(s), replaced by their defaults (", fields,
+                                     "); the rest is kept, and the saved text under \"", aside, "\""));
 }
 
-void SavedDocument::KeepCorruptText(std::string_view key, const std::string& text, const std::string& error) {
-    const std::string corruptKey = CorruptKeyFor(key, text);
-    engine::KeyValueStore::Current().SetString(corruptKey, text);
-    engine::Log::Warning(engine::Str("saved \"", key, "\" is unreadable (", error, "); its text is kept under \"",
-                                     corruptKey, "\" and a fresh document is used"));
+void SavedDocument::WarnCorrupt(std::string_view key, const std::string& aside, const std::string& error) {
+    engine::Log::Warning(engine::Str("saved \"", key, "\" is unreadable (", error, "); its text is kept under \"", aside,
+                                     "\" and a fresh document is used"));
 }

@@ -1,27 +1,45 @@
 #pragma once
 // A JSON document kept as a string in the key-value store (the garage, the
-// missions). Reading tells an absent or empty key from a readable document
-// and from text that does not read as the document: such text is copied,
-// unchanged, to the key with ".corrupt" appended before the caller starts
-// over, so that a damaged save is never lost.
+// missions). Reading tells an absent or empty key from a readable document,
+// from one read with repairs, and from a value that does not read as the
+// document at all. Whenever something of the saved value is not used as it
+// is, the value is first copied, unchanged, to the key with ".corrupt"
+// appended (StoredValue), so that no damaged save is ever lost:
+// - Repaired: values of the wrong type or out of range in some fields (a
+//   text for a level, 1.5 for an int) take their defaults; every other
+//   record and field is kept. One warning lists the fields replaced.
+// - Corrupt: malformed text, a document of another shape, or a value that
+//   is not a string; the caller starts over with a fresh document.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/store/Json.h"
 #include "engine/store/KeyValueStore.h"
+#include "progression/StoredValue.h"
 
 class SavedDocument {
 public:
-    enum class State { Absent, Loaded, Corrupt };
+    enum class State { Absent, Loaded, Repaired, Corrupt };
 
-    // Reads the document under `key` into `out`; `out` is untouched unless Loaded.
+    // At most this many replaced fields are named in the warning.
+    static constexpr std::size_t MAX_NAMED_FIELDS = 5;
+
+    // Reads the document under `key` into `out`; `out` is untouched unless
+    // Loaded or Repaired.
     template <class T>
     static State Read(std::string_view key, T& out) {
+        if (StoredValue::KeepAsideIfNotString(key)) return State::Corrupt;
         const std::string text = engine::KeyValueStore::Current().GetString(key);
         if (text.empty()) return State::Absent;
         const engine::JsonResult read = engine::Json::Read(text, out);
         if (read) return State::Loaded;
-        KeepCorruptText(key, text, read.error);
+        std::vector<std::string> replaced;
+        if (engine::Json::ReadRepairing(text, out, replaced)) {
+            WarnRepaired(key, StoredValue::KeepAside(key), replaced);
+            return State::Repaired;
+        }
+        WarnCorrupt(key, StoredValue::KeepAside(key), read.error);
         return State::Corrupt;
     }
 
@@ -30,10 +48,7 @@ public:
         engine::KeyValueStore::Current().SetString(key, engine::Json::Write(document));
     }
 
-    // The key the unreadable text of `key` goes to: `key`.corrupt, or
-    // `key`.corrupt2, 3 ... when earlier, different text is already kept there.
-    static std::string CorruptKeyFor(std::string_view key, std::string_view text);
-
 private:
-    static void KeepCorruptText(std::string_view key, const std::string& text, const std::string& error);
+    static void WarnRepaired(std::string_view key, const std::string& aside, const std::vector<std::string>& replaced);
+    static void WarnCorrupt(std::string_view key, const std::string& aside, const std::string& error);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/store/KeyValueStore.h"
 #include "progression/StoredBool.h"
+#include "progression/StoredValue.h"
 
 namespace {
 
@@ -24,9 +25,8 @@ SetModel::SetModel() {
     m_MusicMute = StoredBool::Get(KEY_MUSIC_MUTE, true);
     m_SoundMute = StoredBool::Get(KEY_SOUND_MUTE, true);
     m_vibrate = StoredBool::Get(KEY_VIBRATE, true);
-    const engine::KeyValueStore& store = engine::KeyValueStore::Current();
-    m_overtake = Parse(store.GetString(KEY_OVERTAKE_CONTROL), OVERTAKE_VALUES);
-    m_quality = Parse(store.GetString(KEY_GRAPHICS_QUALITY), QUALITY_VALUES);
+    m_overtake = Parse(StoredValue::GetString(KEY_OVERTAKE_CONTROL, Name(OVERTAKE_VALUES[0])), OVERTAKE_VALUES);
+    m_quality = Parse(StoredValue::GetString(KEY_GRAPHICS_QUALITY, Name(QUALITY_VALUES[0])), QUALITY_VALUES);
 }
 
 std::string_view SetModel::Name(OvertakeControl value) { return value == OvertakeControl::Toggle ? "toggle" : "hold"; }

@@ -57,6 +57,10 @@ private:
 };
 
 template <class Row>
+void ReadRows(const char* table, const engine::JsonValue& document, TplTable<Row>& out,
+              std::vector<ContentProblem>& problems);
+
+template <class Row>
 void ReadTable(const std::string& folder, const char* table, TplTable<Row>& out,
                std::vector<ContentProblem>& problems) {
     engine::JsonValue document;
@@ -65,6 +69,23 @@ void ReadTable(const std::string& folder, const char* table, TplTable<Row>& out,
         problems.push_back({table, -1, "", parsed.error});
         return;
     }
+    ReadRows(table, document, out, problems);
+}
+
+template <class Row>
+void ReadTableText(const char* table, std::string_view text, TplTable<Row>& out,
+                   std::vector<ContentProblem>& problems) {
+    engine::JsonValue document;
+    if (const engine::JsonResult parsed = engine::JsonValue::Parse(text, document); !parsed) {
+        problems.push_back({table, -1, "", parsed.error});
+        return;
+    }
+    ReadRows(table, document, out, problems);
+}
+
+template <class Row>
+void ReadRows(const char* table, const engine::JsonValue& document, TplTable<Row>& out,
+              std::vector<ContentProblem>& problems) {
     if (!document.IsArray()) {
         problems.push_back({table, -1, "", engine::Str("expected an array of rows, found ", document.TypeName())});
         return;
@@ -99,6 +120,16 @@ TemplateTables TemplateLoader::Load(const std::string& contentFolder, std::vecto
     ReadTable(contentFolder, MISSION_CONFIGS, tables.missionConfigTpls, problems);
     ReadTable(contentFolder, CAR_PREFABS, tables.carPrefabTpls, problems);
     return tables;
+}
+
+void TemplateLoader::ReadText(const std::string& table, std::string_view text, TemplateTables& tables,
+                              std::vector<ContentProblem>& problems) {
+    if (table == CARS) return ReadTableText(CARS, text, tables.carTpls, problems);
+    if (table == LEVELS) return ReadTableText(LEVELS, text, tables.levelTpls, problems);
+    if (table == MISSIONS) return ReadTableText(MISSIONS, text, tables.missionTpls, problems);
+    if (table == MISSION_CONFIGS) return ReadTableText(MISSION_CONFIGS, text, tables.missionConfigTpls, problems);
+    if (table == CAR_PREFABS) return ReadTableText(CAR_PREFABS, text, tables.carPrefabTpls, problems);
+    problems.push_back({table, -1, "", "no such table"});
 }
 
 const TemplateTables& TemplateLoader::Shipped() {

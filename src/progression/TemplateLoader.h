@@ -9,6 +9,7 @@
 // game logs them). Rows are never dropped, since the garage matches saved
 // cars to car rows by position.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "progression/ContentProblem.h"
@@ -28,6 +29,11 @@ public:
     // The tables of the content folder in use, read on first use and kept for
     // the process; faults are logged once, as errors.
     static const TemplateTables& Shipped();
+
+    // Reads one table from its text into `tables` (by the table's name, one
+    // of the constants above), appending faults to `problems`.
+    static void ReadText(const std::string& table, std::string_view text, TemplateTables& tables,
+                         std::vector<ContentProblem>& problems);
 
     // Path of a table's file under a content folder.
     static std::string TablePath(const std::string& contentFolder, const std::string& table);

@@ -9,20 +9,21 @@
 #include "foundation/EventName.h"
 #include "foundation/GameConsts.h"
 #include "progression/StoredBool.h"
+#include "progression/StoredValue.h"
 
 using engine::KeyValueStore;
 
 UserModel::UserModel() {
-    const KeyValueStore& store = KeyValueStore::Current();
     m_SocialLoginRewarded = StoredBool::Get(KEY_SOCIAL_LOGIN_REWARDED, false);
     m_HasEnteredGame = StoredBool::Get(KEY_HAS_ENTERED_GAME, false);
-    m_diamond = store.GetInt(KEY_DIAMOND, 0);
-    m_card = store.GetInt(KEY_CARD, GameConsts::DEFAULT_CARD);
-    m_currentLevel = store.GetInt(KEY_CURRENT_LEVEL, 0);
+    // Balances and the level are never negative under the rules.
+    m_diamond = StoredValue::ClampInt(KEY_DIAMOND, StoredValue::GetInt(KEY_DIAMOND, 0), 0, INT_MAX);
+    m_card = StoredValue::ClampInt(KEY_CARD, StoredValue::GetInt(KEY_CARD, GameConsts::DEFAULT_CARD), 0, INT_MAX);
+    m_currentLevel = StoredValue::ClampInt(KEY_CURRENT_LEVEL, StoredValue::GetInt(KEY_CURRENT_LEVEL, 0), 0, INT_MAX);
     // The digits are drawn at every launch; the setter keeps a stored nickname
     // and stores the drawn one only on a first launch.
     const std::string drawn = DefaultNickname();
-    SetNickname(store.GetString(KEY_NICKNAME, drawn));
+    SetNickname(StoredValue::GetString(KEY_NICKNAME, drawn));
 }
 
 const std::string& UserModel::Nickname() const {

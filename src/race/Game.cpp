@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputModule.h"
+#include "engine/ui/UIModule.h"
 #include "foundation/Dispatcher.h"
 #include "foundation/EventName.h"
 #include "foundation/SoundManager.h"
@@ -18,6 +19,7 @@
 #include "progression/MissionModel.h"
 #include "progression/SetModel.h"
 #include "race/GameManager.h"
+#include "race/PlayerLook.h"
 #include "race/RaceLayers.h"
 #include "race/RewardLabel.h"
 #include "road/CarNpcSpawner.h"
@@ -86,6 +88,7 @@ void Game::CreatePlayerCar() {
     }
     GameObject* object = GameObject::Instantiate(*CarPrefabs[static_cast<std::size_t>(index)]);
     object->SetLayer(RaceLayers::PLAYER);
+    PlayerLook::Apply(*object);
     auto* player = object->AddComponent<CarPlayer>();
     player->SetInfo(info);
     player->Init(this, PLAYER_START, DriveDirection::Up);
@@ -163,10 +166,12 @@ void Game::OnUpdate() {
     m_overtakePastTime += engine::Time::DeltaTime();
     const engine::Input& input = engine::InputModule::Current();
     // With the "toggle" overtake control a tap swings out and the next tap
-    // brings the car back, for players who cannot hold a finger down.
+    // brings the car back, for players who cannot hold a finger down. A
+    // press that a HUD button takes (pause, a panel) never also steers.
     const bool toggle = SetModel::Instance().Overtake() == SetModel::OvertakeControl::Toggle;
-    const bool swingOut = input.PointerWentDown() && !(toggle && m_swungOut);
-    const bool comeBack = toggle ? input.PointerWentDown() && m_swungOut : input.PointerWentUp();
+    const bool pressed = input.PointerWentDown() && !engine::UIModule::IsPointerOverUI();
+    const bool swingOut = pressed && !(toggle && m_swungOut);
+    const bool comeBack = toggle ? pressed && m_swungOut : input.PointerWentUp();
     if (swingOut) DriveToLeft();
     if (comeBack) {
         DriveToRight();
@@ -383,8 +388,12 @@ void Game::CheckIsCloseOvertake() {
     if (m_cacheOppositeDis > 0.0f && m_cacheOppositeDis < MAX_CLOSE_OVERTAKE_DIS) m_checkingIsCloseOvertake = true;
 }
 
+// Nothing is paid once the race is over: the result panel has taken the
+// count (a pass armed before the finish would otherwise be paid after it,
+// and the panel would pay more than it shows).
 void Game::PayCloseOvertake() {
     Car* opposite = m_nearstOppositeCar.Get();
+    if (IsGameOver()) return;
     if (!m_checkingIsCloseOvertake || m_continuousOvertake < 1 || !opposite || !m_player) return;
     const bool passed = m_player->Position().z - opposite->GetTransform().Position().z > 0.0f;
     if (!passed && !(m_player->Position().x > 1.5f)) return;

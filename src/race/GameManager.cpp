@@ -35,7 +35,15 @@ std::string GameManager::CurrentSceneName() const {
 
 void GameManager::StartGame() { engine::SceneManager::Load(CurrentSceneName()); }
 
-void GameManager::LoadMainScene() { engine::SceneManager::Load(MAIN_SCENE); }
+// Until the garage scene is registered, "the garage" is the race of the
+// (new) current level.
+void GameManager::LoadMainScene() {
+    if (engine::SceneManager::IsRegistered(MAIN_SCENE)) {
+        engine::SceneManager::Load(MAIN_SCENE);
+    } else {
+        StartGame();
+    }
+}
 
 engine::Routine GameManager::LoadScene(std::string levelName) {
     auto load = engine::SceneManager::LoadAsync(levelName);

@@ -51,20 +51,26 @@ std::string CheckPiece(const TrackPieceData& piece, const std::string& path) {
     return CheckPoints(piece.down, piece.Length, path + ".Waypoints/Down");
 }
 
-// The road's length, summed in double so that no count can overflow, is
-// bounded: each segment and tile becomes scene objects (with pieces at least
-// one tile long, this also bounds the number of segments).
+// The road's length and its lane markers, summed in double so that no count
+// can overflow, are bounded: each segment, tile and marker becomes a scene
+// object (with pieces at least one tile long, the length also bounds the
+// number of segments).
 std::string CheckSegments(const TrackData& data) {
     if (data.segments.empty()) return "segments: a road needs at least one segment";
     double length = 0.0;
+    double markers = 0.0;
     for (std::size_t i = 0; i < data.segments.size(); ++i) {
         const TrackSegmentData& s = data.segments[i];
         const TrackPieceData* piece = FindPiece(data, s.piece);
         if (!piece) return Str("segments[", i, "].piece: no piece named \"", s.piece, "\"");
         if (s.count < 1) return Str("segments[", i, "].count: must be at least 1");
         length += static_cast<double>(piece->Length) * s.count;
+        markers += static_cast<double>(piece->up.size() + piece->down.size()) * s.count;
         if (length > TrackLoader::MAX_ROAD_LENGTH) {
             return Str("segments[", i, "].count: the road would be longer than ", TrackLoader::MAX_ROAD_LENGTH);
+        }
+        if (markers > TrackLoader::MAX_MARKERS) {
+            return Str("segments[", i, "].count: the road would have more than ", TrackLoader::MAX_MARKERS, " lane markers");
         }
     }
     if (data.endless && (data.segments.size() != 1 || data.segments[0].count != 1)) {

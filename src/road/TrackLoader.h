@@ -30,11 +30,12 @@ public:
     static constexpr float TILE_LENGTH = 50.0f;  // length of the road models
     static constexpr int LEAD_IN_TILES = 2;
     // Bounds of a track file, far above the shipped tracks (at most 76
-    // segments, 6750 long): each segment and tile becomes scene objects.
+    // segments, 6750 long, 600 markers): each segment and tile becomes scene objects.
     static constexpr std::size_t MAX_PIECES = 64;
     static constexpr std::size_t MAX_POINTS = 256;  // per lane marker list
     static constexpr float MAX_ROAD_LENGTH = 50000.0f;  // 1000 tiles
     static constexpr float MAX_OFFSET = 1000.0f;        // |x| and |y| of any marker
+    static constexpr double MAX_MARKERS = 20000.0;      // lane markers over all segments
 
     // "tracks/track<resid>.json": the road of the race scene "Track<resid>".
     static std::string TrackFile(int resid);

@@ -2,12 +2,14 @@
 // and messages.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -39,13 +41,17 @@ std::string ReadAll(const fs::path& path) {
     return s.str();
 }
 
+// Each test works in a folder of its own, named after the test and the
+// process: suites of other checkouts may run the same tests at the same time.
 struct ExecutableTest : ::testing::Test {
     fs::path dir = fs::path(::testing::TempDir()) /
-                   ("kestrova_exe_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   ("kestrova_exe_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                    "_" + std::to_string(getpid()));
     void SetUp() override {
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
+    void TearDown() override { fs::remove_all(dir); }
     std::string Profile() const { return "--profile " + (dir / "profile").string(); }
 };
 
@@ -123,8 +129,8 @@ TEST_F(ExecutableTest, ShippedContentPassesTheContentCheck) {
 }
 
 TEST_F(ExecutableTest, AutopilotRaceOfEachLevelTypeReachesItsEnd) {
-    // Levels 1, 4 and 5 of the shipped table are a general, a chase and a bonus race.
-    for (int level : {1, 4, 5}) {
+    // Levels 1, 7 and 5 of the shipped table are a general, a chase and a bonus race.
+    for (int level : {1, 7, 5}) {
         const fs::path events = dir / ("race" + std::to_string(level) + ".jsonl");
         const RunResult r =
             RunKestrova("--headless --seed 3 --level " + std::to_string(level) + " --autopilot --events " +
@@ -213,8 +219,8 @@ TEST_F(ExecutableTest, BrokenContentFilesFailTheCheckAndARaceWithoutItsTrackExit
         text.replace(text.find(from), from.size(), to);
         std::ofstream(content / file, std::ios::binary) << text;
     };
-    breakFile("tracks/track1.json", "\"count\": 100", "\"count\": 1000000");
-    breakFile("cars/car02.json", "\"mass\": ", "\"mass\": -");
+    breakFile("tracks/track1.json", "\"count\": 52", "\"count\": 1000000");
+    breakFile("cars/car01.json", "\"mass\": ", "\"mass\": -");
     breakFile("models/gem.obj", "o Gem", "f 1 2 99999");
     std::ofstream(content / "sounds/click.wav", std::ios::binary) << "RIFF\x04\0\0\0WAVE";
     fs::resize_file(content / "fonts/DejaVuSans.ttf", 200);
@@ -222,12 +228,62 @@ TEST_F(ExecutableTest, BrokenContentFilesFailTheCheckAndARaceWithoutItsTrackExit
 
     const RunResult check = RunKestrova("--check-content", env);
     EXPECT_EQ(check.status, 1) << check.output;
-    for (const char* file : {"file tracks/track1.json: segments[0].count", "file cars/car02.json", "file models/gem.obj",
+    for (const char* file : {"file tracks/track1.json: segments[0].count", "file cars/car01.json", "file models/gem.obj",
                              "file sounds/click.wav", "file fonts/DejaVuSans.ttf"}) {
         EXPECT_NE(check.output.find(file), std::string::npos) << file << "\n" << check.output;
     }
 
-    const RunResult race = RunKestrova("--headless --level 1 --autopilot " + Profile(), env);
-    EXPECT_EQ(race.status, 1) << race.output;
-    EXPECT_NE(race.output.find("the race cannot be set up"), std::string::npos) << race.output;
+    // Level 0 races on the broken track; level 1 on a sound one, with the first car's template broken.
+    for (const auto& [level, missing] : {std::pair{"0", "no race controller"}, std::pair{"1", "no player car"}}) {
+        const RunResult race = RunKestrova("--headless --autopilot --level " + std::string(level) + " " + Profile(), env);
+        EXPECT_EQ(race.status, 1) << race.output;
+        EXPECT_NE(race.output.find(std::string("the race cannot be set up: ") + missing), std::string::npos) << race.output;
+    }
+}
+
+// The skilled test driver wins a general level of the fourth traffic grade
+// and the first chase level at a fixed seed (the balance report races them all).
+TEST_F(ExecutableTest, BotWinsADenseGeneralLevelAndAChaseLevel) {
+    for (int level : {12, 7}) {
+        const fs::path events = dir / ("bot" + std::to_string(level) + ".jsonl");
+        const RunResult r =
+            RunKestrova("--headless --seed 1 --level " + std::to_string(level) + " --bot --events " + events.string() +
+                        " --profile " + (dir / ("p" + std::to_string(level))).string());
+        ASSERT_EQ(r.status, 0) << r.output;
+        const std::string text = ReadAll(events);
+        EXPECT_NE(text.find("\"event\":\"success\""), std::string::npos) << "level " << level;
+        EXPECT_EQ(text.find("\"event\":\"failure\""), std::string::npos) << "level " << level;
+    }
+}
+
+// The whole flow a player walks, driven by name: start screen, garage,
+// windows, loading screen, race, result panel, garage again.
+TEST_F(ExecutableTest, ScriptWalksFromTheStartScreenThroughTheGarageIntoARaceAndBack) {
+    const fs::path events = dir / "flow.jsonl";
+    const std::string script = std::string(KESTROVA_TESTS_DIR) + "/app/flows/whole-flow.txt";
+    const RunResult r = RunKestrova("--headless --autopilot --scene MainMenu --script " + script + " --events " +
+                                    events.string() + " " + Profile());
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::vector<std::string> scenes;
+    double startTap = -1.0, raceAt = -1.0;
+    std::istringstream lines(ReadAll(events));
+    for (std::string line; std::getline(lines, line);) {
+        const auto time = [&] { return std::stod(line.substr(line.find("\"t\":") + 4)); };
+        if (line.find("\"event\":\"scene\"") != std::string::npos) {
+            scenes.push_back(line.substr(line.find("\"name\":\"") + 8, line.rfind('"') - line.find("\"name\":\"") - 8));
+            if (scenes.back() == "Track1") raceAt = time();
+        }
+        if (line.find("\"event\":\"tap\",\"name\":\"") != std::string::npos && line.find("StartBtn\"") != std::string::npos) {
+            startTap = time();
+        }
+    }
+    EXPECT_EQ(scenes, (std::vector<std::string>{"MainMenu", "Main", "Track1", "Main"}));
+    ASSERT_GE(startTap, 0.0);
+    EXPECT_GE(raceAt - startTap, 3.0) << "the loading screen holds the race back for three seconds";
+    EXPECT_LT(raceAt - startTap, 3.2);
+    const std::string all = ReadAll(events);
+    EXPECT_NE(all.find("\"event\":\"state\""), std::string::npos) << "the race runs";
+    EXPECT_NE(all.find("\"event\":\"gameOver\""), std::string::npos) << "to its end";
+    EXPECT_NE(all.find("\"name\":\"StartBtnTxt\",\"value\":\"Level "), std::string::npos) << "back at the start button";
+    EXPECT_NE(all.find("\"nickname\":\"Ace\""), std::string::npos) << "typed with spaces around, stored trimmed";
 }

@@ -7,6 +7,7 @@
 // and commit the new files with the change that explains them.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,7 +28,7 @@ struct GoldenRace {
 
 const GoldenRace GOLDEN_RACES[] = {
     {"level0-autopilot", "--level 0 --autopilot", ""},  // the tutorial, a general level
-    {"level4-autopilot", "--level 4 --autopilot", ""},  // a chase level
+    {"level7-autopilot", "--level 7 --autopilot", ""},  // the first chase level
     {"level5-autopilot", "--level 5 --autopilot", ""},  // a bonus level
     {"level0-press", "--level 0", "level0-press.txt"},  // by hand: swings, a scrapped car, a revive
 };
@@ -64,7 +65,9 @@ class GoldenEvents : public ::testing::TestWithParam<GoldenRace> {};
 
 TEST_P(GoldenEvents, RaceWritesTheRecordedEventsFile) {
     const GoldenRace& race = GetParam();
-    const fs::path dir = fs::path(::testing::TempDir()) / (std::string("kestrova_golden_") + race.name);
+    // Named after the process too: other checkouts' suites may run the same race at the same time.
+    const fs::path dir =
+        fs::path(::testing::TempDir()) / (std::string("kestrova_golden_") + race.name + "_" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path events = dir / "events.jsonl";
@@ -75,6 +78,7 @@ TEST_P(GoldenEvents, RaceWritesTheRecordedEventsFile) {
     ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
 
     const std::string actual = ReadAll(events);
+    fs::remove_all(dir);
     const fs::path golden = GOLDEN_DIR / (std::string(race.name) + ".jsonl");
     if (const char* record = std::getenv("KESTROVA_RECORD_GOLDEN"); record && *record == '1') {
         std::ofstream(golden, std::ios::binary) << actual;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ProgressionFixture.h"
 #include "engine/core/Time.h"
 #include "foundation/EventName.h"
@@ -227,7 +229,7 @@ TEST_F(GarageTest, RecordsBeyondTheCarRowsStayInTheDocumentUntouched) {
 
 TEST_F(GarageTest, AnUnreadableGarageIsKeptAsideAndAFreshOneWritten) {
     Store().SetString("CarsModelJson.corrupt", "older damage");
-    const std::string cases[] = {R"({"DefaultCarIdx":0,"cars":[{"Locked":)", R"({"cars":[{"Locked":"no"}]})"};
+    const std::string cases[] = {R"({"DefaultCarIdx":0,"cars":[{"Locked":)", R"(["not","a","garage"])"};
     for (const std::string& text : cases) {
         DestroyModels();
         Store().SetString(CarsModel::KEY, text);
@@ -239,6 +241,76 @@ TEST_F(GarageTest, AnUnreadableGarageIsKeptAsideAndAFreshOneWritten) {
     EXPECT_EQ(Store().GetString("CarsModelJson.corrupt"), "older damage");
     EXPECT_EQ(Store().GetString("CarsModelJson.corrupt2"), cases[0]);
     EXPECT_EQ(Store().GetString("CarsModelJson.corrupt3"), cases[1]);
+}
+
+// A saved garage -> the garage written back after loading it: bad cells take
+// their defaults, levels are limited to 0..10, the first car is unlocked and a
+// locked selection falls back to it; the text as saved is kept aside.
+TEST_F(GarageTest, DamagedCellsCostOnlyThemselvesAndTheGarageIsRepairedOnLoad) {
+    const struct {
+        const char* saved;
+        const char* loaded;
+    } cases[] = {
+        {R"({"DefaultCarIdx":1,"cars":[{"SpeedLevel":3,"HandlingLevel":"x","ArmorLevel":1,"Locked":false},)"
+         R"({"SpeedLevel":2.5,"HandlingLevel":4,"ArmorLevel":0,"Locked":false},)"
+         R"({"SpeedLevel":0,"HandlingLevel":0,"ArmorLevel":9999999999,"Locked":"no"}]})",
+         R"({"DefaultCarIdx":1,"cars":[{"SpeedLevel":3,"HandlingLevel":0,"ArmorLevel":1,"Locked":false},)"
+         R"({"SpeedLevel":0,"HandlingLevel":4,"ArmorLevel":0,"Locked":false},)"
+         R"({"SpeedLevel":0,"HandlingLevel":0,"ArmorLevel":0,"Locked":true}]})"},
+        {R"({"DefaultCarIdx":0,"cars":[{"SpeedLevel":-1,"HandlingLevel":2147483647,"ArmorLevel":11,"Locked":false}]})",
+         R"({"DefaultCarIdx":0,"cars":[{"SpeedLevel":0,"HandlingLevel":10,"ArmorLevel":10,"Locked":false},)"
+         R"({"SpeedLevel":0,"HandlingLevel":0,"ArmorLevel":0,"Locked":true},)"
+         R"({"SpeedLevel":0,"HandlingLevel":0,"ArmorLevel":0,"Locked":true}]})"},
+        {R"({"DefaultCarIdx":2,"cars":[{"SpeedLevel":1,"HandlingLevel":0,"ArmorLevel":0,"Locked":true},)"
+         R"({"SpeedLevel":0,"HandlingLevel":0,"ArmorLevel":0,"Locked":true},)"
+         R"({"SpeedLevel":0,"HandlingLevel":0,"ArmorLevel":0,"Locked":true}]})",
+         R"({"DefaultCarIdx":0,"cars":[{"SpeedLevel":1,"HandlingLevel":0,"ArmorLevel":0,"Locked":false},)"
+         R"({"SpeedLevel":0,"HandlingLevel":0,"ArmorLevel":0,"Locked":true},)"
+         R"({"SpeedLevel":0,"HandlingLevel":0,"ArmorLevel":0,"Locked":true}]})"},
+        {R"({"DefaultCarIdx":0,"cars":[{"SpeedLevel":2},{"Locked":false}]})",
+         R"({"DefaultCarIdx":0,"cars":[{"SpeedLevel":2,"HandlingLevel":0,"ArmorLevel":0,"Locked":false},)"
+         R"({"SpeedLevel":0,"HandlingLevel":0,"ArmorLevel":0,"Locked":false},)"
+         R"({"SpeedLevel":0,"HandlingLevel":0,"ArmorLevel":0,"Locked":true}]})"},
+    };
+    for (const auto& c : cases) {
+        Relaunch();
+        Store().DeleteAll();
+        Store().SetString(CarsModel::KEY, c.saved);
+        const std::size_t before = Warnings();
+        ASSERT_NE(CarsModel::Instance().SelectedCarInfo(), nullptr) << c.saved;
+        EXPECT_FALSE(CarsModel::Instance().SelectedCarInfo()->Locked()) << c.saved;
+        EXPECT_EQ(SavedGarage(), c.loaded) << c.saved;
+        EXPECT_GT(Warnings(), before) << c.saved;
+    }
+    EXPECT_EQ(CarAt(0).SpeedLevel(), 2);
+    EXPECT_EQ(Store().GetString("CarsModelJson.corrupt"), "") << "a readable document needs no copy";
+    Relaunch();
+    Store().SetString(CarsModel::KEY, cases[0].saved);
+    CarsModel::Instance();
+    EXPECT_EQ(Store().GetString("CarsModelJson.corrupt"), cases[0].saved);
+}
+
+TEST_F(GarageTest, AGarageStoredAsAnotherKindIsKeptAsideWithOneWarning) {
+    const std::function<void()> stores[] = {
+        [] { Store().SetInt(CarsModel::KEY, 7); },
+        [] { Store().SetFloat(CarsModel::KEY, 0.5f); },
+        [] { StoreRaw(CarsModel::KEY, "x'7b7d'"); },
+        [] { StoreRaw(CarsModel::KEY, "NULL"); },
+    };
+    int n = 0;
+    for (const auto& store : stores) {
+        Relaunch();
+        store();
+        const std::size_t before = Warnings();
+        CarsModel::Instance();
+        EXPECT_EQ(Warnings(), before + 1) << n;
+        EXPECT_EQ(SavedGarage(), FRESH_THREE_CARS) << n;
+        const std::string aside = n == 0 ? "CarsModelJson.corrupt" : "CarsModelJson.corrupt" + std::to_string(n + 1);
+        EXPECT_NE(Store().KindOf(aside), engine::KeyValueStore::Kind::Absent) << n;
+        ++n;
+    }
+    EXPECT_EQ(Store().GetInt("CarsModelJson.corrupt"), 7);
+    EXPECT_FLOAT_EQ(Store().GetFloat("CarsModelJson.corrupt2"), 0.5f);
 }
 
 }  // namespace

@@ -142,21 +142,50 @@ TEST_F(MissionTest, FinishingAMissionThatIsNotOpenOnlySaves) {
                                R"({"configId":4,"progress":0}]})");
 }
 
-TEST_F(MissionTest, SavedMissionsWithoutAConfigRowAreDroppedAndUnreadableTextIsKeptAside) {
-    Store().SetString(MissionModel::KEY,
-                      R"({"index":2,"missions":[{"configId":42,"progress":3},{"configId":4,"progress":7}]})");
+TEST_F(MissionTest, SavedMissionsWithoutAConfigRowAreLeftOutOfPlayButKeptAside) {
+    const std::string unknown = R"({"index":2,"missions":[{"configId":42,"progress":3},{"configId":4,"progress":7}]})";
+    Store().SetString(MissionModel::KEY, unknown);
     EXPECT_EQ(OpenConfigIds(), std::vector<int>{4});
     EXPECT_EQ(Warnings(), 1u);
     MissionModel::Instance().Overtake(Level(LevelType::General));
     EXPECT_EQ(SavedMissions(), R"({"index":2,"missions":[{"configId":4,"progress":7}]})");
+    EXPECT_EQ(Store().GetString("MissionJson.corrupt"), unknown);
 
-    const std::string broken = R"({"index":2,"missions":[{"configId":4,"progress":7.5}]})";
+    const std::string broken = R"({"index":2,"missions":[{"configId":4,"progress":7]})";
     Relaunch();
     Store().SetString(MissionModel::KEY, broken);
     EXPECT_EQ(OpenConfigIds(), (std::vector<int>{3, 1, 4}));
-    EXPECT_EQ(Store().GetString("MissionJson.corrupt"), broken);
+    EXPECT_EQ(Store().GetString("MissionJson.corrupt2"), broken);
     EXPECT_EQ(SavedMissions(), R"({"index":1,"missions":[{"configId":3,"progress":0},{"configId":1,"progress":0},)"
                                R"({"configId":4,"progress":0}]})");
+}
+
+TEST_F(MissionTest, BadCellsAndProgressOutOfRangeCostOnlyThemselves) {
+    const std::string saved = R"({"index":1,"missions":[{"configId":3,"progress":2147483647},)"
+                              R"({"configId":1,"progress":"x"},{"configId":4,"progress":-5}]})";
+    Store().SetString(MissionModel::KEY, saved);
+    EXPECT_EQ(OpenConfigIds(), (std::vector<int>{3, 1, 4}));
+    EXPECT_EQ(MissionModel::Instance().Missions()[0]->progress(), 20);
+    MissionModel::Instance().Overtake(Level(LevelType::General));
+    EXPECT_EQ(SavedMissions(), R"({"index":1,"missions":[{"configId":3,"progress":20},{"configId":1,"progress":0},)"
+                               R"({"configId":4,"progress":0}]})");
+    EXPECT_EQ(Store().GetString("MissionJson.corrupt"), saved);
+
+    MissionInfo near(4);
+    near.CopyFromDB(DBMission{4, 2147483647});
+    near.IncreaseProgress(2147483647);
+    EXPECT_EQ(near.progress(), 100);
+}
+
+TEST_F(MissionTest, AnEmptyMissionListStartsAgainFromTheFirstMissions) {
+    for (const char* saved : {R"({"index":5,"missions":[]})", R"({"index":5,"missions":[{"configId":42,"progress":1}]})"}) {
+        Relaunch();
+        Store().SetString(MissionModel::KEY, saved);
+        EXPECT_EQ(OpenConfigIds(), (std::vector<int>{3, 1, 4})) << saved;
+        EXPECT_EQ(SavedMissions(), R"({"index":1,"missions":[{"configId":3,"progress":0},{"configId":1,"progress":0},)"
+                                   R"({"configId":4,"progress":0}]})");
+    }
+    EXPECT_EQ(Store().GetString("MissionJson.corrupt"), R"({"index":5,"missions":[{"configId":42,"progress":1}]})");
 }
 
 }  // namespace

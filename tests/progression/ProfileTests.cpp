@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <regex>
 
 #include "ProgressionFixture.h"
@@ -55,6 +56,31 @@ TEST_F(ProfileTest, BoolKeysReadTrueOnlyForTheTextTrue) {
     EXPECT_FALSE(SetModel::Instance().MusicMute());
     EXPECT_TRUE(SetModel::Instance().SoundMute());  // absent: the default
     EXPECT_TRUE(UserModel::Instance().IsSocialLoginRewarded());
+}
+
+TEST_F(ProfileTest, ValuesOfAnotherKindAreKeptAsideAndNumbersOutOfRangeLimited) {
+    Store().SetString("UserModelDiamond", "500");
+    Store().SetInt("UserModelCard", -100);
+    Store().SetInt("UserModel_CurrentLevel", INT_MIN);
+    Store().SetInt("UserModelNickname", 42);
+    Store().SetInt("m_Vibrate", 0);
+    const UserModel& user = UserModel::Instance();
+    EXPECT_EQ(user.Diamond(), 0);
+    EXPECT_EQ(user.Card(), 0);
+    EXPECT_EQ(user.CurrentLevel(), 0);
+    EXPECT_TRUE(std::regex_match(user.Nickname(), std::regex("Player[0-9]{4}"))) << user.Nickname();
+    EXPECT_TRUE(SetModel::Instance().Vibrate());
+    EXPECT_EQ(Warnings(), 5u);
+    EXPECT_EQ(Store().GetString("UserModelDiamond.corrupt"), "500");
+    EXPECT_EQ(Store().GetInt("UserModelNickname.corrupt"), 42);
+    EXPECT_EQ(Store().GetInt("m_Vibrate.corrupt", -1), 0);
+    // What is used is stored, so the next launch reads it without a word.
+    EXPECT_EQ(Store().GetInt("UserModelDiamond", -1), 0);
+    EXPECT_EQ(Store().GetInt("UserModelCard", -1), 0);
+    Relaunch();
+    UserModel::Instance();
+    SetModel::Instance();
+    EXPECT_EQ(Warnings(), 5u);
 }
 
 TEST_F(ProfileTest, DiamondAndCardChangesAreStoredAndAnnouncedOnlyWhenTheBalanceMoves) {

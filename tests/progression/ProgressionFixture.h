@@ -3,6 +3,7 @@
 // a temporary profile folder, fresh models and dispatcher, a fixed seed, and
 // a recorder of dispatcher events.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <any>
 #include <cstdlib>
@@ -84,6 +85,15 @@ protected:
 
     static engine::KeyValueStore& Store() { return engine::KeyValueStore::Current(); }
     static std::size_t Warnings() { return engine::Log::Count(engine::LogLevel::Warning); }
+    // Stores under `key` what the store's own writers never write (a BLOB, a
+    // NULL), through SQLite directly, as another tool or damage would.
+    static void StoreRaw(const std::string& key, const char* sqlValue) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(Store().FilePath().c_str(), &db), SQLITE_OK);
+        const std::string sql = "INSERT OR REPLACE INTO kv(key, type, value) VALUES('" + key + "', 3, " + sqlValue + ")";
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
 
     // Records every notification of `name` as its Param value, or -1 without one.
     std::vector<int>& Record(const std::string& name) {

@@ -7,7 +7,11 @@
 
 #include "foundation/Dispatcher.h"
 #include "foundation/EventName.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputModule.h"
+#include "engine/input/ScriptedInput.h"
 #include "progression/LevelType.h"
+#include "progression/SetModel.h"
 #include "vehicles/CarWorld.h"
 
 using engine::Vec3;
@@ -147,4 +151,30 @@ TEST_F(GameRules, StartSceneRaceIgnoresThePointerAndPauseStopsTime) {
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
     w.game->Resume();
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+// With the "toggle" overtake control a tap swings out and the next tap comes
+// back; a release does nothing. "hold" keeps the lane only while pressed.
+TEST_F(GameRules, OvertakeControlHoldOrTapToToggle) {
+    using engine::InputCommand;
+    auto at = [](float t, InputCommand::Kind kind) {
+        InputCommand c;
+        c.time = t;
+        c.kind = kind;
+        return c;
+    };
+    const float now = engine::Time::TimeSinceStart();
+    w.engine.AddModule<engine::InputModule>(std::make_unique<engine::ScriptedInput>(std::vector<InputCommand>{
+        at(now + 0.1f, InputCommand::Kind::Press), at(now + 0.3f, InputCommand::Kind::Release),
+        at(now + 0.5f, InputCommand::Kind::Press), at(now + 0.7f, InputCommand::Kind::Release)}));
+    SetModel::Instance().SetOvertake(SetModel::OvertakeControl::Toggle);
+    w.Run(0.2f);
+    EXPECT_EQ(player->DrivingLine, DrivingLineType::Left) << "the first tap swings out";
+    w.Run(0.2f);
+    EXPECT_EQ(player->DrivingLine, DrivingLineType::Left) << "releasing keeps the car out";
+    w.Run(0.2f);
+    EXPECT_EQ(player->DrivingLine, DrivingLineType::Right) << "the next tap brings it back";
+    SetModel::Instance().SetOvertake(SetModel::OvertakeControl::Hold);
+    w.Run(0.2f);
+    EXPECT_EQ(player->DrivingLine, DrivingLineType::Right);
 }

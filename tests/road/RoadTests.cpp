@@ -200,9 +200,10 @@ TEST(TrackFiles, EveryLevelHasItsRoadEachWithItsLookAndTheStartSceneHasAnEndless
         ASSERT_TRUE(TrackLoader::Read(TrackLoader::TrackFile(resid), data)) << resid;
         EXPECT_FALSE(data.endless);
         looks.insert(data.look);
-        // One to three minutes at the player's speeds (45 to 80).
-        EXPECT_GE(data.EndPoint[2] / 80.0f, 60.0f) << resid;
-        EXPECT_LE(data.EndPoint[2] / 45.0f, 180.0f) << resid;
+        // One to two and a half minutes for a skilled driver through traffic
+        // (20 to 40 on average: tools/balance measures it).
+        EXPECT_GE(data.EndPoint[2] / 40.0f, 60.0f) << resid;
+        EXPECT_LE(data.EndPoint[2] / 20.0f, 150.0f) << resid;
         TrafficWorld w(TrafficWorld::File{TrackLoader::TrackFile(resid)});
         EXPECT_FLOAT_EQ(w.road->Length(), data.EndPoint[2]);
         for (const auto* lane : {&w.road->UpWaypoints, &w.road->DownWaypoints}) {
@@ -244,6 +245,13 @@ TEST_P(TrackErrors, AreReportedOnceWithTheFileAndFieldAndBuildNothing) {
 
 const std::string PIECE = R"([{"name":"s","Length":50,"Waypoints/Up":[[2,0,0],[2,0,50]],"Waypoints/Down":[[-2,0,50],[-2,0,0]]}])";
 
+// A piece of one tile with `n` lane markers in its own lane.
+std::string PieceWithMarkers(int n) {
+    std::string points;
+    for (int i = 0; i < n; ++i) points += std::string(i ? "," : "") + "[2,0,1]";
+    return R"([{"name":"s","Length":50,"Waypoints/Up":[)" + points + "]}]";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, TrackErrors,
     ::testing::Values(
@@ -261,6 +269,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadTrack{TrackText(PIECE, R"([{"piece":"s","count":2147483647}])", 50), "segments[0].count"},
         BadTrack{TrackText(PIECE, R"([{"piece":"s","count":600},{"piece":"s","count":600}])", 50), "segments[1].count"},
         BadTrack{TrackText(R"([{"name":"s","Length":1e30}])", R"([{"piece":"s"}])", 50), "pieces[0].Length"},
+        BadTrack{TrackText(PieceWithMarkers(30), R"([{"piece":"s","count":1000}])", 50), "lane markers"},
+        BadTrack{TrackText(PieceWithMarkers(257), R"([{"piece":"s"}])", 50), "pieces[0].Waypoints/Up"},
         BadTrack{TrackText(R"([{"name":"s","Length":50,"Waypoints/Up":[[1e9,0,0]]}])", R"([{"piece":"s"}])", 50),
                  "pieces[0].Waypoints/Up[0]"},
         BadTrack{R"({"look":"day","pieces":[)", "line"}));

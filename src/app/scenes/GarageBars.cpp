@@ -103,8 +103,8 @@ CarUpgradeItem* UpgradeRow(GameObject* panel, const std::string& name, const std
     cost->alignX = TextAlignX::Right;
     MenuLook::Place(cost, Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(-92.0f, 0.0f));
     item->CostTxt = cost;
-    GameObject* costGem = MenuLook::DrawIcon(o, Icon::Diamond, 24.0f);
-    MenuLook::Place(costGem->GetComponent<UIElement>(), Vec2(1.0f, 0.5f), Vec2(0.5f), Vec2(-76.0f, 0.0f));
+    GameObject* costGem = MenuLook::DrawIcon(&cost->Object(), Icon::Diamond, 24.0f);
+    MenuLook::Place(costGem->GetComponent<UIElement>(), Vec2(1.0f, 0.5f), Vec2(0.5f), Vec2(16.0f, 0.0f));
 
     UIButton* upgrade = MenuLook::Button(o, "UpgradeBtn", "+", Vec2(52.0f), MenuLook::GREEN, 34.0f);
     MenuLook::Place(upgrade, Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(-4.0f, 0.0f));

@@ -1,5 +1,6 @@
 #include "app/scenes/GarageParts.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -22,8 +23,9 @@ namespace {
 constexpr float SPACING = 7.0f;             // metres between cars along x
 constexpr float CAR_YAW = 145.0f;           // front three-quarters towards the camera
 const Vec3 CAMERA_OFFSET{0.0f, 6.5f, -17.0f};  // from the first car
-constexpr float CAMERA_PITCH = 25.0f;      // the car stands above the upgrade panel
+constexpr float CAMERA_PITCH = 27.0f;      // the car stands above the upgrade panel
 constexpr RoadLook LOOK = RoadLook::Night;
+constexpr float ROAD_Z = 4.0f;  // the cars stand on the near lane
 
 const CarPrefabTplData* PrefabOf(int carId) {
     for (const CarPrefabTplData& row : TemplateManager::Instance().carPrefabTpls.dataArray) {
@@ -38,8 +40,10 @@ void PlaceFloor(float length) {
     for (float x = -40.0f; x < length + 40.0f; x += 50.0f) {
         GameObject* segment = ModelInstance::CreateFromContent("models/" + name + ".obj", name);
         if (!segment) break;
-        segment->GetTransform().SetPosition(Vec3(x, -0.02f, 2.0f));
+        segment->GetTransform().SetPosition(Vec3(x, -0.02f, ROAD_Z));
         segment->GetTransform().SetRotation(math::AngleAxis(90.0f, Vec3(0, 1, 0)));
+        // Trees and rocks on the verge would stand between the camera and the cars.
+        if (GameObject* props = segment->FindChild("Props")) props->SetActive(false);
     }
 }
 
@@ -80,6 +84,7 @@ MainScene* BuildDisplay() {
     cameraObject->GetTransform().SetRotation(math::FromEuler(CAMERA_PITCH, 0.0f, 0.0f));
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->fieldOfView = 40.0f;
+    display->horizontalFieldOfView = 2.0f * glm::degrees(std::atan(std::tan(glm::radians(20.0f)) * 540.0f / 960.0f));
     camera->clearColour = LookPresets::Get(LOOK).clearColour;
     return display;
 }

@@ -120,7 +120,7 @@ LevelLoadingRoad* RoadPicture(GameObject* parent, int index, const std::array<fl
         UIImage* piece = ui::CreateImage(o, "Piece", Vec2(110.0f, 22.0f), Vec4(0.25f, 0.27f, 0.33f, 1.0f), 11.0f);
         piece->outlineWidth = 2.0f;
         piece->outlineColour = Vec4(0.95f, 0.85f, 0.4f, 0.8f);
-        MenuLook::Place(piece, Vec2(0.5f), Vec2(0.5f), Vec2(x + 50.0f, bends[i]));
+        MenuLook::Place(piece, Vec2(0.5f), Vec2(0.5f), Vec2(x, bends[i]));
         piece->GetTransform().SetLocalEulerAngles(Vec3(0.0f, 0.0f, i + 1 < bends.size() ? (bends[i + 1] - bends[i]) * 0.5f : 0.0f));
     }
     auto* road = o->AddComponent<LevelLoadingRoad>();
@@ -172,7 +172,7 @@ GameObject* BuildMissionPanel(GameObject* canvas) {
 
 GameObject* BuildSettingPanel(GameObject* canvas, MainSceneUI* screen) {
     UIImage* window = nullptr;
-    GameObject* root = Overlay(canvas, "SettingPanel", "Settings", Vec2(480.0f, 640.0f), &window);
+    GameObject* root = Overlay(canvas, "SettingPanel", "Settings", Vec2(480.0f, 610.0f), &window);
     auto* panel = root->AddComponent<SettingPanel>();
     panel->closeBtn = CloseButton(window);
     panel->mainSceneUI = screen;
@@ -194,7 +194,9 @@ GameObject* BuildSettingPanel(GameObject* canvas, MainSceneUI* screen) {
     MenuLook::Place(hintText, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f));
     UIElement* qualityLine = SettingLine(l, "QualityLine", Icon::Gear, "Graphics");
     MenuLook::Place(qualityLine->Object().FindChild("Caption")->GetComponent<UIElement>(), Vec2(0.0f, 1.0f),
-                    Vec2(0.0f, 1.0f), Vec2(52.0f, 4.0f));
+                    Vec2(0.0f, 1.0f), Vec2(52.0f, 0.0f));
+    MenuLook::Place(qualityLine->Object().FindChild("Icon")->GetComponent<UIElement>(), Vec2(0.0f, 1.0f), Vec2(0.5f),
+                    Vec2(20.0f, -20.0f));
     qualityLine->SetSizeOffset(Vec2(400.0f, 96.0f));
     const char* names[] = {"qualityAuto", "qualityLow", "qualityMedium", "qualityHigh"};
     const char* labels[] = {"Auto", "Low", "Med", "High"};

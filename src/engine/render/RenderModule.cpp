@@ -114,22 +114,23 @@ void RenderModule::DrawMeshes() {
 }
 
 bool RenderModule::DrawsThisFrame() const {
-    if (!m_drawOnlyScreenshots) return true;
+    if (!m_drawOnlyCaptures || !m_captures.empty()) return true;
     return !m_screenshotPath.empty() && !m_screenshotResult && Time::TimeSinceStart() + 1e-4f >= m_screenshotTime;
 }
 
 void RenderModule::Render() {
+    m_drewThisFrame = DrawsThisFrame();
+    if (!m_drewThisFrame) return;
+    if (!m_drawOnlyCaptures) AutoQuality::FrameDrawn(Time::UnscaledDeltaTime());
     const int width = m_window.Width(), height = m_window.Height();
     const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
     m_renderer->SetQualityLevel(RenderSettings::QualityLevel());
     Camera* camera = MainCamera();
     CameraView view;
     if (camera) {
-        camera->SetAspect(aspect);  // also when not drawing: projections read it
+        camera->SetAspect(aspect);
         view = camera->View();
     }
-    if (!DrawsThisFrame()) return;
-    if (!m_drawOnlyScreenshots) AutoQuality::FrameDrawn(Time::UnscaledDeltaTime());
     m_renderer->BeginFrame(view, SceneEnvironment(), width, height);
     DrawMeshes();
     for (const Light* l : m_lights) m_renderer->AddLight(l->Describe());
@@ -150,14 +151,20 @@ void RenderModule::Render() {
 }
 
 void RenderModule::EndOfFrame() {
-    if (!DrawsThisFrame()) return;
+    if (!m_captures.empty()) {
+        const Image frame = m_window.ReadFrame();
+        for (const std::string& path : m_captures) {
+            if (WritePng(path, frame)) Log::Info(Str("screenshot at ", Time::TimeSinceStart(), " s: ", path));
+        }
+        m_captures.clear();
+    }
     if (!m_screenshotPath.empty() && !m_screenshotResult && Time::TimeSinceStart() + 1e-4f >= m_screenshotTime) {
         const Image frame = m_window.ReadFrame();
         m_screenshotResult = WritePng(m_screenshotPath, frame);
         if (*m_screenshotResult) Log::Info(Str("screenshot at ", Time::TimeSinceStart(), " s: ", m_screenshotPath));
         Engine::Current().RequestQuit();
     }
-    m_window.Swap();
+    if (m_drewThisFrame) m_window.Swap();
 }
 
 void RenderModule::OnComponentDestroyed(Component& component) {

@@ -42,6 +42,14 @@ public:
     // Writes the frame at game time `time` (the first frame at or after it)
     // to `path`, then asks the engine to quit.
     void RequestScreenshot(const std::string& path, float time);
+    // Writes a PNG of this frame at its end and carries on (a script's `shot`).
+    void CaptureNow(const std::string& path) { m_captures.push_back(path); }
+    // A window nobody sees (hidden, offscreen) need only draw the frames it
+    // captures: checked runs then go many times faster. Nothing the game
+    // decides depends on drawing.
+    void SetDrawOnlyCaptures(bool on) { m_drawOnlyCaptures = on; }
+    // Whether this frame is drawn: always, or when a capture is due in it.
+    bool DrawsThisFrame() const;
     // Set once a requested screenshot was taken: whether the file was written.
     std::optional<bool> ScreenshotResult() const { return m_screenshotResult; }
     // Screenshot runs: frames are drawn (3D and interface) only when a
@@ -100,6 +108,9 @@ private:
     std::vector<SkidMarks*> m_skids;
     std::vector<BlobShadow*> m_shadows;
     std::string m_screenshotPath;
+    std::vector<std::string> m_captures;
+    bool m_drawOnlyCaptures = false;
+    bool m_drewThisFrame = false;
     float m_screenshotTime = 0.0f;
     std::optional<bool> m_screenshotResult;
     bool m_drawOnlyScreenshots = false;

@@ -35,7 +35,8 @@
 // - a field of the wrong JSON type (a string for an int, 1.5 for an int, a
 //   number out of the field's range, an object for an array ...) fails the
 //   whole read: a half-read record would be a silent mix of saved values and
-//   defaults. The error names the field's path ("cars[1].Locked");
+//   defaults. The error names the field's path ("cars[1].Locked").
+//   ReadRepairing instead keeps every other value and lists the bad ones;
 // - malformed text fails with the line and column;
 // - on failure the target is left exactly as it was. Nothing throws.
 // A vector is replaced by the array read; each element starts from its
@@ -113,12 +114,12 @@ private:
 };
 
 template <class I>
-void ReadInteger(JsonReader& reader, const JsonValue& json, I& out) {
+bool ReadInteger(JsonReader& reader, const JsonValue& json, I& out) {
     static_assert(std::is_signed_v<I> || sizeof(I) < sizeof(std::int64_t), "Json: unsigned 64-bit fields are not supported");
     std::int64_t value = 0;
-    if (reader.ReadInt(json, std::numeric_limits<I>::min(), std::numeric_limits<I>::max(), value)) {
-        out = static_cast<I>(value);
-    }
+    if (!reader.ReadInt(json, std::numeric_limits<I>::min(), std::numeric_limits<I>::max(), value)) return false;
+    out = static_cast<I>(value);
+    return true;
 }
 
 template <class T>
@@ -157,8 +158,7 @@ void ReadValue(JsonReader& reader, const JsonValue& json, T& out) {
         reader.ReadBool(json, out);
     } else if constexpr (std::is_enum_v<T>) {
         std::underlying_type_t<T> number{};
-        ReadInteger(reader, json, number);
-        if (!reader.Failed()) out = static_cast<T>(number);
+        if (ReadInteger(reader, json, number)) out = static_cast<T>(number);
     } else if constexpr (IS_INTEGER<T>) {
         ReadInteger(reader, json, out);
     } else if constexpr (std::is_same_v<T, float>) {
@@ -217,6 +217,27 @@ public:
         JsonReader reader;
         json_detail::ReadValue(reader, value, result);
         if (reader.Failed()) return reader.Result();
+        out = std::move(result);
+        return {};
+    }
+
+    // Reads like Read, but a value of the wrong type or out of range keeps
+    // what the target held there (a fresh record's default) instead of
+    // failing the whole read, and each is listed in `replaced` with its path:
+    // one bad cell costs that cell only. Malformed text, or a document that
+    // is not of the target's shape at the top, still fails and leaves `out`.
+    template <class T>
+    static JsonResult ReadRepairing(std::string_view text, T& out, std::vector<std::string>& replaced) {
+        JsonValue document;
+        JsonResult parsed = JsonValue::Parse(text, document);
+        if (!parsed) return parsed;
+        T result = out;
+        JsonReader reader(true);
+        json_detail::ReadValue(reader, document, result);
+        for (const std::string& problem : reader.Replaced()) {
+            if (problem.rfind("the document", 0) == 0) return JsonResult::Fail(problem);
+        }
+        replaced = reader.Replaced();
         out = std::move(result);
         return {};
     }

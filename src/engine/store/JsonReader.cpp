@@ -1,7 +1,5 @@
 #include "engine/store/JsonReader.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -26,25 +24,15 @@ std::string Quote(const JsonValue& value) {
 bool JsonReader::ReadBool(const JsonValue& value, bool& out) {
     if (Failed()) return false;
     if (!value.IsBool()) return Mismatch("a bool", value);
-    out = value.Raw()->get<bool>();
+    out = value.AsBool();
     return true;
 }
 
 bool JsonReader::ReadInt(const JsonValue& value, std::int64_t min, std::int64_t max, std::int64_t& out) {
     if (Failed()) return false;
     if (!value.IsInteger()) return Mismatch("an integer", value);
-    const auto* node = value.Raw();
-    bool fits = false;
-    std::int64_t number = 0;
-    if (node->is_number_unsigned()) {
-        const std::uint64_t unsignedNumber = node->get<std::uint64_t>();
-        fits = max >= 0 && unsignedNumber <= static_cast<std::uint64_t>(max);
-        number = static_cast<std::int64_t>(unsignedNumber);
-    } else {
-        number = node->get<std::int64_t>();
-        fits = number >= min && number <= max;
-    }
-    if (!fits) return Fail(Str(Path(), ": ", Quote(value), " is out of range [", min, ", ", max, "]"));
+    const std::int64_t number = value.AsInt64();
+    if (!value.IsInt64() || number < min || number > max) return Fail(Str(Path(), ": ", Quote(value), " is out of range [", min, ", ", max, "]"));
     out = number;
     return true;
 }
@@ -62,14 +50,14 @@ bool JsonReader::ReadFloat(const JsonValue& value, float& out) {
 bool JsonReader::ReadDouble(const JsonValue& value, double& out) {
     if (Failed()) return false;
     if (!value.IsNumber()) return Mismatch("a number", value);
-    out = value.Raw()->get<double>();
+    out = value.AsDouble();
     return true;
 }
 
 bool JsonReader::ReadString(const JsonValue& value, std::string& out) {
     if (Failed()) return false;
     if (!value.IsString()) return Mismatch("a string", value);
-    out = value.Raw()->get<std::string>();
+    out = value.AsString();
     return true;
 }
 
@@ -95,7 +83,11 @@ bool JsonReader::Mismatch(const char* expected, const JsonValue& value) {
 }
 
 bool JsonReader::Fail(std::string message) {
-    if (!Failed()) m_error = std::move(message);
+    if (m_repairing) {
+        m_replaced.push_back(std::move(message));
+    } else if (!Failed()) {
+        m_error = std::move(message);
+    }
     return false;
 }
 

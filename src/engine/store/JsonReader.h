@@ -14,6 +14,11 @@ namespace engine {
 
 class JsonReader {
 public:
+    JsonReader() = default;
+    // A repairing reader records each bad value in Replaced() and goes on
+    // with the next one instead of failing: the caller keeps what it had.
+    explicit JsonReader(bool repairing) : m_repairing(repairing) {}
+
     // Each returns true and sets `out` if `value` has the wanted type (and,
     // for numbers, fits), otherwise records an error and leaves `out`.
     bool ReadBool(const JsonValue& value, bool& out);
@@ -31,6 +36,8 @@ public:
 
     bool Failed() const { return !m_error.empty(); }
     JsonResult Result() const;
+    // The errors a repairing reader went past, in document order.
+    const std::vector<std::string>& Replaced() const { return m_replaced; }
 
 private:
     bool Mismatch(const char* expected, const JsonValue& value);
@@ -43,6 +50,8 @@ private:
     };
     std::vector<Step> m_path;
     std::string m_error;
+    bool m_repairing = false;
+    std::vector<std::string> m_replaced;
 };
 
 }  // namespace engine

@@ -2,12 +2,13 @@
 // A read-only view of a parsed JSON document, for content tables and other
 // documents read by shape rather than into a record.
 //
+// The parser behind it stays inside the store's sources: this header names
+// no library type, so code that reads JSON compiles against ours alone.
+//
 // A JsonValue is cheap to copy: all views into one document share it, and
 // the document lives as long as any view does. Looking up what is not there
 // (an index past the end, a missing key, a key of a non-object) gives a null
 // view rather than an error, so lookups chain: rows[3].Get("floatparams")[1].
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -41,6 +42,7 @@ public:
     bool IsBool() const;
     bool IsNumber() const;
     bool IsInteger() const;  // a number written without fraction or exponent
+    bool IsInt64() const;    // an integer within the range of std::int64_t
     bool IsString() const;
     bool IsArray() const;
     bool IsObject() const;
@@ -70,14 +72,12 @@ public:
     std::string Dump() const;
 
 private:
-    friend class JsonReader;
-    using Node = nlohmann::ordered_json;
+    struct Document;  // the parsed tree, defined with the parser in JsonValue.cpp
 
-    JsonValue(std::shared_ptr<const Node> document, const Node* node);
-    const Node* Raw() const { return m_node; }
+    JsonValue(std::shared_ptr<const Document> document, const void* node);
 
-    std::shared_ptr<const Node> m_document;
-    const Node* m_node = nullptr;  // inside *m_document; null for a null view
+    std::shared_ptr<const Document> m_document;
+    const void* m_node = nullptr;  // a node of *m_document's tree; null for a null view
 };
 
 }  // namespace engine

@@ -203,7 +203,7 @@ struct KeyValueStore::Impl {
     std::string path;
     bool readOnly = false;  // a copy in memory of a file that cannot be written
     Connection connection;
-    Statement upsert, select, exists, remove, removeAll, keys;
+    Statement upsert, select, exists, remove, removeAll, keys, copy, same;
 
     sqlite3* Db() const { return connection.db; }
     OpenOutcome OpenFile();
@@ -376,6 +376,12 @@ OpenOutcome KeyValueStore::Impl::PrepareStatements() {
         {&remove, "DELETE FROM kv WHERE key = ?1"},
         {&removeAll, "DELETE FROM kv"},
         {&keys, "SELECT key FROM kv ORDER BY key"},
+        {&copy,
+         "INSERT INTO kv(key, type, value) SELECT ?2, type, value FROM kv WHERE key = ?1 "
+         "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
+        {&same,
+         "SELECT a.type = b.type AND a.value IS b.value AND typeof(a.value) = typeof(b.value) "
+         "FROM kv a, kv b WHERE a.key = ?1 AND b.key = ?2"},
     };
     for (const Sql& sql : all) {
         const int rc = sql.statement->Prepare(Db(), sql.text);
@@ -505,6 +511,34 @@ bool KeyValueStore::HasKey(std::string_view key) const {
     const int rc = use.Step();
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) m_impl->Report(false, "look up", key);
     return rc == SQLITE_ROW;
+}
+
+KeyValueStore::Kind KeyValueStore::KindOf(std::string_view key) const {
+    Kind kind = Kind::Absent;
+    m_impl->Lookup(key, [&kind](sqlite3_stmt* row) {
+        const int storage = sqlite3_column_type(row, 1);
+        switch (sqlite3_column_int(row, 0)) {
+            case TYPE_INT: kind = storage == SQLITE_INTEGER ? Kind::Int : Kind::Unreadable; break;
+            case TYPE_FLOAT: kind = storage == SQLITE_FLOAT || storage == SQLITE_NULL ? Kind::Float : Kind::Unreadable; break;
+            case TYPE_STRING: kind = storage == SQLITE_TEXT ? Kind::String : Kind::Unreadable; break;
+            default: kind = Kind::Unreadable; break;
+        }
+    });
+    return kind;
+}
+
+bool KeyValueStore::CopyValue(std::string_view from, std::string_view to) {
+    Use use(m_impl->copy);
+    const bool ok = use.Text(1, from) && use.Text(2, to) && use.Step() == SQLITE_DONE;
+    return m_impl->Report(ok, "copy", from) && sqlite3_changes(m_impl->Db()) > 0;
+}
+
+bool KeyValueStore::SameValue(std::string_view a, std::string_view b) const {
+    Use use(m_impl->same);
+    if (!use.Text(1, a) || !use.Text(2, b)) return false;
+    const int rc = use.Step();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) m_impl->Report(false, "compare", a);
+    return rc == SQLITE_ROW && sqlite3_column_int(use.Get(), 0) == 1;
 }
 
 bool KeyValueStore::DeleteKey(std::string_view key) {

@@ -80,6 +80,18 @@ public:
 
     // True if the key holds a value of any type.
     bool HasKey(std::string_view key) const;
+
+    // What `key` holds: nothing, a value that GetInt, GetFloat or GetString
+    // reads, or something none of them reads (a BLOB, a NULL, a row whose
+    // type and value disagree: written by another tool, or damaged).
+    enum class Kind { Absent, Int, Float, String, Unreadable };
+    Kind KindOf(std::string_view key) const;
+    // Copies the value of `from` to `to` exactly as stored, whatever its
+    // kind (to keep a value aside before replacing it). False if `from` is
+    // absent or the write failed.
+    bool CopyValue(std::string_view from, std::string_view to);
+    // True if both keys exist and hold the same kind and value.
+    bool SameValue(std::string_view a, std::string_view b) const;
     // Removing an absent key succeeds and does nothing.
     bool DeleteKey(std::string_view key);
     bool DeleteAll();

@@ -399,9 +399,8 @@ const UIDrawList& UIModule::BuildDrawList() {
 
 void UIModule::Render() {
     RenderModule* render = RenderModule::Find();
-    if (!render) return;
-    UpdateLayout();  // kept up to date for the pointer even when not drawn
-    if (!render->DrawsThisFrame()) return;
+    if (!render || !render->DrawsThisFrame()) return;
+    UpdateLayout();
     BuildDrawList();
     if (!m_renderer && !m_rendererFailed) {
         m_renderer = std::make_unique<UIRenderer>();

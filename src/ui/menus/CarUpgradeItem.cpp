@@ -138,8 +138,11 @@ void CarUpgradeItem::UpdateView() {
         show(AdBtn, false);
         show(UpgradeEff, false);
         if (ProgressTipImg) ProgressTipImg->Object().SetActive(false);
+        // No price either: a locked car cannot be upgraded, and the text would still be the last car's.
+        if (CostTxt) CostTxt->Object().SetActive(false);
         return;
     }
+    if (CostTxt) CostTxt->Object().SetActive(true);
     const int level = Level();
     const bool below = level < CarInfo::MAX_LEVEL;
     const bool ad = m_carInfo->UpgradeByAdFlags()[static_cast<std::size_t>(type)];

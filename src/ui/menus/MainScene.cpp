@@ -1,6 +1,7 @@
 #include "ui/menus/MainScene.h"
 
 #include <any>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -28,6 +29,12 @@ void MainScene::OnStart() {
         const Dispatcher::Param* p = Dispatcher::AsParam(param);
         OnShowCarChanged(p ? p->intValue : 0);
     });
+}
+
+void MainScene::OnLateUpdate() {
+    if (!m_camera || horizontalFieldOfView <= 0.0f || m_camera->Aspect() <= 0.0f) return;
+    const float halfWidth = std::tan(glm::radians(horizontalFieldOfView * 0.5f));
+    m_camera->fieldOfView = glm::degrees(2.0f * std::atan(halfWidth / m_camera->Aspect()));
 }
 
 void MainScene::OnDestroy() { Dispatcher::Instance().RemoveObserver(&Object(), EventName::SHOW_CAR); }

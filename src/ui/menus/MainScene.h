@@ -23,9 +23,14 @@ public:
     static constexpr float GLIDE_TIME = 0.5f;   // seconds
 
     std::vector<engine::Ref<GarageCar>> Cars;  // position id - 1
+    // Degrees across the camera's view kept on every screen shape (a tall
+    // phone sees more above and below, not a bigger car); 0 leaves the
+    // camera's own field of view.
+    float horizontalFieldOfView = 0.0f;
 
     void OnStart() override;
     void OnDestroy() override;
+    void OnLateUpdate() override;
 
     void ShowLeftCar();
     void ShowRightCar();

@@ -50,6 +50,7 @@ TEST_F(CurrencyTest, LockedCarShowsItsBarsButNoButtons) {
         EXPECT_FALSE(item->AdBtn->ActiveSelf()) << name;
         EXPECT_FALSE(item->UpgradeEff->ActiveSelf()) << name;
         EXPECT_FALSE(item->ProgressTipImg->Object().ActiveSelf()) << name;
+        EXPECT_FALSE(item->CostTxt->Object().ActiveSelf()) << name;
         EXPECT_GT(item->ProgressImg->GetComponent<engine::UIElement>()->Size().x, 0.0f) << name;
     }
     EXPECT_EQ(TextOf("CarName"), Car(2)->Tpl().Name);

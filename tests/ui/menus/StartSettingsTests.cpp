@@ -107,3 +107,17 @@ TEST_F(MenuTest, FailedLoginStillEntersTheGarage) {
     Run(0.05f);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), GameManager::MAIN_SCENE);
 }
+
+TEST_F(MenuTest, EachSceneRequestsItsMusic) {
+    const struct {
+        const char* scene;
+        int level;
+        const char* music;
+    } cases[] = {{"MainMenu", 0, "login"}, {"Main", 0, "garage"}, {"Track1", 1, "gameplay"}, {"Track2", 7, "chase"}};
+    for (const auto& c : cases) {
+        UserModel::Instance().SetCurrentLevel(c.level);
+        m_engine.Scenes().LoadNow(c.scene);
+        Run(0.05f);
+        EXPECT_EQ(SoundManager::Instance()->CurrentBGM(), c.music) << c.scene << " at level " << c.level;
+    }
+}

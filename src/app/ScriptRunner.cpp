@@ -1,0 +1,214 @@
+#include "app/ScriptRunner.h"
+
+#include <iostream>
+
+#include "app/MenuScript.h"
+#include "app/UiLookup.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EventLog.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/render/RenderModule.h"
+#include "progression/CarInfo.h"
+#include "progression/CarsModel.h"
+#include "progression/UserModel.h"
+#include "race/Game.h"
+#include "vehicles/CarPlayer.h"
+
+using engine::EventLine;
+using engine::EventLog;
+using Kind = ScriptStep::Kind;
+
+namespace {
+
+int CarId(const CarInfo* info) { return info ? info->Tpl().ID : -1; }
+
+void WriteProfile() {
+    const UserModel& user = UserModel::Instance();
+    const CarsModel& cars = CarsModel::Instance();
+    EventLine line("profile");
+    line.Int("level", user.CurrentLevel())
+        .Int("diamond", user.Diamond())
+        .Int("card", user.Card())
+        .Str("nickname", user.Nickname())
+        .Int("currentCar", CarId(cars.CurrentCarInfo()))
+        .Int("selectedCar", CarId(cars.SelectedCarInfo()));
+    EventLog::Write(line);
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(RaceScript script, std::unique_ptr<engine::InputSource> inner)
+    : m_script(std::move(script)), m_inner(std::move(inner)) {}
+
+void ScriptRunner::Sample(engine::Input& input, float time) {
+    if (m_inner) m_inner->Sample(input, time);
+    ReleaseLastFrame(input);
+    const float now = engine::Time::UnscaledTime();
+    if (m_swipe && ContinueSwipe(input, now)) return;
+    const auto& steps = m_script.Steps();
+    while (m_next < steps.size() && !m_failed) {
+        const ScriptStep& step = steps[m_next];
+        if (now < m_base + step.time) break;
+        const Outcome outcome = Run(step, input, now);
+        if (outcome == Outcome::Waiting) break;
+        ++m_next;
+        if (outcome == Outcome::DoneForThisFrame) break;
+    }
+}
+
+// A tap's pointer goes back where it was, and keys pressed by `key` come up,
+// one frame later.
+void ScriptRunner::ReleaseLastFrame(engine::Input& input) {
+    if (m_restorePointer) input.MovePointer(*m_restorePointer);
+    m_restorePointer.reset();
+    for (engine::Key key : m_keysDown) {
+        input.SetKey(key, false);
+        if (key == engine::Key::Space) input.Release(engine::PointerHolder::SpaceBar);
+    }
+    m_keysDown.clear();
+}
+
+// A tap or a key ends the frame's steps: the UI answers it in this frame's
+// input pass, and what follows (another tap, a waitfor) must see the answer.
+ScriptRunner::Outcome ScriptRunner::Run(const ScriptStep& step, engine::Input& input, float now) {
+    switch (step.kind) {
+        case Kind::Press: input.Press(engine::PointerHolder::Mouse); return Outcome::Done;
+        case Kind::Release: input.Release(engine::PointerHolder::Mouse); return Outcome::Done;
+        case Kind::Focus: input.SetFocus(step.gained); return Outcome::Done;
+        case Kind::Key: Key(step, input); return Outcome::DoneForThisFrame;
+        case Kind::Tap: Tap(step, input); return Outcome::DoneForThisFrame;
+        case Kind::Swipe: StartSwipe(step, input); return Outcome::DoneForThisFrame;
+        // Text entry is input too: it must land before a tap that follows takes the focus away.
+        case Kind::Type: MenuScript::Type(step.name); return Outcome::Done;
+        case Kind::WaitFor: return WaitFor(step, now) ? Outcome::Done : Outcome::Waiting;
+        // A shot shows this frame as it stands: what follows waits for the next.
+        case Kind::Shot: m_due.push_back(step); return Outcome::DoneForThisFrame;
+        default: m_due.push_back(step); return Outcome::Done;
+    }
+}
+
+bool ScriptRunner::WaitFor(const ScriptStep& step, float now) {
+    if (UiLookup::IsReady(step.name) || engine::SceneManager::ActiveSceneName() == step.name) {
+        m_base = now;
+        return true;
+    }
+    if (now >= m_base + step.time + step.timeout) {
+        Fail(step, "\"" + step.name + "\" was not visible and interactable within " +
+                       EventLog::FormatNumber(step.timeout) + " s");
+    }
+    return false;
+}
+
+void ScriptRunner::Tap(const ScriptStep& step, engine::Input& input) {
+    engine::GameObject* element = UiLookup::Find(step.name, true);
+    if (!element) {
+        Fail(step, "no visible, interactable element \"" + step.name + "\" to tap");
+        return;
+    }
+    m_restorePointer = input.PointerPosition();
+    input.MovePointer(UiLookup::PointerPosition(*element));
+    input.Press(engine::PointerHolder::Mouse);
+    input.Release(engine::PointerHolder::Mouse);
+    WriteTap(*element);
+}
+
+// {"event":"tap","name":..} with the element's whole path, which a
+// recording of a window run writes for the same tap too.
+void ScriptRunner::WriteTap(const engine::GameObject& element) {
+    EventLog::Write(EventLine("tap").Str("name", UiLookup::PathOf(element)));
+}
+
+void ScriptRunner::Key(const ScriptStep& step, engine::Input& input) {
+    input.SetKey(step.key, true);
+    if (step.key == engine::Key::Space) input.Press(engine::PointerHolder::SpaceBar);
+    m_keysDown.push_back(step.key);
+}
+
+// The drag of a swipe: down at its start, across the screen over
+// MenuScript::SWIPE_TIME, up at its end; the pointer then goes back.
+void ScriptRunner::StartSwipe(const ScriptStep& step, engine::Input& input) {
+    const auto [from, to] = MenuScript::SwipePath(step.number);
+    m_swipe = Swipe{from, to, engine::Time::UnscaledTime(), input.PointerPosition()};
+    EventLog::Write(EventLine("swipe").Float("dx", step.number));
+    input.MovePointer(from);
+    input.Press(engine::PointerHolder::Mouse);
+}
+
+bool ScriptRunner::ContinueSwipe(engine::Input& input, float now) {
+    const float t = (now - m_swipe->start) / MenuScript::SWIPE_TIME;
+    if (t < 1.0f) {
+        input.MovePointer(glm::mix(m_swipe->from, m_swipe->to, t));
+        return true;
+    }
+    input.MovePointer(m_swipe->to);
+    input.Release(engine::PointerHolder::Mouse);
+    m_restorePointer = m_swipe->restore;
+    m_swipe.reset();
+    return true;  // the release is this frame's input
+}
+
+void ScriptRunner::RunGameSteps() {
+    std::vector<ScriptStep> due;
+    due.swap(m_due);
+    for (const ScriptStep& step : due) {
+        if (m_failed) return;
+        RunGameStep(step);
+    }
+}
+
+void ScriptRunner::RunGameStep(const ScriptStep& step) {
+    Game* game = Game::Current();
+    switch (step.kind) {
+        case Kind::Dump: Dump(game); break;
+        case Kind::Revive:
+            if (game && game->Player() && game->Player()->Scrapped()) game->Revive();
+            break;
+        case Kind::End: engine::Engine::Current().RequestQuit(); break;
+        case Kind::Read: Read(step); break;
+        case Kind::Profile: WriteProfile(); break;
+        case Kind::Shot:
+            if (auto* render = engine::Engine::Current().GetModule<engine::RenderModule>()) render->CaptureNow(step.name);
+            break;
+        default: break;
+    }
+}
+
+void ScriptRunner::Read(const ScriptStep& step) {
+    const engine::GameObject* element = UiLookup::Find(step.name, false);
+    const std::string* text = element ? UiLookup::TextOf(*element) : nullptr;
+    if (!text) {
+        Fail(step, "no visible element \"" + step.name + "\" with a text to read");
+        return;
+    }
+    EventLog::Write(EventLine("text").Str("name", step.name).Str("value", *text));
+}
+
+void ScriptRunner::Fail(const ScriptStep& step, const std::string& reason) {
+    m_failed = true;
+    EventLog::Write(EventLine("scriptError").Int("line", step.line).Str("reason", reason));
+    std::cerr << "kestrova: script line " << step.line << ": " << reason << '\n';
+    engine::Engine::Current().RequestQuit(ERROR_STATUS);
+}
+
+void ScriptRunner::Dump(const Game* game) {
+    const CarPlayer* p = game ? game->Player() : nullptr;
+    EventLine line("state");
+    line.Int("level", game ? game->LevelTpl().ID : -1)
+        .Int("type", game ? game->LevelTpl().Type : 0)
+        .Int("diamonds", game ? game->DiamondGot() : 0)
+        .Int("cards", game ? game->CardGot() : 0)
+        .Int("streak", game ? game->ContinuousOvertake() : 0);
+    if (p) {
+        line.Float("z", p->Position().z)
+            .Float("x", p->Position().x)
+            .Float("speed", p->Speed())
+            .Str("lane", p->DrivingLine == DrivingLineType::Left ? "Left" : "Right")
+            .Float("health", p->Health());
+    }
+    line.Bool("gameOver", game && game->IsGameOver())
+        .Bool("reached", p && p->Reached())
+        .Bool("scrapped", p && p->Scrapped());
+    EventLog::Write(line);
+}

@@ -1,0 +1,228 @@
+#include "ui/race/RaceHud.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/UI.h"
+#include "ui/race/DistanceIndicator.h"
+#include "ui/race/GameUI.h"
+#include "ui/race/GemsView.h"
+#include "ui/race/HealthIndicator.h"
+#include "ui/race/Overtake.h"
+#include "ui/race/FailedPanel.h"
+#include "ui/race/PausePanel.h"
+#include "ui/race/SuccessPanel.h"
+#include "ui/race/RacePanels.h"
+#include "ui/theme/Anchoring.h"
+#include "ui/theme/ButtonBuilder.h"
+#include "ui/theme/Icons.h"
+#include "ui/theme/PanelBuilder.h"
+#include "ui/theme/TextBuilder.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float TOP_MARGIN = 40.0f;  // clear of a tall phone's top 3 % (35 of its 1170 canvas units)
+constexpr float SIDE_MARGIN = 20.0f;
+
+UIImage* Plain(GameObject* parent, const std::string& name, Vec2 size, const Vec4& colour, float radius = 0.0f) {
+    UIImage* image = ui::CreateImage(parent, name, size, colour, radius);
+    image->catchesPointer = false;
+    return image;
+}
+
+// The health bar: a red cross badge and a rounded track whose fill drains.
+GameObject* BuildHealth(GameObject* root) {
+    UIImage* pill = PanelBuilder::Inset(root, "HealthIndicator", Vec2(236.0f, 48.0f));
+    pill->catchesPointer = false;
+    Anchoring::Place(pill, Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(SIDE_MARGIN, -TOP_MARGIN - 6.0f));
+    GameObject* p = &pill->Object();
+    UIImage* badge = Plain(p, "Badge", Vec2(38.0f), Palette::DANGER, 19.0f);
+    badge->outlineWidth = 2.0f;
+    badge->outlineColour = Vec4(1.0f, 1.0f, 1.0f, 0.8f);
+    Anchoring::Place(badge, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(5.0f, 0.0f));
+    Anchoring::Place(Plain(&badge->Object(), "Bar", Vec2(20.0f, 7.0f), Vec4(1.0f), 2.0f), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f));
+    Anchoring::Place(Plain(&badge->Object(), "Bar", Vec2(7.0f, 20.0f), Vec4(1.0f), 2.0f), Vec2(0.5f), Vec2(0.5f), Vec2(0.0f));
+
+    UIImage* track = Plain(p, "Track", Vec2(172.0f, 20.0f), Vec4(0.0f, 0.0f, 0.0f, 0.5f), 10.0f);
+    Anchoring::Place(track, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(52.0f, 0.0f));
+    UIImage* fill = Plain(&track->Object(), "Fill", Vec2(0.0f), Palette::HEALTH_FULL, 8.0f);
+    Anchoring::Rect(fill)->StretchToParent({3.0f, 3.0f, 3.0f, 3.0f});
+    fill->fillMethod = UIFillMethod::Horizontal;
+
+    auto* health = p->AddComponent<HealthIndicator>();
+    health->ProgressImg = fill;
+    health->HealthColor = ColourGradient({{0.0f, Palette::HEALTH_FULL}, {0.5f, Palette::HEALTH_HALF}, {1.0f, Palette::HEALTH_LOW}});
+    return p;
+}
+
+// The progress bar: a fixed-width track under the top row, a green bar from
+// its left end and a gold cursor riding the bar's end; a flag at the finish.
+GameObject* BuildDistance(GameObject* root) {
+    constexpr Vec2 TRACK{480.0f, 22.0f};
+    UIImage* track = Plain(root, "DistanceIndicator", TRACK, Vec4(0.0f, 0.0f, 0.0f, 0.45f), 11.0f);
+    track->outlineWidth = 2.0f;
+    track->outlineColour = Vec4(1.0f, 1.0f, 1.0f, 0.45f);
+    Anchoring::Place(track, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -TOP_MARGIN - 76.0f));
+    GameObject* t = &track->Object();
+    t->SetActive(false);  // created with its fields set
+
+    UIImage* bar = Plain(t, "Bar", Vec2(TRACK.x - 6.0f, TRACK.y - 8.0f), Vec4(0.62f, 1.0f, 0.45f, 1.0f), 7.0f);
+    bar->gradient = true;
+    bar->gradientBottom = Vec4(0.12f, 0.68f, 0.30f, 1.0f);
+    Anchoring::Place(bar, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(3.0f, 0.0f));
+
+    UIImage* flag = Plain(t, "Finish", Vec2(18.0f), Vec4(1.0f), 3.0f);
+    flag->outlineWidth = 2.0f;
+    flag->outlineColour = Palette::INK;
+    Anchoring::Place(flag, Vec2(1.0f, 0.5f), Vec2(0.5f), Vec2(-8.0f, 0.0f));
+    for (Vec2 at : {Vec2(-4.0f, 4.0f), Vec2(4.0f, -4.0f)}) {
+        Anchoring::Place(Plain(&flag->Object(), "Check", Vec2(7.0f), Palette::INK), Vec2(0.5f), Vec2(0.5f), at);
+    }
+
+    UIImage* cursor = Plain(t, "Cursor", Vec2(28.0f), Palette::GOLD, 14.0f);
+    cursor->outlineWidth = 3.0f;
+    cursor->outlineColour = Vec4(1.0f);
+    cursor->shadow = true;
+    Anchoring::Place(cursor, Vec2(0.0f, 0.5f), Vec2(0.5f), Vec2(3.0f, 0.0f));
+
+    auto* distance = t->AddComponent<DistanceIndicator>();
+    distance->SelfProgress = Anchoring::Rect(bar);
+    distance->Cursor = Anchoring::Rect(cursor);
+    t->SetActive(true);
+    return t;
+}
+
+UIButton* BuildPauseButton(GameObject* root) {
+    UIButton* pause = ButtonBuilder::Round(root, "pauseBtn", IconKind::Pause, 62.0f,
+                                           Palette::WithAlpha(Palette::SECONDARY, 0.92f));
+    Anchoring::Place(pause, Vec2(1.0f, 1.0f), Vec2(1.0f, 1.0f), Vec2(-SIDE_MARGIN, -TOP_MARGIN));
+    return pause;
+}
+
+// The bonus levels' diamond counter, hidden until GameUI shows it.
+GameObject* BuildGemsView(GameObject* root) {
+    UIImage* pill = PanelBuilder::Inset(root, "GemsView", Vec2(190.0f, 62.0f));
+    pill->catchesPointer = false;
+    pill->colour = Palette::WithAlpha(Palette::PANEL, 0.8f);
+    Anchoring::Place(pill, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -TOP_MARGIN - 116.0f));
+    GameObject* p = &pill->Object();
+    p->SetActive(false);
+    Anchoring::Place(Icons::Create(p, "Diamond", IconKind::Diamond, 50.0f), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f),
+                     Vec2(10.0f, 0.0f));
+    UIText* count = TextBuilder::Number(p, "numTxt", "0", TypeScale::NUMBER + 4.0f, Vec2(116.0f, 52.0f));
+    Anchoring::Place(count, Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(-14.0f, 0.0f));
+    p->AddComponent<GemsView>()->numTxt = count;
+    return p;
+}
+
+// The overtake sign, parked beyond the right edge until the first overtake.
+GameObject* BuildOvertake(GameObject* root) {
+    UIElement* widget = ui::CreateRect(root, "Overtake", Vec2(180.0f, 250.0f));
+    Anchoring::Place(widget, Vec2(1.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(-196.0f, -TOP_MARGIN - 124.0f));
+    GameObject* w = &widget->Object();
+    w->SetActive(false);
+
+    UIImage* sign = Plain(w, "SignContent", Vec2(112.0f), Palette::PANEL, 56.0f);
+    sign->outlineWidth = 2.0f;
+    sign->outlineColour = Palette::PANEL_RIM;
+    sign->shadow = true;
+    Anchoring::Place(sign, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f));
+    UIImage* cover = Plain(&sign->Object(), "SignCover", Vec2(98.0f), Palette::GOLD, 49.0f);
+    cover->ringThickness = 9.0f;
+    cover->fillMethod = UIFillMethod::Radial;
+    cover->fillOrigin = 2;
+    UIImage* arrow = Icons::Create(&sign->Object(), "Arrow", IconKind::Play, 50.0f, Palette::TEXT);
+    arrow->GetTransform().SetLocalEulerAngles(Vec3(0.0f, 0.0f, 90.0f));  // points up the road
+    Anchoring::Place(arrow, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 3.0f));
+
+    UIText* caption = TextBuilder::Caption(w, "OvertakeContent", "Overtake!", 24.0f, Vec2(180.0f, 32.0f));
+    Anchoring::Place(caption, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -118.0f));
+
+    UIElement* gems = ui::CreateRect(w, "GemsContent", Vec2(170.0f, 46.0f));
+    Anchoring::Place(gems, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -152.0f));
+    UIText* gemsTxt = TextBuilder::Number(&gems->Object(), "GemsTxt", "+5", TypeScale::NUMBER, Vec2(110.0f, 46.0f));
+    gemsTxt->alignX = TextAlignX::Right;
+    Anchoring::Place(gemsTxt, Vec2(0.5f), Vec2(1.0f, 0.5f), Vec2(26.0f, 0.0f));
+    Anchoring::Place(Icons::Create(&gems->Object(), "Diamond", IconKind::Diamond, 36.0f), Vec2(0.5f), Vec2(0.0f, 0.5f),
+                     Vec2(32.0f, 0.0f));
+
+    UIImage* comboPill = Plain(w, "ComboItem", Vec2(150.0f, 40.0f), Palette::ACCENT, 20.0f);
+    comboPill->gradient = true;
+    comboPill->gradientBottom = Palette::Shade(Palette::ACCENT, 0.8f);
+    comboPill->outlineWidth = 2.0f;
+    comboPill->outlineColour = Vec4(1.0f, 1.0f, 1.0f, 0.5f);
+    Anchoring::Place(comboPill, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -204.0f));
+    UIText* combo = TextBuilder::Caption(&comboPill->Object(), "ComboContent", "Combo x2", 22.0f, Vec2(150.0f, 40.0f));
+
+    auto* overtake = w->AddComponent<::Overtake>();
+    overtake->ComboItem = &comboPill->Object();
+    overtake->SignCover = cover;
+    overtake->SignContent = Anchoring::Rect(sign);
+    overtake->OvertakeContent = Anchoring::Rect(caption);
+    overtake->ComboContent = Anchoring::Rect(combo);
+    overtake->GemsContent = gems;
+    overtake->ComboTxt = combo;
+    overtake->GemsTxt = gemsTxt;
+    return w;
+}
+
+// The police marker: a dark pill with a red and a blue light flashing in
+// turn, on a band near the bottom; hidden until the police car is behind
+// the camera.
+UIElement* BuildChaseMarker(GameObject* root) {
+    UIElement* band = ui::CreateRect(root, "ChaseBand", Vec2(0.0f, 60.0f));
+    Anchoring::BottomBand(band, 60.0f, 40.0f, 0.0f);
+    UIImage* marker = Plain(&band->Object(), "chaseEff", Vec2(150.0f, 54.0f), Palette::PANEL, 27.0f);
+    marker->outlineWidth = 2.0f;
+    marker->outlineColour = Palette::WithAlpha(Palette::POLICE_RED, 0.9f);
+    marker->shadow = true;
+    Anchoring::Place(marker, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f));
+    GameObject* m = &marker->Object();
+    const struct {
+        const char* name;
+        Vec4 colour;
+        float x;
+        float from;
+    } lights[] = {{"Red", Palette::POLICE_RED, 24.0f, 1.0f}, {"Blue", Palette::POLICE_BLUE, -24.0f, 0.25f}};
+    for (const auto& l : lights) {
+        UIImage* light = Plain(m, l.name, Vec2(26.0f), l.colour, 13.0f);
+        light->shadow = true;
+        light->shadowColour = Palette::WithAlpha(l.colour, 0.7f);
+        light->shadowOffset = Vec2(0.0f);
+        light->shadowSoftness = 10.0f;
+        Anchoring::Place(light, Vec2(l.x < 0.0f ? 1.0f : 0.0f, 0.5f), Vec2(0.5f), Vec2(l.x, 0.0f));
+        light->SetAlpha(l.from);
+        UITween::Fade(*light, 1.25f - l.from, 0.25f)
+            .SetEase(Ease::InOutSine)
+            .SetLoops(Tween::INFINITE_LOOPS, LoopType::Yoyo);
+    }
+    Anchoring::Place(TextBuilder::Caption(m, "Label", "POLICE", 18.0f, Vec2(80.0f, 30.0f)), Vec2(0.5f), Vec2(0.5f),
+                     Vec2(0.0f, 1.0f));
+    m->SetActive(false);
+    return Anchoring::Rect(marker);
+}
+
+}  // namespace
+
+GameUI* RaceHud::Build() {
+    Canvas* canvas = ui::CreateCanvas("HUD", CanvasMode::Screen);
+    GameObject* root = &canvas->Object();
+    GameObject* health = BuildHealth(root);
+    GameObject* distance = BuildDistance(root);
+    UIButton* pause = BuildPauseButton(root);
+    GameObject* gems = BuildGemsView(root);
+    GameObject* overtake = BuildOvertake(root);
+    UIElement* chase = BuildChaseMarker(root);
+
+    auto* ui = root->AddComponent<GameUI>();
+    ui->pauseBtn = pause;
+    ui->raceOnly = {health, distance, &pause->Object()};
+    ui->GemsView = gems;
+    ui->Overtake = overtake;
+    ui->chaseEff = chase;
+    ui->pausePanel = RacePanels::BuildPause(root);
+    ui->successPanel = &RacePanels::BuildSuccess(root)->Object();
+    ui->failedPanel = &RacePanels::BuildFailed(root)->Object();
+    return ui;
+}

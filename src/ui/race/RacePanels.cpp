@@ -1,0 +1,181 @@
+#include "ui/race/RacePanels.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/UI.h"
+#include "ui/race/FailedPanel.h"
+#include "ui/race/PausePanel.h"
+#include "ui/race/SuccessPanel.h"
+#include "ui/theme/Anchoring.h"
+#include "ui/theme/ButtonBuilder.h"
+#include "ui/theme/Icons.h"
+#include "ui/theme/PanelBuilder.h"
+#include "ui/theme/PanelEvents.h"
+#include "ui/theme/TextBuilder.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 WIDE_BUTTON{330.0f, 80.0f};
+constexpr Vec2 SECONDARY_BUTTON{300.0f, 68.0f};
+
+// A hidden full-screen panel object that dims what lies behind it and
+// reports its showing and hiding.
+GameObject* PanelRoot(GameObject* canvas, const char* name) {
+    UIElement* root = ui::CreateRect(canvas, name, Vec2(0.0f));
+    root->StretchToParent();
+    GameObject* o = &root->Object();
+    o->SetActive(false);
+    o->AddComponent<PanelEvents>();
+    PanelBuilder::Scrim(o, "Scrim");
+    return o;
+}
+
+UIButton* WithIcon(UIButton* button, IconKind icon) {
+    ButtonBuilder::AddIcon(button, icon);
+    return button;
+}
+
+UIImage* Card(GameObject* parent, Vec2 size, float y) {
+    UIImage* card = PanelBuilder::Panel(parent, "Content", size, 32.0f);
+    Anchoring::Place(card, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, y));
+    return card;
+}
+
+// A pill holding an icon and a big number.
+UIText* RewardRow(GameObject* parent, const char* name, IconKind icon, const char* textName, const std::string& text,
+                  float size, const Vec4& colour, Vec2 pill, float y) {
+    UIImage* row = PanelBuilder::Inset(parent, name, pill);
+    row->catchesPointer = false;
+    Anchoring::Place(row, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, y));
+    const float iconSize = pill.y * 0.86f;
+    Anchoring::Place(Icons::Create(&row->Object(), "Icon", icon, iconSize), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f),
+                     Vec2(12.0f, 0.0f));
+    UIText* number = TextBuilder::Number(&row->Object(), textName, text, size,
+                                         Vec2(pill.x - iconSize - 40.0f, pill.y - 4.0f), colour);
+    Anchoring::Place(number, Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(-20.0f, 0.0f));
+    return number;
+}
+
+}  // namespace
+
+PausePanel* RacePanels::BuildPause(GameObject* canvas) {
+    GameObject* root = PanelRoot(canvas, "PausePanel");
+    UIImage* card = Card(root, Vec2(420.0f, 430.0f), 30.0f);
+    GameObject* c = &card->Object();
+    Anchoring::Place(TextBuilder::Title(c, "Title", "Paused", Vec2(380.0f, 56.0f)), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f),
+                     Vec2(0.0f, -26.0f));
+    UIButton* cont = WithIcon(ButtonBuilder::Primary(c, "continueBtn", "Continue", WIDE_BUTTON), IconKind::Play);
+    Anchoring::Place(cont, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 40.0f));
+    UIButton* restart = WithIcon(ButtonBuilder::Secondary(c, "restartBtn", "Restart", SECONDARY_BUTTON), IconKind::Restart);
+    Anchoring::Place(restart, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, -58.0f));
+    UIButton* menu = WithIcon(ButtonBuilder::Secondary(c, "menuBtn", "Garage", SECONDARY_BUTTON), IconKind::Home);
+    Anchoring::Place(menu, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, -146.0f));
+
+    auto* panel = root->AddComponent<PausePanel>();
+    panel->Content = Anchoring::Rect(card);
+    panel->continueBtn = cont;
+    panel->restartBtn = restart;
+    panel->menuBtn = menu;
+    return panel;
+}
+
+// A column that grows with what it shows: on general levels the escape
+// caption and the card row are hidden and the card closes up around the
+// diamonds.
+SuccessPanel* RacePanels::BuildSuccess(GameObject* canvas) {
+    GameObject* root = PanelRoot(canvas, "SuccessPanel");
+    UIImage* card = Card(root, Vec2(460.0f, 560.0f), 40.0f);
+    GameObject* c = &card->Object();
+    auto* column = c->AddComponent<UILayoutGroup>();
+    column->direction = LayoutDirection::Vertical;
+    column->spacing = 18.0f;
+    column->padding = {20.0f, 20.0f, 24.0f, 30.0f};
+    column->crossAlign = UIAlign::Center;
+    column->fitContent = true;
+
+    UIElement* header = ui::CreateRect(c, "Header", Vec2(420.0f, 60.0f));
+    Anchoring::Place(TextBuilder::Title(&header->Object(), "Title", "Level complete", Vec2(300.0f, 56.0f)), Vec2(0.5f),
+                     Vec2(0.5f), Vec2(0.0f));
+    UIButton* menu = ButtonBuilder::Round(&header->Object(), "menuBtn", IconKind::Home, 50.0f);
+    Anchoring::Place(menu, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f));
+
+    UIText* diamonds =
+        RewardRow(c, "DiamondReward", IconKind::Diamond, "diamondTxt", "0", TypeScale::NUMBER_HERO, Palette::GOLD,
+                  Vec2(320.0f, 96.0f), 0.0f);
+    UIText* tips = TextBuilder::Caption(c, "escapeDoubleTips",
+                                        "Escaped the police: <color=#FFD647>diamonds x2</color>", TypeScale::BODY,
+                                        Vec2(420.0f, 30.0f));
+    tips->richText = true;
+    UIText* cards = RewardRow(c, "cardRewardItem", IconKind::Card, "cardRewardTxt", "+2", TypeScale::NUMBER + 4.0f,
+                              Palette::TEXT, Vec2(210.0f, 64.0f), 0.0f);
+    UIButton* doubled = WithIcon(ButtonBuilder::Coloured(c, "doubleRewardBtn", "Double x2", WIDE_BUTTON, Palette::SUCCESS),
+                                 IconKind::Play);
+    UIButton* collect = ButtonBuilder::Primary(c, "collectBtn", "Collect", WIDE_BUTTON);
+
+    auto* panel = root->AddComponent<SuccessPanel>();
+    panel->diamondTxt = diamonds;
+    panel->doubleRewardBtn = &doubled->Object();
+    panel->collectBtn = collect;
+    panel->menuBtn = menu;
+    panel->escapeDoubleTips = tips;
+    panel->cardRewardItem = cards->Object().Parent();
+    panel->cardRewardTxt = cards;
+    return panel;
+}
+
+FailedPanel* RacePanels::BuildFailed(GameObject* canvas) {
+    GameObject* root = PanelRoot(canvas, "FailedPanel");
+    UIImage* card = Card(root, Vec2(440.0f, 470.0f), 150.0f);
+    GameObject* c = &card->Object();
+    Anchoring::Place(TextBuilder::Title(c, "Title", "Wrecked!", Vec2(380.0f, 56.0f)), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f),
+                     Vec2(0.0f, -26.0f));
+    Anchoring::Place(TextBuilder::Body(c, "Hint", "Watch a video to drive on from here", Vec2(380.0f, 30.0f)),
+                     Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -84.0f));
+
+    UIElement* dial = ui::CreateRect(c, "ReviveDial", Vec2(220.0f));
+    Anchoring::Place(dial, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 40.0f));
+    GameObject* d = &dial->Object();
+    UIImage* track = ui::CreateImage(d, "Track", Vec2(214.0f), Vec4(0.0f, 0.0f, 0.0f, 0.35f), 107.0f);
+    track->ringThickness = 14.0f;
+    track->catchesPointer = false;
+    UIImage* cd1 = ui::CreateImage(d, "Cd1", Vec2(214.0f), Palette::ACCENT, 107.0f);
+    cd1->ringThickness = 14.0f;
+    cd1->fillMethod = UIFillMethod::Radial;
+    cd1->fillOrigin = 2;
+    cd1->catchesPointer = false;
+    UIImage* cd2 = ui::CreateImage(d, "Cd2", Vec2(182.0f), Palette::WithAlpha(Palette::GOLD, 0.7f), 91.0f);
+    cd2->ringThickness = 5.0f;
+    cd2->fillMethod = UIFillMethod::Radial;
+    cd2->fillOrigin = 2;
+    cd2->fillClockwise = false;
+    cd2->catchesPointer = false;
+
+    UIButton* revive = ButtonBuilder::Coloured(d, "continueBtn", "", Vec2(150.0f), Palette::ACCENT);
+    revive->GetComponent<UIImage>()->cornerRadius = 75.0f;
+    Anchoring::Place(Icons::Create(&revive->Object(), "Icon", IconKind::Play, 56.0f), Vec2(0.5f), Vec2(0.5f),
+                     Vec2(4.0f, 16.0f));
+    Anchoring::Place(TextBuilder::Caption(&revive->Object(), "Label", "Revive", 24.0f, Vec2(140.0f, 32.0f)), Vec2(0.5f),
+                     Vec2(0.5f), Vec2(0.0f, -34.0f));
+
+    UIImage* badge = ui::CreateImage(d, "Seconds", Vec2(60.0f, 40.0f), Palette::PANEL, 20.0f);
+    badge->outlineWidth = 2.0f;
+    badge->outlineColour = Palette::ACCENT;
+    badge->catchesPointer = false;
+    Anchoring::Place(badge, Vec2(0.5f, 0.0f), Vec2(0.5f), Vec2(0.0f, 0.0f));
+    UIText* seconds = TextBuilder::Number(&badge->Object(), "cdTxt", "10", 26.0f, Vec2(56.0f, 36.0f), Palette::TEXT);
+
+    UIButton* restart = WithIcon(ButtonBuilder::Secondary(root, "restartBtn", "Restart", SECONDARY_BUTTON), IconKind::Restart);
+    Anchoring::Place(restart, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 150.0f));
+    UIButton* menu = WithIcon(ButtonBuilder::Secondary(root, "menuBtn", "Garage", SECONDARY_BUTTON), IconKind::Home);
+    Anchoring::Place(menu, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 64.0f));
+
+    auto* panel = root->AddComponent<FailedPanel>();
+    panel->restartBtn = Anchoring::Rect(restart);
+    panel->menuBtn = Anchoring::Rect(menu);
+    panel->continueBtn = &revive->Object();
+    panel->Cd1 = cd1;
+    panel->Cd2 = cd2;
+    panel->cdTxt = seconds;
+    return panel;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The panel of a won race. It counts the race's diamonds up, doubles them
+// on a chase level for escaping the police (typing its caption in and
+// counting up again), and offers a rewarded advertisement that doubles
+// diamonds and cards once more (once: the button goes after its result).
+// Collecting pays everything into the profile, advances the level, counts
+// the numbers down, records the mission progress of a won race (not on the
+// tutorial level) and, after an interstitial, returns to the garage. The
+// garage button leaves without paying.
+//
+// Buttons stay off while a number counts or an advertisement is pending.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class GameObject;
+class UIButton;
+class UIText;
+}  // namespace engine
+class Game;
+
+class SuccessPanel : public engine::ComponentOf<SuccessPanel> {
+public:
+    static constexpr float COUNT_TIME = 0.6f;
+    static constexpr float TYPE_TIME = 0.3f;
+    static constexpr float ESCAPE_DELAY = 0.3f;
+
+    engine::Ref<engine::UIText> diamondTxt;
+    engine::Ref<engine::GameObject> doubleRewardBtn;  // carries a button
+    engine::Ref<engine::UIButton> collectBtn;
+    engine::Ref<engine::UIButton> menuBtn;
+    engine::Ref<engine::UIText> escapeDoubleTips;  // its text is the caption, typed in on chase levels
+    engine::Ref<engine::GameObject> cardRewardItem;
+    engine::Ref<engine::UIText> cardRewardTxt;
+    std::string escapeDoubleTxtContent;
+
+    // Once, when created: binds the buttons.
+    void OnCreate() override;
+    // Each time it is shown: takes the end-of-race reward and counts it up.
+    void OnEnable() override;
+
+    void OnDoubleClick();
+    void OnCollectionClick();
+    void OnMenuClick();
+    void OnAdRewardResult(const std::string& placementName, int callbackType, bool rewarded);
+    void OnMenuAdResult(const std::string& placementName, int callbackType);
+    void SetButtonsState(bool enable);
+
+    int DiamondCount() const { return m_diamondCount; }
+    int CardCount() const { return m_cardCount; }
+
+private:
+    void CountDiamonds(int to, std::function<void()> done = nullptr);
+    void CountCards(int to);
+    void ShowDiamonds(int value);
+    void EscapeDouble();
+    void LeaveAfterInterstitial();
+    engine::UIButton* DoubleButton() const;
+
+    int m_diamondCount = 0;
+    int m_cardCount = 0;
+    Game* m_game = nullptr;
+    engine::Tween m_diamondTween;
+    engine::Tween m_cardTween;
+    engine::Tween m_typeTween;
+};

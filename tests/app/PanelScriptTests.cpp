@@ -1,0 +1,142 @@
+// The result and pause panels driven from outside, as a tester would: a
+// headless race with a script of taps, checked through the events file.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string output;
+    std::string events;
+};
+
+struct PanelScript : ::testing::Test {
+    fs::path dir = fs::path(::testing::TempDir()) /
+                   ("kestrova_panels_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    void SetUp() override {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+
+    RunResult Race(const std::string& args, const std::string& script, const std::string& name = "run") {
+        std::ofstream(dir / "script.txt") << script;
+        return Play(args, dir / "script.txt", name);
+    }
+    RunResult Play(const std::string& args, const fs::path& script, const std::string& name) {
+        const fs::path events = dir / (name + ".jsonl");
+        const std::string command = std::string("KESTROVA_QUIET=1 ") + KESTROVA_BINARY + " --headless --seed 1 " + args +
+                                    " --profile " + (dir / name).string() + " --events " + events.string() +
+                                    " --script " + script.string() + " 2>&1";
+        RunResult r;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return r;
+        std::array<char, 4096> buffer{};
+        while (std::fgets(buffer.data(), buffer.size(), pipe)) r.output += buffer.data();
+        const int raw = pclose(pipe);
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::ifstream in(events);
+        std::ostringstream s;
+        s << in.rdbuf();
+        r.events = s.str();
+        return r;
+    }
+};
+
+bool Has(const RunResult& r, const std::string& text) { return r.events.find(text) != std::string::npos; }
+
+}  // namespace
+
+TEST_F(PanelScript, SuccessPanelPaysTheDoubledDiamondsAndAdvancesTheLevel) {
+    const RunResult r = Race("--level 0 --autopilot",
+                       "profile\nwaitfor collectBtn 300\ntap doubleRewardBtn\nwaitfor collectBtn\nwait 1\nread diamondTxt\n"
+                       "tap collectBtn\nwait 2\nprofile\nend\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(Has(r, R"("event":"panel","name":"SuccessPanel","shown":true)")) << r.events;
+    // The race's diamonds, from its "success" line, doubled, on top of what the profile held.
+    const auto number = [&r](const std::string& key, std::size_t from = 0) {
+        const auto at = r.events.find(key, from);
+        return at == std::string::npos ? -1 : std::stoi(r.events.substr(at + key.size()));
+    };
+    const int diamonds = number(R"("event":"success","diamonds":)");
+    ASSERT_GE(diamonds, 10) << r.events;
+    const std::string held = R"("event":"profile","level":0,"diamond":)";
+    const int before = number(held);
+    ASSERT_GE(before, 0) << r.events;
+    EXPECT_TRUE(Has(r, R"("name":"diamondTxt","value":"+)" + std::to_string(2 * diamonds) + "\"")) << r.events;
+    EXPECT_EQ(number(R"("event":"profile","level":1,"diamond":)"), before + 2 * diamonds) << r.events;
+}
+
+TEST_F(PanelScript, FailurePanelRevivesTheWreckedCar) {
+    // Level 7 (the first chase) at seed 1 ends in a wreck under the autopilot (the golden race).
+    const RunResult r = Race("--level 7 --autopilot",
+                       "waitfor FailedPanel/Content/ReviveDial/continueBtn 300\ntap continueBtn\nwait 1\ndump\nend\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(Has(r, R"("event":"panel","name":"FailedPanel","shown":false)")) << r.events;
+    EXPECT_TRUE(Has(r, R"("event":"revive")")) << r.events;
+    EXPECT_TRUE(Has(r, R"("scrapped":false)")) << r.events;
+}
+
+TEST_F(PanelScript, PausePanelStopsTheRaceAndContinueGoesOn) {
+    const RunResult r = Race("--level 3 --autopilot",  // on Track1
+                       "wait 3\ntap pauseBtn\nwait 1\ndump\nwait 2\ndump\nkey Escape\nwait 1\ndump\n"
+                       "tap pauseBtn\nwaitfor PausePanel/Content/restartBtn\ntap restartBtn\nwait 0.5\nend\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    // The two dumps while paused show the car standing still; the third has moved on.
+    std::istringstream lines(r.events);
+    std::vector<std::string> states;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(R"("event":"state")") != std::string::npos) states.push_back(line.substr(line.find("\"z\":")));
+    }
+    ASSERT_EQ(states.size(), 3u) << r.events;
+    EXPECT_EQ(states[0], states[1]);
+    EXPECT_NE(states[1], states[2]);
+    EXPECT_TRUE(Has(r, R"("event":"panel","name":"PausePanel","shown":false)")) << r.events;
+    EXPECT_NE(r.events.rfind(R"("event":"scene","name":"Track1")"), r.events.find(R"("event":"scene","name":"Track1")"))
+        << "the restart loaded the race again";
+}
+
+TEST_F(PanelScript, ScriptErrorsNameTheLineAndEndWithStatusThree) {
+    const struct {
+        const char* script;
+        const char* reason;
+    } cases[] = {
+        {"wait 1\ntap collectBtn\n", R"("event":"scriptError","line":2,"reason":"no visible, interactable element \"collectBtn\" to tap"})"},
+        {"waitfor collectBtn 2\n", R"("event":"scriptError","line":1,"reason":"\"collectBtn\" was not visible and interactable within 2 s")"},
+        {"read nothingHere\n", R"("event":"scriptError","line":1)"},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = Race("--level 1", c.script);
+        EXPECT_EQ(r.status, 3) << c.script << r.output;
+        EXPECT_TRUE(Has(r, c.reason)) << c.reason << "\n" << r.events;
+    }
+}
+
+TEST_F(PanelScript, RecordedRunReplaysToTheSameEvents) {
+    const fs::path recording = dir / "recording.txt";
+    const RunResult played = Race("--level 1 --record " + recording.string(),
+                                  "wait 3\npress\nwait 2\nrelease\nwait 1\nkey Escape\nwait 0.5\nkey Back\nwait 2\n"
+                                  "tap pauseBtn\nwaitfor continueBtn\ntap continueBtn\nwait 3\npress\nwait 1.5\n"
+                                  "release\nfocus lost\nwait 1\nfocus gained\nwait 0.5\ntap continueBtn\nwait 20\nend\n",
+                                  "played");
+    ASSERT_EQ(played.status, 0) << played.output;
+    std::ifstream in(recording);
+    std::ostringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("\ntap HUD/pauseBtn\n"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("\nkey Escape\n"), std::string::npos) << text.str();
+    const RunResult replayed = Play("--level 1", recording, "replayed");
+    ASSERT_EQ(replayed.status, 0) << replayed.output;
+    EXPECT_GT(std::count(played.events.begin(), played.events.end(), '\n'), 10);
+    EXPECT_EQ(replayed.events, played.events);
+}
