@@ -52,11 +52,6 @@ public:
     bool DrawsThisFrame() const;
     // Set once a requested screenshot was taken: whether the file was written.
     std::optional<bool> ScreenshotResult() const { return m_screenshotResult; }
-    // Screenshot runs: frames are drawn (3D and interface) only when a
-    // requested screenshot is due; the others are simulated alone, so a shot
-    // late in a race costs the simulation, not the drawing, of the way there.
-    void SetDrawOnlyScreenshots(bool only) { m_drawOnlyScreenshots = only; }
-    bool DrawsThisFrame() const;
 
     Camera* MainCamera() const;
 
@@ -113,7 +108,6 @@ private:
     bool m_drewThisFrame = false;
     float m_screenshotTime = 0.0f;
     std::optional<bool> m_screenshotResult;
-    bool m_drawOnlyScreenshots = false;
 };
 
 }  // namespace engine
