@@ -16,6 +16,7 @@
 #include "app/PictureMaker.h"
 #include "app/RaceSession.h"
 #include "app/ScriptRunner.h"
+#include "foundation/FpsOverlay.h"
 #include "app/Singletons.h"
 #include "ui/menus/SettingPanel.h"
 #include "engine/core/GameObject.h"
@@ -30,6 +31,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/input/InputModule.h"
@@ -182,6 +184,7 @@ bool Application::StartScene(const LaunchOptions& options) {
 int Application::RunHeadless(const LaunchOptions& options) {
     Engine engine;
     engine.SetPresentation(false);  // nothing is drawn: visual-only components rest
+    AudioClip::SetDecodeSamples(false);  // nothing is heard: clips need their length only
     engine.AddModule<AudioModule>(true);
     std::string error;
     std::unique_ptr<InputSource> input = MakeInput(options, nullptr, error);
@@ -235,6 +238,8 @@ int Application::RunWindowed(const LaunchOptions& options) {
     }
     if (screenshot) run->render->RequestScreenshot(options.screenshot, options.screenshotAt.value_or(0.0f));
     run->render->SetDrawOnlyCaptures(windowOptions.hidden || run->window->IsOffscreen());
+    if (screenshot) AudioClip::SetDecodeSamples(false);  // nothing is heard
+    if (!screenshot || options.fps) FpsOverlay::Create(options.fps);
     if (!StartScene(options)) return 2;
     return FrameLoop::Run([run](float real) { return run->Frame(real); }, [run]() { return run->Finish(); });
 }

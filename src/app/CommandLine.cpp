@@ -122,6 +122,7 @@ const std::map<std::string, Option>& Options() {
              return true;
          }}},
         {"--autopilot", {false, [](const std::string&, LaunchOptions& o) { return o.autopilot = true; }}},
+        {"--fps", {false, [](const std::string&, LaunchOptions& o) { return o.fps = true; }}},
         {"--bot", {false, [](const std::string&, LaunchOptions& o) { return o.bot = true; }}},
         {"--script", {true, [](const std::string& v, LaunchOptions& o) {
              o.script = v;
@@ -187,6 +188,7 @@ std::string CommandLine::Usage() {
            "                      level pictures from the models into DIR, then exit\n"
            "  --level N           store N as the current level (from 0), then race that level\n"
            "  --autopilot         the player car drives itself (a normal race otherwise)\n"
+           "  --fps               show frames per second and frame time (F3 toggles it)\n"
            "  --bot               a skilled test driver holds and releases the pointer\n"
            "  --script FILE       play FILE: wait S, press, release, tap NAME, waitfor NAME [S],\n"
            "                      read NAME, key NAME, focus lost|gained, profile, shot FILE,\n"

@@ -28,6 +28,7 @@ struct LaunchOptions {
     std::optional<std::pair<int, int>> size;  // window width and height in pixels
     std::optional<int> level;  // stored as the current level before the race
     bool autopilot = false;
+    bool fps = false;
     bool bot = false;  // the skilled test driver holds the pointer
     std::string script;
     std::string record;       // the run's input written as a script

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "engine/audio/AudioDecode.h"
 #include "engine/core/Log.h"
@@ -29,13 +28,19 @@ fs::path Resolve(const std::string& path) {
     return p;
 }
 
+bool g_decodeSamples = true;
+
 std::string ReadFile(const fs::path& path, std::vector<std::uint8_t>& bytes) {
     std::error_code ec;
     if (!fs::exists(path, ec)) return "no such file";
     if (!fs::is_regular_file(path, ec)) return "not a regular file";
     std::ifstream in(path, std::ios::binary);
     if (!in) return "cannot be opened for reading";
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const auto size = fs::file_size(path, ec);
+    if (ec) return "size unknown";
+    bytes.resize(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
     if (in.bad()) return "read error";
     return {};
 }
@@ -45,7 +50,7 @@ std::string Decode(const std::vector<std::uint8_t>& bytes, audio_decode::PcmData
         return audio_decode::DecodeOgg(bytes, pcm);
     }
     if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0) {
-        return audio_decode::DecodeWav(bytes, pcm);
+        return audio_decode::DecodeWav(bytes, pcm, g_decodeSamples);
     }
     return bytes.empty() ? "empty file" : "neither a WAV nor an OGG file";
 }
@@ -55,19 +60,23 @@ std::string CheckPcm(const audio_decode::PcmData& pcm) {
         return Str(pcm.channels, " channels; only mono and stereo are supported");
     }
     if (pcm.sampleRate < 1 || pcm.sampleRate > MAX_SAMPLE_RATE) return Str("sample rate ", pcm.sampleRate);
-    if (pcm.samples.empty()) return "no samples";
+    if (pcm.frames == 0) return "no samples";
     return {};
 }
 
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::string path, std::vector<std::int16_t> samples, int channels,
-                     int sampleRate)
+                     int sampleRate, std::size_t frames)
     : m_name(std::move(name)),
       m_path(std::move(path)),
       m_samples(std::move(samples)),
       m_channels(channels),
-      m_sampleRate(sampleRate) {}
+      m_sampleRate(sampleRate),
+      m_frames(frames) {}
+
+void AudioClip::SetDecodeSamples(bool decode) { g_decodeSamples = decode; }
+bool AudioClip::DecodesSamples() { return g_decodeSamples; }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     const fs::path file = Resolve(path);
@@ -81,7 +90,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
         return nullptr;
     }
     return std::shared_ptr<AudioClip>(new AudioClip(file.stem().string(), file.string(), std::move(pcm.samples),
-                                                    pcm.channels, pcm.sampleRate));
+                                                    pcm.channels, pcm.sampleRate, pcm.frames));
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<std::int16_t> samples, int channels,
@@ -90,7 +99,9 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
         samples.size() % static_cast<std::size_t>(channels) != 0) {
         return nullptr;
     }
-    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), {}, std::move(samples), channels, sampleRate));
+    const std::size_t frames = samples.size() / static_cast<std::size_t>(channels);
+    return std::shared_ptr<AudioClip>(
+        new AudioClip(std::move(name), {}, std::move(samples), channels, sampleRate, frames));
 }
 
 }  // namespace engine

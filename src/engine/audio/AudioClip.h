@@ -16,6 +16,10 @@ public:
     // path without extension tries ".ogg", then ".wav". A missing, unreadable
     // or malformed file gives nullptr and one error line naming the path.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
+    // Off in runs that play nothing (headless, screenshots): WAV clips then
+    // read only their format and length, and hold no samples.
+    static void SetDecodeSamples(bool decode);
+    static bool DecodesSamples();
 
     // A clip from samples already in memory (generated sounds, tests).
     // Returns nullptr for an empty buffer, a channel count other than 1 or 2,
@@ -30,20 +34,22 @@ public:
     const std::string& Path() const { return m_path; }
     int Channels() const { return m_channels; }
     int SampleRate() const { return m_sampleRate; }
-    std::size_t FrameCount() const { return m_samples.size() / static_cast<std::size_t>(m_channels); }
+    std::size_t FrameCount() const { return m_frames; }
     // Duration in seconds at pitch 1.
     float Length() const { return static_cast<float>(FrameCount()) / static_cast<float>(m_sampleRate); }
+    // Empty for a clip loaded without its samples (see SetDecodeSamples).
     const std::vector<std::int16_t>& Samples() const { return m_samples; }
 
 private:
-    AudioClip(std::string name, std::string path, std::vector<std::int16_t> samples, int channels,
-              int sampleRate);
+    AudioClip(std::string name, std::string path, std::vector<std::int16_t> samples, int channels, int sampleRate,
+              std::size_t frames);
 
     std::string m_name;
     std::string m_path;
     std::vector<std::int16_t> m_samples;
     int m_channels;
     int m_sampleRate;
+    std::size_t m_frames;
 };
 
 }  // namespace engine

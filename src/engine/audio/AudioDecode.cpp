@@ -79,7 +79,7 @@ std::string ParseFormat(const std::uint8_t* p, std::uint32_t size, WavFormat& fm
 
 }  // namespace
 
-std::string DecodeWav(std::span<const std::uint8_t> bytes, PcmData& out) {
+std::string DecodeWav(std::span<const std::uint8_t> bytes, PcmData& out, bool samples) {
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
         std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
         return "not a RIFF/WAVE file";
@@ -102,6 +102,8 @@ std::string DecodeWav(std::span<const std::uint8_t> bytes, PcmData& out) {
             const std::size_t frames = std::min<std::size_t>(size, available) / frameBytes;
             out.channels = fmt.channels;
             out.sampleRate = fmt.sampleRate;
+            out.frames = frames;
+            if (!samples) return {};
             out.samples.resize(frames * fmt.channels);
             const std::uint8_t* src = chunk + 8;
             for (std::size_t i = 0; i < out.samples.size(); ++i) {
@@ -126,6 +128,7 @@ std::string DecodeOgg(std::span<const std::uint8_t> bytes, PcmData& out) {
     }
     out.channels = channels;
     out.sampleRate = rate;
+    out.frames = static_cast<std::size_t>(frames);
     out.samples.assign(decoded, decoded + static_cast<std::size_t>(frames) * channels);
     std::free(decoded);
     return {};

@@ -17,6 +17,7 @@ std::optional<Key> KeyFromSdl(SDL_Keycode code) {
         case SDLK_SPACE: return Key::Space;
         case SDLK_RETURN: return Key::Enter;
         case SDLK_F11: return Key::F11;
+        case SDLK_F3: return Key::F3;
         case SDLK_LEFT: return Key::Left;
         case SDLK_RIGHT: return Key::Right;
         case SDLK_UP: return Key::Up;

@@ -24,6 +24,7 @@ enum class Key : std::uint8_t {
     Right,
     Up,
     Down,
+    F3,  // the frame-rate display
     Count
 };
 

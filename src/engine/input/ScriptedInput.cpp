@@ -9,11 +9,12 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Key>, 8> KEY_NAMES{{
+constexpr std::array<std::pair<std::string_view, Key>, 9> KEY_NAMES{{
     {"Escape", Key::Escape},
     {"Space", Key::Space},
     {"Enter", Key::Enter},
     {"F11", Key::F11},
+    {"F3", Key::F3},
     {"Left", Key::Left},
     {"Right", Key::Right},
     {"Up", Key::Up},

@@ -267,7 +267,10 @@ void PhysicsModule::WriteBackAfterStep() {
     for (RigidBody* b : m_bodies) {
         if (!b->InWorld() || b->IsKinematic()) continue;
         Transform& t = b->GetTransform();
-        t.SetPositionAndRotation(m_world.Position(b->m_live.id), m_world.Rotation(b->m_live.id));
+        Vec3 position;
+        Quat rotation;
+        m_world.GetPose(b->m_live.id, position, rotation);
+        t.SetPositionAndRotation(position, rotation);
         b->m_live.syncedPosition = t.Position();
         b->m_live.syncedRotation = t.Rotation();
     }

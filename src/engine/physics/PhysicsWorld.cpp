@@ -460,14 +460,13 @@ struct PhysicsWorld::Impl {
         r.setGravity(btVector3(0, GRAVITY, 0));
     }
 
-    // Standalone colliders: where they stand in the world. `updateBounds`
-    // false leaves the bounding box to the world step, which refreshes it for
-    // every awake object anyway.
-    void PlaceStandalone(const BodyRec& b, ColliderRec& c, bool updateBounds = true) {
+    // Standalone colliders: where they stand in the world.
+    void PlaceStandalone(const BodyRec& b, ColliderRec& c) { PlaceStandalone(OriginPose(b), c); }
+
+    void PlaceStandalone(const Pose& origin, ColliderRec& c) {
         if (!c.object) return;
-        const Pose origin = OriginPose(b);
         c.object->setWorldTransform(c.kind == ShapeKind::Plane ? origin.ToBt() : origin.Then(c.local).ToBt());
-        if (updateBounds && c.object->getBroadphaseHandle()) world->updateSingleAabb(c.object.get());
+        if (c.object->getBroadphaseHandle()) world->updateSingleAabb(c.object.get());
         if (c.kind == ShapeKind::Plane) {
             const Vec3 n = glm::normalize(origin.rotation * c.planeNormal);
             const bool wasFlat = c.flat;
@@ -494,14 +493,17 @@ struct PhysicsWorld::Impl {
         c.object->forceActivationState(b.Moving() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     }
 
-    // Right before the world step: the triggers of moving bodies stay awake,
-    // so the step updates their bounds.
+    // Right before the world step. The bounds are updated here although the
+    // step updates them again: leaving them to the step changes the order in
+    // which the broadphase finds pairs, and with it the solver's results.
     void SyncAttachedTriggers() {
         for (BodyRec& b : bodies) {
             if (!b.alive || !b.rigid) continue;
+            if (b.colliders.empty()) continue;
+            const Pose origin = OriginPose(b);
             for (std::uint32_t s : b.colliders) {
                 ColliderRec& c = colliders[s];
-                if (c.object) PlaceStandalone(b, c, !c.object->isActive());
+                if (c.object) PlaceStandalone(origin, c);
             }
         }
     }
@@ -860,6 +862,9 @@ struct PhysicsWorld::Impl {
     // Wheels standing on dynamic bodies push them back. Each wheel worked on
     // its own copy of the ground's motion; the changes add up.
     void ApplyGroundReactions() {
+        const bool any = std::any_of(wheelScratch.begin(), wheelScratch.end(),
+                                     [](const WheelState* w) { return w->ground.hit && w->ground.dynamic; });
+        if (!any) return;
         std::array<std::pair<Vec3, Vec3>, 16> deltas{};
         const std::size_t n = std::min(wheelScratch.size(), deltas.size());
         for (std::size_t i = 0; i < n; ++i) {
@@ -1193,6 +1198,18 @@ void PhysicsWorld::MoveKinematic(BodyId id, const Vec3& position, const Quat& ro
     if (!b || b->type != BodyType::Kinematic || !Finite(position)) return;
     const Pose origin{position, glm::normalize(rotation)};
     b->rigid->setWorldTransform(Pose{origin.Apply(b->com), origin.rotation}.ToBt());
+}
+
+void PhysicsWorld::GetPose(BodyId id, Vec3& position, Quat& rotation) const {
+    const BodyRec* b = Lookup(m_impl->bodies, id);
+    if (!b) {
+        position = Vec3(0.0f);
+        rotation = Quat(1, 0, 0, 0);
+        return;
+    }
+    const Pose origin = m_impl->OriginPose(*b);
+    position = origin.position;
+    rotation = origin.rotation;
 }
 
 Vec3 PhysicsWorld::Position(BodyId id) const {

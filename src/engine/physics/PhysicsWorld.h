@@ -94,6 +94,8 @@ public:
     void MoveKinematic(BodyId body, const Vec3& position, const Quat& rotation);
     Vec3 Position(BodyId body) const;
     Quat Rotation(BodyId body) const;
+    // Both at once (a stale handle gives the origin and no rotation).
+    void GetPose(BodyId body, Vec3& position, Quat& rotation) const;
 
     Vec3 Velocity(BodyId body) const;  // of the centre of mass
     void SetVelocity(BodyId body, const Vec3& velocity);

@@ -13,6 +13,68 @@
 namespace engine {
 namespace {
 
+// Reads one line's whitespace-separated fields, as an input stream would,
+// without the stream's cost: numbers with std::from_chars (correctly rounded,
+// like the stream's strtof), words as views. Once a read fails, every later
+// read fails too, and the target is left unchanged.
+class LineReader {
+public:
+    explicit LineReader(std::string_view line) : m_rest(line) {}
+
+    LineReader& operator>>(float& out) {
+        if (!SkipSpace()) return *this;
+        const char* first = m_rest.data();
+        const char* last = m_rest.data() + m_rest.size();
+        if (*first == '+') ++first;  // the stream takes a leading plus
+        const char* digits = first < last && *first == '-' ? first + 1 : first;
+        // from_chars also reads "inf" and "nan", which the stream does not.
+        const bool number = digits < last && ((*digits >= '0' && *digits <= '9') || *digits == '.');
+        float value = 0.0f;
+        const auto r = number ? std::from_chars(first, last, value, std::chars_format::general)
+                              : std::from_chars_result{first, std::errc::invalid_argument};
+        if (r.ec != std::errc()) {
+            if (r.ec != std::errc::result_out_of_range) out = 0.0f;  // a stream stores 0 for what is no number
+            m_ok = false;
+            return *this;
+        }
+        out = value;
+        m_rest.remove_prefix(static_cast<std::size_t>(r.ptr - m_rest.data()));
+        return *this;
+    }
+
+    LineReader& operator>>(std::string_view& out) {
+        if (!SkipSpace()) return *this;
+        std::size_t n = 0;
+        while (n < m_rest.size() && !IsSpace(m_rest[n])) ++n;
+        out = m_rest.substr(0, n);
+        m_rest.remove_prefix(n);
+        return *this;
+    }
+
+    LineReader& operator>>(std::string& out) {
+        std::string_view word;
+        if (*this >> word) out.assign(word);
+        return *this;
+    }
+
+    explicit operator bool() const { return m_ok; }
+
+private:
+    static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+    bool SkipSpace() {
+        if (!m_ok) return false;
+        std::size_t n = 0;
+        while (n < m_rest.size() && IsSpace(m_rest[n])) ++n;
+        m_rest.remove_prefix(n);
+        if (m_rest.empty()) m_ok = false;
+        return m_ok;
+    }
+
+    std::string_view m_rest;
+    bool m_ok = true;
+};
+
 struct Corner {
     int position = -1;
     int normal = -1;
@@ -33,10 +95,10 @@ public:
 
 private:
     bool ParseLine(std::string_view line);
-    bool ParseDirective(std::istringstream& in);
-    bool ParseLight(std::istringstream& in, ModelPart& part);
-    bool ParseFace(std::istringstream& in);
-    bool ParseCorner(const std::string& token, Corner& corner);
+    bool ParseDirective(LineReader& in);
+    bool ParseLight(LineReader& in, ModelPart& part);
+    bool ParseFace(LineReader& in);
+    bool ParseCorner(std::string_view token, Corner& corner);
     bool Fail(const std::string& why);
     PartBuilder& Current();
     void FinishParts(Model& model);
@@ -51,7 +113,7 @@ private:
     std::vector<PartBuilder> m_parts;
 };
 
-bool ReadFloats(std::istringstream& in, float* out, int count) {
+bool ReadFloats(LineReader& in, float* out, int count) {
     for (int i = 0; i < count; ++i) {
         if (!(in >> out[i])) return false;
     }
@@ -93,8 +155,8 @@ PartBuilder& ObjParser::Current() {
 }
 
 bool ObjParser::ParseLine(std::string_view line) {
-    std::istringstream in{std::string(line)};
-    std::string tag;
+    LineReader in(line);
+    std::string_view tag;
     if (!(in >> tag)) return true;
     if (tag == "#@") return ParseDirective(in);
     if (tag[0] == '#') return true;
@@ -125,7 +187,7 @@ bool ObjParser::ParseLine(std::string_view line) {
     return true;  // vt, s, usemtl, mtllib: not used
 }
 
-bool ObjParser::ParseDirective(std::istringstream& in) {
+bool ObjParser::ParseDirective(LineReader& in) {
     std::string key;
     in >> key;
     ModelPart& part = Current().part;
@@ -161,7 +223,7 @@ bool ObjParser::ParseDirective(std::istringstream& in) {
     return true;  // unknown directives are left for newer readers
 }
 
-bool ObjParser::ParseLight(std::istringstream& in, ModelPart& part) {
+bool ObjParser::ParseLight(LineReader& in, ModelPart& part) {
     std::string type;
     in >> type;
     ModelLight light;
@@ -184,33 +246,35 @@ bool ObjParser::ParseLight(std::istringstream& in, ModelPart& part) {
     return true;
 }
 
-bool ObjParser::ParseCorner(const std::string& token, Corner& corner) {
+bool ObjParser::ParseCorner(std::string_view token, Corner& corner) {
     // v, v/vt, v//vn or v/vt/vn
     long parts[3] = {0, 0, 0};
     int field = 0;
     std::size_t pos = 0;
     while (pos <= token.size() && field < 3) {
         std::size_t slash = token.find('/', pos);
-        if (slash == std::string::npos) slash = token.size();
+        if (slash == std::string_view::npos) slash = token.size();
         if (slash > pos) {
             const auto r = std::from_chars(token.data() + pos, token.data() + slash, parts[field]);
-            if (r.ec != std::errc() || r.ptr != token.data() + slash) return Fail("bad face corner '" + token + "'");
+            if (r.ec != std::errc() || r.ptr != token.data() + slash) {
+                return Fail("bad face corner '" + std::string(token) + "'");
+            }
         }
         ++field;
         pos = slash + 1;
     }
     corner.position = ResolveIndex(parts[0], m_positions.size());
-    if (corner.position < 0) return Fail("face corner '" + token + "' names no vertex");
+    if (corner.position < 0) return Fail("face corner '" + std::string(token) + "' names no vertex");
     if (parts[2] != 0) {
         corner.normal = ResolveIndex(parts[2], m_normals.size());
-        if (corner.normal < 0) return Fail("face corner '" + token + "' names no normal");
+        if (corner.normal < 0) return Fail("face corner '" + std::string(token) + "' names no normal");
     }
     return true;
 }
 
-bool ObjParser::ParseFace(std::istringstream& in) {
+bool ObjParser::ParseFace(LineReader& in) {
     std::vector<Corner> face;
-    std::string token;
+    std::string_view token;
     while (in >> token) {
         Corner c;
         if (!ParseCorner(token, c)) return false;

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/AutoQuality.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
@@ -29,6 +30,8 @@ Engine* g_moduleEngine = nullptr;
 RenderModule::RenderModule(Window& window) : m_window(window), m_renderer(std::make_unique<Renderer>()) {
     g_module = this;
     g_moduleEngine = Engine::HasCurrent() ? &Engine::Current() : nullptr;
+    AutoQuality::SetTargetFps(window.IsSoftwareRenderer() ? AutoQuality::SOFTWARE_TARGET_FPS
+                                                          : AutoQuality::DEFAULT_TARGET_FPS);
     RegisterExisting();
 }
 
@@ -118,6 +121,7 @@ bool RenderModule::DrawsThisFrame() const {
 void RenderModule::Render() {
     m_drewThisFrame = DrawsThisFrame();
     if (!m_drewThisFrame) return;
+    if (!m_drawOnlyCaptures) AutoQuality::FrameDrawn(Time::UnscaledDeltaTime());
     const int width = m_window.Width(), height = m_window.Height();
     const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
     m_renderer->SetQualityLevel(RenderSettings::QualityLevel());

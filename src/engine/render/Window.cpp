@@ -112,6 +112,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     ApplyKeepAwake();
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
     window->m_fullscreen = options.fullscreen && !offscreen;
+    const std::string glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    window->m_software = glRenderer.find("llvmpipe") != std::string::npos ||
+                         glRenderer.find("softpipe") != std::string::npos ||
+                         glRenderer.find("Software") != std::string::npos;
     window->RefreshSize();
     Log::Info(Str("window ", window->m_width, "x", window->m_height, offscreen ? " (offscreen)" : "", ", GL ",
                   reinterpret_cast<const char*>(glGetString(GL_VERSION)), ", ",

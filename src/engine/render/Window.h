@@ -45,6 +45,8 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     bool IsOffscreen() const { return m_offscreen; }
+    // The GL driver draws on the CPU (llvmpipe, softpipe): frame budgets are wider.
+    bool IsSoftwareRenderer() const { return m_software; }
     bool IsFullscreen() const { return m_fullscreen; }
     void SetFullscreen(bool on);
 
@@ -61,6 +63,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     bool m_offscreen = false;
+    bool m_software = false;
     bool m_fullscreen = false;
 };
 
