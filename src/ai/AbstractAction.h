@@ -1,6 +1,6 @@
 #pragma once
 // Default behaviour of every action. The type tag is the name of the tag
-// class T, computed on first use and cached.
+// class T, computed once per tag class (actions are made often, mid-race).
 #include "ai/IAction.h"
 #include "foundation/TypeName.h"
 
@@ -8,8 +8,8 @@ template <class T>
 class AbstractAction : public IAction {
 public:
     const std::string& Type() const override {
-        if (m_type.empty()) m_type = TypeName<T>();
-        return m_type;
+        static const std::string type = TypeName<T>();
+        return type;
     }
     bool Finished() const override { return _finished; }
     int Priority() const override { return 0; }  // nothing reads it
@@ -41,5 +41,4 @@ protected:
     bool _paused = false;  // set and cleared; nothing reads it
 
 private:
-    mutable std::string m_type;
 };

@@ -25,9 +25,11 @@ namespace {
 // and drawable change, so it avoids walking the engine's modules.
 RenderModule* g_module = nullptr;
 Engine* g_moduleEngine = nullptr;
+int g_liveModules = 0;
 }  // namespace
 
 RenderModule::RenderModule(Window& window) : m_window(window), m_renderer(std::make_unique<Renderer>()) {
+    ++g_liveModules;
     g_module = this;
     g_moduleEngine = Engine::HasCurrent() ? &Engine::Current() : nullptr;
     AutoQuality::SetTargetFps(window.IsSoftwareRenderer() ? AutoQuality::SOFTWARE_TARGET_FPS
@@ -36,6 +38,7 @@ RenderModule::RenderModule(Window& window) : m_window(window), m_renderer(std::m
 }
 
 RenderModule::~RenderModule() {
+    --g_liveModules;
     if (g_module == this) {
         g_module = nullptr;
         g_moduleEngine = nullptr;
@@ -43,7 +46,7 @@ RenderModule::~RenderModule() {
 }
 
 RenderModule* RenderModule::Find() {
-    if (!Engine::HasCurrent()) return nullptr;
+    if (g_liveModules == 0 || !Engine::HasCurrent()) return nullptr;  // none exists (headless)
     Engine& engine = Engine::Current();
     if (g_module && g_moduleEngine == &engine) return g_module;
     return engine.GetModule<RenderModule>();

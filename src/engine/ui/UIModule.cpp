@@ -161,21 +161,36 @@ void UIModule::OnObjectDestroyed(GameObject&) { m_frames.clear(); }
 // Layout
 
 void UIModule::OrderCanvases() {
+    for (auto& frame : m_frames) m_spareFrames.push_back(std::move(frame));
     m_frames.clear();
     for (Canvas* c : m_canvases) {
         if (!c->IsActiveAndEnabled() || HasCanvasAbove(c->Object())) continue;
-        auto frame = std::make_unique<CanvasFrame>();
+        std::unique_ptr<CanvasFrame> frame;
+        if (m_spareFrames.empty()) {
+            frame = std::make_unique<CanvasFrame>();
+        } else {
+            frame = std::move(m_spareFrames.back());
+            m_spareFrames.pop_back();
+        }
         frame->canvas = c;
+        frame->visible = true;
+        frame->nodes.clear();
         m_frames.push_back(std::move(frame));
     }
-    // World-anchored canvases first, far to near; then screen canvases by sort order.
-    std::stable_sort(m_frames.begin(), m_frames.end(), [](const auto& a, const auto& b) {
-        const bool worldA = a->canvas->mode == CanvasMode::WorldAnchored;
-        const bool worldB = b->canvas->mode == CanvasMode::WorldAnchored;
+    // World-anchored canvases first, far to near; then screen canvases by sort
+    // order. A stable insertion sort: a few canvases, and no buffer to allocate.
+    const auto before = [](const CanvasFrame& a, const CanvasFrame& b) {
+        const bool worldA = a.canvas->mode == CanvasMode::WorldAnchored;
+        const bool worldB = b.canvas->mode == CanvasMode::WorldAnchored;
         if (worldA != worldB) return worldA;
-        if (worldA) return a->canvas->ViewDepth() > b->canvas->ViewDepth();
-        return a->canvas->sortOrder < b->canvas->sortOrder;
-    });
+        if (worldA) return a.canvas->ViewDepth() > b.canvas->ViewDepth();
+        return a.canvas->sortOrder < b.canvas->sortOrder;
+    };
+    for (std::size_t i = 1; i < m_frames.size(); ++i) {
+        for (std::size_t j = i; j > 0 && before(*m_frames[j], *m_frames[j - 1]); --j) {
+            std::swap(m_frames[j], m_frames[j - 1]);
+        }
+    }
 }
 
 void UIModule::LayoutCanvas(Canvas& canvas, CanvasFrame& frame) {
