@@ -6,14 +6,19 @@
 #   make fuzz   build the libFuzzer targets under fuzz/ with clang 16 and the
 #               address and undefined-behaviour sanitizers, run each 60 s
 #   make golden re-record the golden race events (tests/app/golden) after a deliberate change
+#   make web    install what the browser build needs, build it into build-web/
+#   make web-test  build it and test it in headless Chromium
 BUILD ?= build
+WEB_BUILD ?= build-web
+# Debian's emscripten finds its Node modules only through NODE_PATH.
+WEB_ENV = NODE_PATH=/usr/share/nodejs
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS    ?= 4
 
-.PHONY: play test build bench golden fuzz deps configure clean
+.PHONY: play test build bench golden fuzz deps configure clean web web-deps web-test
 
 deps:
 	@bash scripts/install-deps
@@ -52,4 +57,15 @@ fuzz:
 	@bash scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 clean:
-	@rm -rf $(BUILD) $(FUZZ_BUILD)
+	@rm -rf $(BUILD) $(FUZZ_BUILD) $(WEB_BUILD)
+
+web-deps:
+	@bash scripts/install-web-deps
+
+web: web-deps
+	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DKESTROVA_TESTS=OFF -DKESTROVA_BENCH=OFF > /dev/null
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+web-test: web
+	@node tests/web/WebTest.cjs $(WEB_BUILD)

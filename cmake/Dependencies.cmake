@@ -1,4 +1,9 @@
 # Third-party libraries, all from Debian packages (scripts/install-deps).
+# The browser build has its own list under the same target names.
+if(EMSCRIPTEN)
+  include(cmake/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(glm CONFIG REQUIRED)

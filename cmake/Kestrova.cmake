@@ -3,9 +3,13 @@
 # -Wrestrict is off: g++ 12 reports false overlaps inside std::string's
 # operator+ at -O2 (a known compiler bug), which would fail ordinary code.
 # The fuzz build (clang) leaves warnings to the ordinary build: its flags differ.
+# clang in the browser build warns on typeid of a polymorphic lvalue, which
+# we use on purpose to read a component's dynamic type.
 function(kestrova_warnings target)
   if(KESTROVA_FUZZ)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
+  elseif(EMSCRIPTEN)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-potentially-evaluated-expression)
   else()
     target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-restrict)
   endif()

@@ -495,17 +495,17 @@ SHOULDER = 6.6       # gravel ends, grass starts
 GRASS_HALF = 70.0
 
 LOOKS = {
-    'day': dict(asphalt=(0.33, 0.34, 0.38), asphalt2=(0.3, 0.31, 0.35), line=(0.96, 0.96, 0.94),
+    'day': dict(asphalt=(0.33, 0.34, 0.38), asphalt2=(0.315, 0.325, 0.365), line=(0.96, 0.96, 0.94),
                 centre=(0.98, 0.84, 0.22), shoulder=(0.66, 0.6, 0.48), grass=(0.45, 0.72, 0.32),
                 grass2=(0.4, 0.66, 0.3), leaves=[(0.25, 0.6, 0.26), (0.38, 0.7, 0.28), (0.2, 0.5, 0.3)],
                 trunk=(0.5, 0.33, 0.2), rock=(0.6, 0.6, 0.62), pole=(0.55, 0.57, 0.6), lamp_on=False,
                 rail=(0.78, 0.8, 0.84), hill=(0.36, 0.6, 0.34), flowers=(0.98, 0.9, 0.4)),
-    'dusk': dict(asphalt=(0.32, 0.29, 0.34), asphalt2=(0.29, 0.27, 0.31), line=(0.95, 0.9, 0.85),
+    'dusk': dict(asphalt=(0.32, 0.29, 0.34), asphalt2=(0.305, 0.28, 0.325), line=(0.95, 0.9, 0.85),
                  centre=(1.0, 0.75, 0.25), shoulder=(0.62, 0.5, 0.42), grass=(0.62, 0.6, 0.3),
                  grass2=(0.56, 0.52, 0.28), leaves=[(0.92, 0.5, 0.18), (0.82, 0.3, 0.2), (0.95, 0.7, 0.25)],
                  trunk=(0.42, 0.26, 0.18), rock=(0.58, 0.5, 0.52), pole=(0.45, 0.42, 0.48), lamp_on=True,
                  rail=(0.75, 0.7, 0.72), hill=(0.55, 0.42, 0.4), flowers=(0.95, 0.45, 0.6)),
-    'night': dict(asphalt=(0.2, 0.21, 0.27), asphalt2=(0.18, 0.19, 0.25), line=(0.85, 0.88, 0.95),
+    'night': dict(asphalt=(0.2, 0.21, 0.27), asphalt2=(0.19, 0.2, 0.26), line=(0.85, 0.88, 0.95),
                   centre=(0.95, 0.8, 0.3), shoulder=(0.3, 0.3, 0.36), grass=(0.16, 0.32, 0.3),
                   grass2=(0.14, 0.28, 0.28), leaves=[(0.1, 0.3, 0.3), (0.14, 0.38, 0.32), (0.1, 0.26, 0.36)],
                   trunk=(0.25, 0.2, 0.2), rock=(0.35, 0.36, 0.42), pole=(0.4, 0.42, 0.5), lamp_on=True,
@@ -559,7 +559,7 @@ def build_road(look):
     L = SEGMENT_LENGTH
     road, verge, props, glow = Mesh(), Mesh(), Mesh(), Mesh()
     # Asphalt in slightly varied slabs so it is not one flat grey.
-    slabs = 5
+    slabs = 6  # even, so the two tones keep alternating across the joins of pieces
     for k in range(slabs):
         z0, z1 = L * k / slabs, L * (k + 1) / slabs
         quad_xz(road, -ROAD_HALF, ROAD_HALF, z0, z1, 0.0, pal['asphalt'] if k % 2 == 0 else pal['asphalt2'])

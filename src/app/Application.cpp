@@ -1,6 +1,5 @@
 #include "app/Application.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -10,6 +9,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "app/BotDriver.h"
 #include "app/ContentFiles.h"
 #include "app/GameScenes.h"
 #include "app/InputRecorder.h"
@@ -25,6 +25,7 @@
 #include "progression/ContentCheck.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EventLog.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -153,6 +154,7 @@ std::string Application::RecordingHeader(const LaunchOptions& options) const {
 std::unique_ptr<InputSource> Application::MakeInput(const LaunchOptions& options, std::unique_ptr<InputSource> device,
                                                     std::string& error) {
     std::unique_ptr<InputSource> input = std::move(device);
+    if (options.bot) input = std::make_unique<BotDriver>(std::move(input));  // under the script and the recorder
     if (m_script) {
         auto runner = std::make_unique<ScriptRunner>(*m_script, std::move(input));
         m_runner = runner.get();
@@ -207,47 +209,69 @@ int Application::RunWindowed(const LaunchOptions& options) {
     // time of each frame, and a replay of a recording, are always the same.
     const bool screenshot = !options.screenshot.empty();
     const bool checked = screenshot || m_script.has_value();
-    const bool fixedFrames = checked || !options.record.empty();
     WindowOptions windowOptions;
     windowOptions.allowOffscreen = checked;
     windowOptions.hidden = screenshot;
     if (options.size) std::tie(windowOptions.width, windowOptions.height) = *options.size;
     std::string error;
-    std::unique_ptr<Window> window = Window::Open(windowOptions, &error);
-    if (!window) {
+    // The frame loop owns the run: in the browser it outlives this call.
+    auto run = std::make_shared<WindowedRun>();
+    run->options = options;
+    run->fixedFrames = checked || !options.record.empty();
+    run->window = Window::Open(windowOptions, &error);
+    if (!run->window) {
         std::cerr << "kestrova: " << error << '\n';
         return 1;
     }
-    std::unique_ptr<InputSource> input = MakeInput(options, std::make_unique<WindowInputSource>(*window), error);
+    std::unique_ptr<InputSource> input = MakeInput(options, std::make_unique<WindowInputSource>(*run->window), error);
     if (!input) {
         std::cerr << "kestrova: " << error << '\n';
         return 2;
     }
-    Engine engine;
+    run->engine = std::make_unique<Engine>();
+    Engine& engine = *run->engine;
     engine.AddModule<InputModule>(std::move(input));
     engine.AddModule<AudioModule>(checked);
-    auto* render = engine.AddModule<RenderModule>(*window);
-    if (!render->Init(&error)) {
+    run->render = engine.AddModule<RenderModule>(*run->window);
+    if (!run->render->Init(&error)) {
         std::cerr << "kestrova: " << error << '\n';
         return 1;
     }
-    if (screenshot) render->RequestScreenshot(options.screenshot, options.screenshotAt.value_or(0.0f));
-    render->SetDrawOnlyCaptures(windowOptions.hidden || window->IsOffscreen());
+    if (screenshot) run->render->RequestScreenshot(options.screenshot, options.screenshotAt.value_or(0.0f));
+    run->render->SetDrawOnlyCaptures(windowOptions.hidden || run->window->IsOffscreen());
     if (!StartScene(options)) return 2;
+    return FrameLoop::Run([run](float real) { return run->Frame(real); }, [run]() { return run->Finish(); });
+}
 
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    for (int frame = 0; !engine.QuitRequested(); ++frame) {
-        if (options.frames && frame >= *options.frames) break;
-        if (options.seconds && Time::TimeSinceStart() >= *options.seconds) break;
-        const auto now = Clock::now();
-        const float real = std::chrono::duration<float>(now - last).count();
-        last = now;
-        engine.RunFrame(fixedFrames ? Engine::HEADLESS_FRAME_TIME : real);
-    }
-    if (screenshot && render->ScreenshotResult() != std::optional<bool>(true)) {
+bool Application::WindowedRun::Frame(float realSeconds) {
+    if (engine->QuitRequested()) return false;
+    if (options.frames && frame >= *options.frames) return false;
+    if (options.seconds && Time::TimeSinceStart() >= *options.seconds) return false;
+    engine->RunFrame(fixedFrames ? Engine::HEADLESS_FRAME_TIME : realSeconds);
+    ++frame;
+    return true;
+}
+
+int Application::WindowedRun::Finish() {
+    int status = 0;
+    if (!options.screenshot.empty() && render->ScreenshotResult() != std::optional<bool>(true)) {
         std::cerr << "kestrova: no screenshot was written to " << options.screenshot << '\n';
-        return 1;
+        status = 1;
     }
-    return engine.ExitStatus();
+    if (status == 0) status = engine->ExitStatus();
+    // In the browser nothing runs after the loop: close the events file here
+    // (the desktop's second close, after Run's loop, finds it closed).
+    std::string error;
+    if (!EventLog::Close(&error)) {
+        std::cerr << "kestrova: " << error << '\n';
+        if (status == 0) status = 1;
+    }
+    engine.reset();  // before the window its renderer draws into
+    window.reset();
+    return status;
+}
+
+Application::WindowedRun::~WindowedRun() {
+    engine.reset();
+    window.reset();
 }

@@ -12,8 +12,11 @@
 #include "app/RaceScript.h"
 
 namespace engine {
+class Engine;
 class InputSource;
-}
+class RenderModule;
+class Window;
+}  // namespace engine
 class ScriptRunner;
 
 class Application {
@@ -27,6 +30,20 @@ public:
     int Run(const LaunchOptions& options);
 
 private:
+    // What a windowed run's frames need; owned by the frame loop.
+    struct WindowedRun {
+        LaunchOptions options;
+        std::unique_ptr<engine::Window> window;
+        std::unique_ptr<engine::Engine> engine;
+        engine::RenderModule* render = nullptr;
+        int frame = 0;
+        bool fixedFrames = false;  // each frame 1/60 s of game time, whatever the clock says
+
+        ~WindowedRun();
+        bool Frame(float realSeconds);
+        int Finish();
+    };
+
     int RunHeadless(const LaunchOptions& options);
     int RunWindowed(const LaunchOptions& options);
     bool StartScene(const LaunchOptions& options);

@@ -122,6 +122,7 @@ const std::map<std::string, Option>& Options() {
              return true;
          }}},
         {"--autopilot", {false, [](const std::string&, LaunchOptions& o) { return o.autopilot = true; }}},
+        {"--bot", {false, [](const std::string&, LaunchOptions& o) { return o.bot = true; }}},
         {"--script", {true, [](const std::string& v, LaunchOptions& o) {
              o.script = v;
              return !v.empty();
@@ -186,6 +187,7 @@ std::string CommandLine::Usage() {
            "                      level pictures from the models into DIR, then exit\n"
            "  --level N           store N as the current level (from 0), then race that level\n"
            "  --autopilot         the player car drives itself (a normal race otherwise)\n"
+           "  --bot               a skilled test driver holds and releases the pointer\n"
            "  --script FILE       play FILE: wait S, press, release, tap NAME, waitfor NAME [S],\n"
            "                      read NAME, key NAME, focus lost|gained, profile, shot FILE,\n"
            "                      swipe DX, type TEXT, dump, revive, end (a failing step exits\n"

@@ -28,12 +28,13 @@ struct LaunchOptions {
     std::optional<std::pair<int, int>> size;  // window width and height in pixels
     std::optional<int> level;  // stored as the current level before the race
     bool autopilot = false;
+    bool bot = false;  // the skilled test driver holds the pointer
     std::string script;
     std::string record;       // the run's input written as a script
     ServiceOptions services;  // --ads, --login
 
     // A race of the current level is wanted (rather than a named scene).
-    bool WantsRace() const { return level.has_value() || autopilot || !script.empty(); }
+    bool WantsRace() const { return level.has_value() || autopilot || bot || !script.empty(); }
     // The files a run writes, by option; none may be a file of the profile store.
     std::vector<std::pair<const char*, std::string>> OutputFiles() const {
         return {{"--events", events}, {"--screenshot", screenshot}, {"--record", record}};

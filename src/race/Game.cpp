@@ -19,6 +19,7 @@
 #include "progression/MissionModel.h"
 #include "progression/SetModel.h"
 #include "race/GameManager.h"
+#include "race/PlayerLook.h"
 #include "race/RaceLayers.h"
 #include "race/RewardLabel.h"
 #include "road/CarNpcSpawner.h"
@@ -87,6 +88,7 @@ void Game::CreatePlayerCar() {
     }
     GameObject* object = GameObject::Instantiate(*CarPrefabs[static_cast<std::size_t>(index)]);
     object->SetLayer(RaceLayers::PLAYER);
+    PlayerLook::Apply(*object);
     auto* player = object->AddComponent<CarPlayer>();
     player->SetInfo(info);
     player->Init(this, PLAYER_START, DriveDirection::Up);

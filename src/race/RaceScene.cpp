@@ -38,7 +38,7 @@ using namespace engine;
 namespace {
 
 constexpr float EFFECT_LIFETIME = 2.0f;
-const Vec3 CAMERA_START{2.0f, 6.0f, -9.0f};
+const Vec3 CAMERA_START{5.0f, 6.0f, -9.0f};  // straight behind the player car's start at (5, 0.2, 0)
 
 GameObject* EffectTemplate(const std::string& name, const ParticleSettings& settings) {
     GameObject* tpl = GameObject::CreateTemplate(name);
@@ -98,18 +98,27 @@ void SetUpLayers() {
     }
 }
 
-void FillCarTemplates(Game& game) {
+// The head lamps' pools of light on the road read as grey smears in
+// daylight: by day the cars keep their lamps but cast no pools.
+void FitLightsToLook(GameObject& tpl, RoadLook look) {
+    if (look != RoadLook::Day) return;
+    if (GameObject* beam = tpl.FindChild("HeadLightsFake/Beam")) beam->SetActive(false);
+}
+
+void FillCarTemplates(Game& game, RoadLook look) {
     const auto& rows = TemplateManager::Instance().carPrefabTpls.dataArray;
     for (const CarPrefabTplData& row : rows) {
         GameObject* tpl = CarTemplateLoader::Load(std::string(CarTemplateLoader::FOLDER) + "/" + row.Template + ".json");
         if (tpl) {
             tpl->SetLayer(RaceLayers::CARS);
             if (row.Paint.size() == 3) CarPaint::Apply(*tpl, Vec3(row.Paint[0], row.Paint[1], row.Paint[2]));
+            FitLightsToLook(*tpl, look);
         }
         game.CarPrefabs.emplace_back(tpl);
     }
     if (GameObject* police = CarTemplateLoader::Load("cars/police.json")) {
         police->SetLayer(RaceLayers::CARS);
+        FitLightsToLook(*police, look);
         game.gameSetting.policeCars.emplace_back(police);
     }
 }
@@ -197,7 +206,7 @@ void RaceScene::Build(int resid, bool loginScene) {
     controller->SetActive(false);
     Game* game = controller->AddComponent<Game>();
     game->IsLoginScene = loginScene;
-    FillCarTemplates(*game);
+    FillCarTemplates(*game, look);
     FillEffects(game->gameSetting);
     controller->SetActive(true);
     RaceHud::Build();

@@ -1,6 +1,8 @@
 #include "services/PolicyRequest.h"
 
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -17,6 +19,7 @@ struct PolicyRequest::Shared {
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* user) {
     static constexpr std::size_t MAX_BODY = 64 * 1024;  // the answer is a small JSON object
     auto* body = static_cast<std::string*>(user);
@@ -63,6 +66,7 @@ PolicyResult Fetch(const std::string& url, int timeoutMs, std::atomic<bool>& can
     result.status = StatusOf(code, result.httpCode, cancelled.load());
     return result;
 }
+#endif
 
 }  // namespace
 
@@ -89,15 +93,25 @@ void PolicyRequest::Cancel() {
 void PolicyRequest::Start(const std::string& baseUrl, int timeoutMs) {
     Cancel();
     m_shared = std::make_shared<Shared>();
-    if (baseUrl.empty()) {
+#ifdef __EMSCRIPTEN__
+    // The browser build makes no network request (and has no threads): every
+    // request ends at once as one without an address.
+    const bool network = false;
+    (void)timeoutMs;
+#else
+    const bool network = true;
+#endif
+    if (baseUrl.empty() || !network) {
         m_shared->result = PolicyResult{PolicyResult::Status::NoAddress, 0, {}};
         return;
     }
+#ifndef __EMSCRIPTEN__
     m_worker = std::thread([shared = m_shared, url = UrlFor(baseUrl), timeoutMs] {
         PolicyResult result = Fetch(url, timeoutMs, shared->cancelled);
         std::lock_guard lock(shared->mutex);
         shared->result = std::move(result);
     });
+#endif
 }
 
 bool PolicyRequest::InFlight() const { return m_shared != nullptr; }

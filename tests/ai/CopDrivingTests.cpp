@@ -126,6 +126,8 @@ TEST(CopChase, FromTheRoadsideItCatchesASlowPlayerRamsItAndFallsBackBeforeTheNex
             EXPECT_LT(gap, 8.0f) << t;   // ... it hit the player
             EXPECT_GE(dropDistance, 30.0f);
             ++rams;
+        } else if (dropping && ai.DriveToBackMode()) {
+            dropDistance = ai.DriveToBackDistance();  // a second touch while dropping back draws again
         } else if (dropping && !ai.DriveToBackMode()) {
             dropping = false;
             EXPECT_GT(gap, dropDistance) << t;

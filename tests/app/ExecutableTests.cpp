@@ -129,8 +129,8 @@ TEST_F(ExecutableTest, ShippedContentPassesTheContentCheck) {
 }
 
 TEST_F(ExecutableTest, AutopilotRaceOfEachLevelTypeReachesItsEnd) {
-    // Levels 1, 4 and 5 of the shipped table are a general, a chase and a bonus race.
-    for (int level : {1, 4, 5}) {
+    // Levels 1, 7 and 5 of the shipped table are a general, a chase and a bonus race.
+    for (int level : {1, 7, 5}) {
         const fs::path events = dir / ("race" + std::to_string(level) + ".jsonl");
         const RunResult r =
             RunKestrova("--headless --seed 3 --level " + std::to_string(level) + " --autopilot --events " +
@@ -219,7 +219,7 @@ TEST_F(ExecutableTest, BrokenContentFilesFailTheCheckAndARaceWithoutItsTrackExit
         text.replace(text.find(from), from.size(), to);
         std::ofstream(content / file, std::ios::binary) << text;
     };
-    breakFile("tracks/track1.json", "\"count\": 100", "\"count\": 1000000");
+    breakFile("tracks/track1.json", "\"count\": 52", "\"count\": 1000000");
     breakFile("cars/car01.json", "\"mass\": ", "\"mass\": -");
     breakFile("models/gem.obj", "o Gem", "f 1 2 99999");
     std::ofstream(content / "sounds/click.wav", std::ios::binary) << "RIFF\x04\0\0\0WAVE";
@@ -233,11 +233,26 @@ TEST_F(ExecutableTest, BrokenContentFilesFailTheCheckAndARaceWithoutItsTrackExit
         EXPECT_NE(check.output.find(file), std::string::npos) << file << "\n" << check.output;
     }
 
-    // Level 1 races on the broken track; level 2 on a sound one, with the first car's template broken.
-    for (const auto& [level, missing] : {std::pair{"1", "no race controller"}, std::pair{"2", "no player car"}}) {
+    // Level 0 races on the broken track; level 1 on a sound one, with the first car's template broken.
+    for (const auto& [level, missing] : {std::pair{"0", "no race controller"}, std::pair{"1", "no player car"}}) {
         const RunResult race = RunKestrova("--headless --autopilot --level " + std::string(level) + " " + Profile(), env);
         EXPECT_EQ(race.status, 1) << race.output;
         EXPECT_NE(race.output.find(std::string("the race cannot be set up: ") + missing), std::string::npos) << race.output;
+    }
+}
+
+// The skilled test driver wins a general level of the fourth traffic grade
+// and the first chase level at a fixed seed (the balance report races them all).
+TEST_F(ExecutableTest, BotWinsADenseGeneralLevelAndAChaseLevel) {
+    for (int level : {12, 7}) {
+        const fs::path events = dir / ("bot" + std::to_string(level) + ".jsonl");
+        const RunResult r =
+            RunKestrova("--headless --seed 1 --level " + std::to_string(level) + " --bot --events " + events.string() +
+                        " --profile " + (dir / ("p" + std::to_string(level))).string());
+        ASSERT_EQ(r.status, 0) << r.output;
+        const std::string text = ReadAll(events);
+        EXPECT_NE(text.find("\"event\":\"success\""), std::string::npos) << "level " << level;
+        EXPECT_EQ(text.find("\"event\":\"failure\""), std::string::npos) << "level " << level;
     }
 }
 

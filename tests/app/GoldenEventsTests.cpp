@@ -28,7 +28,7 @@ struct GoldenRace {
 
 const GoldenRace GOLDEN_RACES[] = {
     {"level0-autopilot", "--level 0 --autopilot", ""},  // the tutorial, a general level
-    {"level4-autopilot", "--level 4 --autopilot", ""},  // a chase level
+    {"level7-autopilot", "--level 7 --autopilot", ""},  // the first chase level
     {"level5-autopilot", "--level 5 --autopilot", ""},  // a bonus level
     {"level0-press", "--level 0", "level0-press.txt"},  // by hand: swings, a scrapped car, a revive
 };

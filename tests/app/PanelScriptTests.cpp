@@ -78,8 +78,8 @@ TEST_F(PanelScript, SuccessPanelPaysTheDoubledDiamondsAndAdvancesTheLevel) {
 }
 
 TEST_F(PanelScript, FailurePanelRevivesTheWreckedCar) {
-    // Level 4 (a chase) at seed 1 ends in a wreck under the autopilot (the golden race).
-    const RunResult r = Race("--level 4 --autopilot",
+    // Level 7 (the first chase) at seed 1 ends in a wreck under the autopilot (the golden race).
+    const RunResult r = Race("--level 7 --autopilot",
                        "waitfor FailedPanel/Content/ReviveDial/continueBtn 300\ntap continueBtn\nwait 1\ndump\nend\n");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(Has(r, R"("event":"panel","name":"FailedPanel","shown":false)")) << r.events;
@@ -88,7 +88,7 @@ TEST_F(PanelScript, FailurePanelRevivesTheWreckedCar) {
 }
 
 TEST_F(PanelScript, PausePanelStopsTheRaceAndContinueGoesOn) {
-    const RunResult r = Race("--level 1 --autopilot",
+    const RunResult r = Race("--level 3 --autopilot",  // on Track1
                        "wait 3\ntap pauseBtn\nwait 1\ndump\nwait 2\ndump\nkey Escape\nwait 1\ndump\n"
                        "tap pauseBtn\nwaitfor PausePanel/Content/restartBtn\ntap restartBtn\nwait 0.5\nend\n");
     ASSERT_EQ(r.status, 0) << r.output;

@@ -200,9 +200,10 @@ TEST(TrackFiles, EveryLevelHasItsRoadEachWithItsLookAndTheStartSceneHasAnEndless
         ASSERT_TRUE(TrackLoader::Read(TrackLoader::TrackFile(resid), data)) << resid;
         EXPECT_FALSE(data.endless);
         looks.insert(data.look);
-        // One to three minutes at the player's speeds (45 to 80).
-        EXPECT_GE(data.EndPoint[2] / 80.0f, 60.0f) << resid;
-        EXPECT_LE(data.EndPoint[2] / 45.0f, 180.0f) << resid;
+        // One to two and a half minutes for a skilled driver through traffic
+        // (20 to 40 on average: tools/balance measures it).
+        EXPECT_GE(data.EndPoint[2] / 40.0f, 60.0f) << resid;
+        EXPECT_LE(data.EndPoint[2] / 20.0f, 150.0f) << resid;
         TrafficWorld w(TrafficWorld::File{TrackLoader::TrackFile(resid)});
         EXPECT_FLOAT_EQ(w.road->Length(), data.EndPoint[2]);
         for (const auto* lane : {&w.road->UpWaypoints, &w.road->DownWaypoints}) {

@@ -45,6 +45,8 @@ void BuildScreen() {
 void RegisterMainMenuScene() {
     SceneManager::Register(SCENE, [] {
         RaceScene::Build(GameManager::Instance()->CurrentLevelTpl().Resid, true);
+        // The race behind the start screen is a backdrop: no health, progress or pause button over it.
+        if (GameObject* hud = GameObject::Find("HUD")) hud->SetActive(false);
         BuildScreen();
         // The bridge's object, addressed by name from the phone's side ("sdkBridge").
         GameObject::Create("SDKBridge")->AddComponent<SDKBridge>();

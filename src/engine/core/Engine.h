@@ -94,7 +94,10 @@ public:
 
     // Live scene objects in creation order (templates excluded).
     auto SceneObjects() const {
-        return m_objects | std::views::transform([](const std::shared_ptr<GameObject>& p) { return p.get(); });
+        // The view type rather than std::views::transform, which not every
+        // standard library we build with has yet.
+        return std::ranges::transform_view(std::ranges::ref_view(m_objects),
+                                           [](const std::shared_ptr<GameObject>& p) { return p.get(); });
     }
     std::size_t ObjectCount() const { return m_objects.size(); }
     std::size_t TemplateCount() const { return m_templates.size(); }

@@ -40,6 +40,9 @@ void HandleWindowEvent(const SDL_WindowEvent& e, Input& input, WindowEvents& out
     switch (e.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: input.SetFocus(false); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: input.SetFocus(true); break;
+        // A hidden browser page (another tab, the phone's home screen) counts as a lost focus.
+        case SDL_WINDOWEVENT_HIDDEN: input.SetFocus(false); break;
+        case SDL_WINDOWEVENT_SHOWN: input.SetFocus(true); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED: out.resized = true; break;
         default: break;
@@ -52,8 +55,9 @@ DeviceInput::~DeviceInput() {
     for (void* pad : m_gamepads) SDL_GameControllerClose(static_cast<SDL_GameController*>(pad));
 }
 
-WindowEvents DeviceInput::Pump(Input& input, Vec2 windowSize) {
+WindowEvents DeviceInput::Pump(Input& input, Vec2 windowSize, Vec2 drawableSize) {
     WindowEvents out;
+    const Vec2 pixelsPerUnit = drawableSize / glm::max(windowSize, Vec2(1.0f));
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -67,20 +71,22 @@ WindowEvents DeviceInput::Pump(Input& input, Vec2 windowSize) {
             case SDL_MOUSEBUTTONUP:
                 // Touches arrive as finger events too; skip SDL's mouse copy of them.
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                input.MovePointer(Vec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                input.MovePointer(Vec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)) * pixelsPerUnit);
                 if (e.type == SDL_MOUSEBUTTONDOWN) input.Press(PointerHolder::Mouse);
                 else input.Release(PointerHolder::Mouse);
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID) {
-                    input.MovePointer(Vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                    input.MovePointer(Vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)) * pixelsPerUnit);
                 }
                 break;
             case SDL_FINGERDOWN:
-                input.TouchDown(static_cast<std::int64_t>(e.tfinger.fingerId), Vec2(e.tfinger.x, e.tfinger.y) * windowSize);
+                input.TouchDown(static_cast<std::int64_t>(e.tfinger.fingerId),
+                                Vec2(e.tfinger.x, e.tfinger.y) * drawableSize);
                 break;
             case SDL_FINGERMOTION:
-                input.TouchMoved(static_cast<std::int64_t>(e.tfinger.fingerId), Vec2(e.tfinger.x, e.tfinger.y) * windowSize);
+                input.TouchMoved(static_cast<std::int64_t>(e.tfinger.fingerId),
+                                 Vec2(e.tfinger.x, e.tfinger.y) * drawableSize);
                 break;
             case SDL_FINGERUP: input.TouchUp(static_cast<std::int64_t>(e.tfinger.fingerId)); break;
             case SDL_CONTROLLERDEVICEADDED: OpenGamepad(e.cdevice.which); break;

@@ -21,9 +21,12 @@ public:
     DeviceInput(const DeviceInput&) = delete;
     DeviceInput& operator=(const DeviceInput&) = delete;
 
-    // Drains the queue. `windowSize` (pixels) converts touch coordinates,
-    // which SDL gives as fractions of the window.
-    WindowEvents Pump(Input& input, Vec2 windowSize);
+    // Drains the queue. Pointer positions go to `input` in drawable pixels
+    // (`drawableSize`, the size the screen and the UI are laid out in): SDL
+    // gives mouse positions in window units (`windowSize`), which differ from
+    // pixels on high-density screens and in the browser, and touches as
+    // fractions of the window.
+    WindowEvents Pump(Input& input, Vec2 windowSize, Vec2 drawableSize);
 
 private:
     void OpenGamepad(int deviceIndex);

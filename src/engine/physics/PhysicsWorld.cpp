@@ -1004,7 +1004,7 @@ struct PhysicsWorld::Impl {
         const std::uint32_t b = ContactTracker::Second(key);
         ContactEvent e = MakeEvent(false, a, b);
         e.firstPoint = std::uint32_t(contactPoints.size());
-        const auto velocity = [this](const BodyRec& r) {
+        const auto velocity = [](const BodyRec& r) {
             return r.rigid ? ToVec(r.rigid->getLinearVelocity()) : Vec3(0.0f);
         };
         e.relativeVelocity = velocity(bodies[b]) - velocity(bodies[a]);

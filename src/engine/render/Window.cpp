@@ -19,7 +19,7 @@ bool EnvSet(const char* name) {
 }
 
 void RequestContext() {
-#if defined(__ANDROID__)
+#if defined(__ANDROID__) || defined(__EMSCRIPTEN__)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -33,11 +33,22 @@ void RequestContext() {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+#if defined(__EMSCRIPTEN__)
+    // WebGL refuses to resolve the multisampled frame into a back buffer
+    // without alpha, and the canvas would stay black.
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+#endif
 }
 
 }  // namespace
 
-bool HasDisplay() { return EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY"); }
+bool HasDisplay() {
+#if defined(__EMSCRIPTEN__)
+    return true;  // the page's canvas
+#else
+    return EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY");
+#endif
+}
 
 namespace {
 bool g_keepAwake = false;
@@ -93,7 +104,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
                                         options.width, options.height, flags);
     if (!window->m_window) return fail(Str("could not open a window: ", SDL_GetError()));
     window->m_context = SDL_GL_CreateContext(AsSdl(window->m_window));
-    if (!window->m_context) return fail(Str("could not create an OpenGL 3.3 context: ", SDL_GetError()));
+    if (!window->m_context) return fail(Str("could not create an OpenGL context (3.3, or GLES 3.0 on phones and the web): ", SDL_GetError()));
     if (SDL_GL_MakeCurrent(AsSdl(window->m_window), window->m_context) != 0) {
         return fail(Str("could not use the OpenGL context: ", SDL_GetError()));
     }
@@ -117,7 +128,8 @@ Window::~Window() {
 void Window::PollEvents(Input& input) {
     int w = 0, h = 0;
     SDL_GetWindowSize(AsSdl(m_window), &w, &h);
-    const WindowEvents events = m_device.Pump(input, Vec2(static_cast<float>(w), static_cast<float>(h)));
+    const WindowEvents events = m_device.Pump(input, Vec2(static_cast<float>(w), static_cast<float>(h)),
+                                              Vec2(static_cast<float>(m_width), static_cast<float>(m_height)));
     if (events.resized) RefreshSize();
     if (input.KeyWentDown(Key::F11)) SetFullscreen(!m_fullscreen);
 }

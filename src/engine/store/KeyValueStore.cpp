@@ -17,6 +17,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/store/StoreSync.h"
 
 // Sections: statement helpers; opening and checking a database file; moving a
 // bad file aside; the store's operations; the process-wide store.
@@ -136,8 +137,10 @@ bool SetIsFree(const std::string& base) {
 
 // Renames without ever replacing an existing file. Returns 0 or an errno.
 int RenameNoReplace(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return errno;
+#endif
     // File systems without RENAME_NOREPLACE: `to` was free a moment ago.
     if (PathExists(to)) return EEXIST;
     return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
@@ -440,6 +443,8 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::string& folder, st
         return fail(Str("cannot open the profile store '", path, "': ", outcome.message));
     }
     Log::Info(Str("profile store: ", path));
+    // Where the file lives in memory (the browser) the platform copies it out after commits.
+    sqlite3_commit_hook(impl->Db(), [](void*) { StoreSync::Committed(); return 0; }, nullptr);
     return std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(impl)));
 }
 
@@ -451,6 +456,9 @@ std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory() {
 }
 
 std::string KeyValueStore::DefaultProfileFolder() {
+#ifdef __EMSCRIPTEN__
+    return StoreSync::BROWSER_PROFILE_FOLDER;  // kept in the browser's storage by the page
+#endif
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     // The XDG rules say a relative value is invalid and must be ignored.
     if (dataHome && dataHome[0] == '/') return (fs::path(dataHome) / "kestrova").string();

@@ -1,11 +1,13 @@
 #include "ui/race/CameraFollow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "race/RaceView.h"
 #include "race/GameManager.h"
 #include "vehicles/CarCop.h"
@@ -32,9 +34,40 @@ engine::Routine CameraFollow::Begin() {
     m_started = true;
     m_game = game;
     m_onRevive = game->OnRevive.Subscribe([this] { Reset(); });
+    if (const auto* camera = Object().GetComponent<engine::Camera>()) m_baseFov = camera->fieldOfView;
+    m_lastHealth = player->Health();
+    m_onDamage = player->OnDamage.Subscribe([this] { StartShake(); });
 }
 
-void CameraFollow::OnDestroy() { m_onRevive.Disconnect(); }
+void CameraFollow::OnDestroy() {
+    m_onRevive.Disconnect();
+    m_onDamage.Disconnect();
+}
+
+void CameraFollow::StartShake() {
+    const CarPlayer* player = Player();
+    if (!player) return;
+    const float lost = m_lastHealth - player->Health();
+    m_lastHealth = player->Health();
+    const float amplitude = math::Clamp(lost / Car::FULL_HEALTH * SHAKE_PER_HEALTH, SHAKE_MIN, SHAKE_MAX);
+    if (m_shakeTime < SHAKE_TIME && amplitude < m_shakeAmplitude) return;  // a lighter hit during a shake
+    m_shakeAmplitude = amplitude;
+    m_shakeTime = 0.0f;
+}
+
+// A quick wobble that dies away: fixed frequencies, so a run stays
+// reproducible.
+Vec3 CameraFollow::ShakeOffset() {
+    if (m_shakeAmplitude <= 0.0f) return Vec3(0.0f);
+    m_shakeTime += engine::Time::DeltaTime();
+    if (m_shakeTime >= SHAKE_TIME) {
+        m_shakeAmplitude = 0.0f;
+        return Vec3(0.0f);
+    }
+    const float fade = 1.0f - m_shakeTime / SHAKE_TIME;
+    const float a = m_shakeAmplitude * fade * fade;
+    return Vec3(std::sin(m_shakeTime * 67.0f), 0.6f * std::sin(m_shakeTime * 89.0f + 1.3f), 0.0f) * a;
+}
 
 CarPlayer* CameraFollow::Player() const {
     RaceView* game = m_game.Get();
@@ -48,9 +81,28 @@ void CameraFollow::OnLateUpdate() {
     float smoothTime = SmoothTime;
     const Vec3 goal = game->IsGameOver() ? EndGoal(p, smoothTime) : RacingGoal(p);
     engine::Transform& self = GetTransform();
-    Vec3 next = math::SmoothDamp(self.Position(), goal, velocity, smoothTime, engine::Time::DeltaTime());
+    Vec3 next = math::SmoothDamp(self.Position() - m_shake, goal, velocity, smoothTime, engine::Time::DeltaTime());
     next.x = math::Clamp(next.x, -MAX_X, MAX_X);
-    self.SetPosition(next);
+    m_shake = ShakeOffset();
+    self.SetPosition(next + m_shake);
+    FitLens(p, m_chasing && !game->IsGameOver());
+}
+
+void CameraFollow::FitLens(const Vec3& p, bool chasing) {
+    auto* camera = Object().GetComponent<engine::Camera>();
+    if (!camera || m_baseFov <= 0.0f) return;
+    float fov = m_baseFov;
+    if (chasing) {
+        const float d = glm::distance(GetTransform().Position(), p);
+        const float half = std::atan(std::tan(0.5f * m_baseFov * math::DEG2RAD) * CHASE_KEEP_DISTANCE / std::max(d, 1.0f));
+        fov = math::Clamp(2.0f * half * math::RAD2DEG, std::min(CHASE_MIN_FOV, m_baseFov), m_baseFov);
+    }
+    camera->fieldOfView = fov;
+}
+
+float CameraFollow::FieldOfView() const {
+    const auto* camera = Object().GetComponent<engine::Camera>();
+    return camera ? camera->fieldOfView : 0.0f;
 }
 
 Vec3 CameraFollow::EndGoal(const Vec3& p, float& smoothTime) {
@@ -104,6 +156,9 @@ Vec3 CameraFollow::ChaseGoal(const Vec3& p) const {
 
 void CameraFollow::Reset() {
     m_endFlag = false;
+    m_shake = Vec3(0.0f);
+    m_shakeAmplitude = 0.0f;
+    if (const CarPlayer* player = Player()) m_lastHealth = player->Health();
     velocity = Vec3(0.0f);
     engine::Transform& self = GetTransform();
     self.SetRotation(defaultRotation);

@@ -16,7 +16,9 @@
 //   OnDestroy     drops the revive subscription.
 //
 // Only the position is smoothed; rotations change through tweens (the
-// shortest way, default easing) and Reset.
+// shortest way, default easing) and Reset. A hit that damages the player car
+// shakes the camera briefly, harder for a harder hit; the shake rides on top
+// of the smoothed position and never feeds back into it.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -36,6 +38,15 @@ public:
     static constexpr float CHASE_LEAD_MAX = 80.0f;
     static constexpr float MAX_X = 20.0f;
     static constexpr engine::Vec3 CHASING_ROTATION{25.0f, 0.0f, 0.0f};
+    // While the chase framing pulls back, the lens narrows so the player car
+    // keeps the size it would have CHASE_KEEP_DISTANCE away (the framing's
+    // position and rotation stay as they are).
+    static constexpr float CHASE_KEEP_DISTANCE = 22.0f;
+    static constexpr float CHASE_MIN_FOV = 30.0f;    // degrees, vertical
+    static constexpr float SHAKE_TIME = 0.4f;        // seconds a shake lasts
+    static constexpr float SHAKE_PER_HEALTH = 1.5f;  // metres of shake for a hit of the full health
+    static constexpr float SHAKE_MIN = 0.08f;        // metres, the lightest hit that damages
+    static constexpr float SHAKE_MAX = 0.6f;
 
     engine::Ref<engine::GameObject> target;  // the followed car
     engine::Vec3 offset{0.0f};                // camera minus target position, at start
@@ -60,6 +71,10 @@ public:
     bool Started() const { return m_started; }
     bool ChaseFraming() const { return m_chasing; }
     bool EndFlag() const { return m_endFlag; }
+    // The vertical field of view now (degrees); narrower while the chase framing is pulled back.
+    float FieldOfView() const;
+    // The shake added to the smoothed position this frame.
+    const engine::Vec3& Shake() const { return m_shake; }
 
 private:
     engine::Routine Begin();
@@ -69,6 +84,9 @@ private:
     void StartEndTurn();
     void CheckChaseStart();
     CarPlayer* Player() const;
+    void StartShake();
+    void FitLens(const engine::Vec3& p, bool chasing);
+    engine::Vec3 ShakeOffset();
 
     bool m_endFlag = false;
     engine::Tween m_tween;  // the last stored turn
@@ -76,4 +94,10 @@ private:
     bool m_chasing = false;
     bool m_started = false;
     CarEvent::Connection m_onRevive;
+    CarEvent::Connection m_onDamage;
+    float m_lastHealth = 0.0f;
+    float m_baseFov = 0.0f;  // the camera's field of view at start; 0 before
+    float m_shakeAmplitude = 0.0f;
+    float m_shakeTime = 0.0f;  // since the shake began
+    engine::Vec3 m_shake{0.0f};
 };

@@ -22,6 +22,7 @@ void HealthIndicator::OnDestroy() {
 
 void HealthIndicator::OnPlayerDamage() {
     if (!m_car) return;
+    Flash();
     m_tween.Kill();
     m_tween = engine::Tween::To<float>([this] { return m_healthRate; }, [this](float v) { Show(v); },
                                        m_car->Health() / Car::FULL_HEALTH, DRAIN_TIME)
@@ -32,7 +33,24 @@ void HealthIndicator::OnPlayerDamage() {
 void HealthIndicator::OnPlayerRevive() {
     m_tween.Kill();
     m_tween = engine::Tween();
+    m_flashTween.Kill();
+    m_flashTween = engine::Tween();
+    ShowFlash(0.0f);
     Show(1.0f);
+}
+
+void HealthIndicator::Flash() {
+    m_flashTween.Kill();
+    ShowFlash(FLASH_ALPHA);
+    m_flashTween = engine::Tween::To<float>([this] { return m_flashAlpha; }, [this](float a) { ShowFlash(a); },
+                                            0.0f, FLASH_TIME)
+                       .SetTarget(this)
+                       .OnComplete([this] { m_flashTween = engine::Tween(); });
+}
+
+void HealthIndicator::ShowFlash(float alpha) {
+    m_flashAlpha = engine::math::Clamp01(alpha);
+    if (FlashImg) FlashImg->colour.a = m_flashAlpha;
 }
 
 void HealthIndicator::Show(float rate) {

@@ -50,8 +50,12 @@ GameObject* BuildHealth(GameObject* root) {
     Anchoring::Rect(fill)->StretchToParent({3.0f, 3.0f, 3.0f, 3.0f});
     fill->fillMethod = UIFillMethod::Horizontal;
 
+    UIImage* flash = Plain(p, "Flash", Vec2(0.0f), Vec4(Vec3(Palette::DANGER), 0.0f), 24.0f);
+    Anchoring::Rect(flash)->StretchToParent({0.0f, 0.0f, 0.0f, 0.0f});
+
     auto* health = p->AddComponent<HealthIndicator>();
     health->ProgressImg = fill;
+    health->FlashImg = flash;
     health->HealthColor = ColourGradient({{0.0f, Palette::HEALTH_FULL}, {0.5f, Palette::HEALTH_HALF}, {1.0f, Palette::HEALTH_LOW}});
     return p;
 }

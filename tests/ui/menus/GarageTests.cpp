@@ -99,9 +99,9 @@ TEST_F(GarageTest, UnlockHappensWhileTheScreenIsBlackAndSelectsTheCar) {
 }
 
 TEST_F(GarageTest, StartButtonNamesTheLevelAndTakesTheChaseLook) {
-    UserModel::Instance().SetCurrentLevel(4);  // "First Pursuit", a chase level
+    UserModel::Instance().SetCurrentLevel(7);  // "First Pursuit", the first chase level
     OpenGarage();
-    EXPECT_EQ(TextOf("StartBtnTxt"), "Level 5:Chase");
+    EXPECT_EQ(TextOf("StartBtnTxt"), "Level 8:Chase");
     const engine::UIImage* look = Find<engine::UIImage>("StartBtn");
     EXPECT_EQ(look->colour, MenuLook::CHASE.top);
     EXPECT_EQ(look->gradientBottom, MenuLook::CHASE.bottom);

@@ -113,7 +113,7 @@ TEST_F(MenuTest, EachSceneRequestsItsMusic) {
         const char* scene;
         int level;
         const char* music;
-    } cases[] = {{"MainMenu", 0, "login"}, {"Main", 0, "garage"}, {"Track1", 1, "gameplay"}, {"Track1", 4, "chase"}};
+    } cases[] = {{"MainMenu", 0, "login"}, {"Main", 0, "garage"}, {"Track1", 1, "gameplay"}, {"Track2", 7, "chase"}};
     for (const auto& c : cases) {
         UserModel::Instance().SetCurrentLevel(c.level);
         m_engine.Scenes().LoadNow(c.scene);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "progression/CarsModel.h"
 #include "progression/LevelType.h"
 #include "progression/TemplateManager.h"
@@ -36,6 +37,7 @@ struct CameraRig {
     void Place(const Vec3& playerAt) {
         cam = engine::GameObject::Create("Camera");
         cam->GetTransform().SetPositionAndRotation(playerAt + START_OFFSET, math::FromEuler(START_EULER));
+        cam->AddComponent<engine::Camera>();
         follow = cam->AddComponent<CameraFollow>();
     }
     Vec3 At() const { return cam->GetTransform().Position(); }
@@ -217,6 +219,14 @@ TEST_P(ChaseFraming, TurnsOnceAndSitsFurtherBackAndHigherTheMoreThePlayerLeads) 
     engine.RunSeconds(2.0f);
     EXPECT_NEAR(glm::distance(At(), p->Position() + c.fromPlayer), 0.0f, 0.01f)
         << At().x << " " << At().y << " " << At().z;
+    // Pulled back, the lens narrows so the car stays readable; at the plain chase offset it does not.
+    const float baseFov = engine::Camera().fieldOfView;
+    if (c.lead >= 50.0f) {
+        EXPECT_FLOAT_EQ(follow->FieldOfView(), CameraFollow::CHASE_MIN_FOV);
+    }
+    if (c.lead <= -30.0f) {
+        EXPECT_FLOAT_EQ(follow->FieldOfView(), baseFov);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Leads, ChaseFraming,

@@ -138,12 +138,18 @@ TEST_F(RaceHudTest, HealthBarDrainsToTheCarsHealthWithTheGradientAndAReviveFills
     Start(LevelType::General);
     auto* health = Find("HealthIndicator")->GetComponent<HealthIndicator>();
     auto* fill = Find("HealthIndicator/Track/Fill")->GetComponent<engine::UIImage>();
+    auto* flash = Find("HealthIndicator/Flash")->GetComponent<engine::UIImage>();
+    EXPECT_EQ(flash->colour.a, 0.0f);
     player->TakeDamage(7500.0f);  // 2500 left
+    EXPECT_EQ(flash->colour.a, HealthIndicator::FLASH_ALPHA) << "a hit flashes the bar at once";
     Run(0.15f);
     EXPECT_GT(fill->FillAmount(), 0.25f) << "drains over 0.3 s";
     EXPECT_LT(fill->FillAmount(), 1.0f);
+    EXPECT_GT(flash->colour.a, 0.0f);
     Run(0.2f);
     EXPECT_FLOAT_EQ(fill->FillAmount(), 0.25f);
+    Run(0.1f);
+    EXPECT_EQ(flash->colour.a, 0.0f) << "the flash fades out";
     EXPECT_EQ(fill->colour, health->HealthColor.Evaluate(0.75f));
     EXPECT_NE(fill->colour, health->HealthColor.Evaluate(0.0f));
     health->OnPlayerRevive();

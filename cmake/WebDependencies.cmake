@@ -1,0 +1,69 @@
+# The browser build's libraries, under the same target names as the desktop's
+# (cmake/Dependencies.cmake), so the modules link them unchanged.
+#   SDL2, Bullet, SQLite: built with Emscripten by scripts/install-web-deps
+#     into KESTROVA_WEB_SYSROOT
+#   OpenAL: Emscripten's own (on Web Audio)
+#   GLM, nlohmann/json, tweeny, stb: Debian's headers, each through a folder
+#     of its own (never all of /usr/include, whose glibc headers would win)
+#   libcurl, epoxy, threads: nothing to link in the browser
+if(DEFINED ENV{KESTROVA_WEB_CACHE})
+  set(_web_cache "$ENV{KESTROVA_WEB_CACHE}")
+elseif(DEFINED ENV{XDG_CACHE_HOME})
+  set(_web_cache "$ENV{XDG_CACHE_HOME}/kestrova-web")
+else()
+  set(_web_cache "$ENV{HOME}/.cache/kestrova-web")
+endif()
+set(KESTROVA_WEB_SYSROOT "${_web_cache}/sysroot" CACHE PATH "libraries built by scripts/install-web-deps")
+foreach(lib SDL2 bullet sqlite3)
+  if(NOT EXISTS "${KESTROVA_WEB_SYSROOT}/lib/lib${lib}.a")
+    message(FATAL_ERROR "lib${lib}.a is not in ${KESTROVA_WEB_SYSROOT}/lib: run scripts/install-web-deps")
+  endif()
+endforeach()
+
+# Header folders that hold one library each.
+set(_shim "${CMAKE_BINARY_DIR}/web-include")
+file(MAKE_DIRECTORY "${_shim}")
+foreach(dir glm nlohmann tweeny)
+  if(NOT EXISTS "${_shim}/${dir}")
+    file(CREATE_LINK "/usr/include/${dir}" "${_shim}/${dir}" SYMBOLIC)
+  endif()
+endforeach()
+
+function(kestrova_web_target name)
+  cmake_parse_arguments(T "" "" "INCLUDES;LIBS;OPTIONS" ${ARGN})
+  add_library(${name} INTERFACE IMPORTED GLOBAL)
+  if(T_INCLUDES)
+    set_target_properties(${name} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${T_INCLUDES}"
+                                             INTERFACE_SYSTEM_INCLUDE_DIRECTORIES "${T_INCLUDES}")
+  endif()
+  if(T_LIBS)
+    set_target_properties(${name} PROPERTIES INTERFACE_LINK_LIBRARIES "${T_LIBS}")
+  endif()
+  if(T_OPTIONS)
+    set_target_properties(${name} PROPERTIES INTERFACE_COMPILE_OPTIONS "${T_OPTIONS}")
+  endif()
+endfunction()
+
+set(_sys "${KESTROVA_WEB_SYSROOT}")
+kestrova_web_target(Threads::Threads)
+kestrova_web_target(glm::glm INCLUDES "${_shim}")
+kestrova_web_target(nlohmann_json::nlohmann_json INCLUDES "${_shim}")
+kestrova_web_target(kestrova_tweeny INCLUDES "${_shim}")
+kestrova_web_target(SQLite::SQLite3 INCLUDES "${_sys}/include" LIBS "${_sys}/lib/libsqlite3.a")
+kestrova_web_target(SDL2::SDL2 INCLUDES "${_sys}/include/SDL2" LIBS "${_sys}/lib/libSDL2.a")
+kestrova_web_target(PkgConfig::BULLET INCLUDES "${_sys}/include/bullet" LIBS "${_sys}/lib/libbullet.a")
+kestrova_web_target(OpenAL::OpenAL INCLUDES "${EMSCRIPTEN_SYSROOT}/include/AL" LIBS "-lopenal")
+kestrova_web_target(CURL::libcurl)
+kestrova_web_target(PkgConfig::EPOXY)
+# stb's implementations are compiled from our own source (StbWeb.cpp).
+kestrova_web_target(PkgConfig::STB INCLUDES "/usr/include/stb")
+
+# Stand-ins for what the browser's toolchain lacks (<coroutine>, floating-point
+# <charconv>, std::bit_cast) or does not need (the GL loader: WebGL 2 is
+# GLES 3.0), ahead of the system's headers.
+include_directories(SYSTEM "${PROJECT_SOURCE_DIR}/src/engine/web/include")
+# Exceptions are off by default in Emscripten; our code uses them. Coroutines'
+# symmetric transfer needs wasm tail calls.
+# clang 14 flags the coroutine types' old home even through the stand-in.
+add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
+add_link_options(-fexceptions -mtail-call)
