@@ -83,7 +83,7 @@ GameObject* CloseOvertakeTemplate() {
     tpl->GetComponent<UIElement>()->SetSizeOffset(Vec2(180.0f, 70.0f));
     tpl->AddComponent<UIGroup>();
     UIText* text = ui::CreateText(tpl, "Text", "+0", 50.0f, Vec2(180.0f, 70.0f), Vec4(1.0f, 0.82f, 0.2f, 1.0f));
-    text->GetComponent<UIElement>()->SetAnchoredPosition(Vec2(-170.0f, 0.0f));
+    text->GetComponent<UIElement>()->SetAnchoredPosition(Vec2(-90.0f, 0.0f));
     text->outlineWidth = 5.0f;
     text->outlineColour = Vec4(0.35f, 0.12f, 0.02f, 1.0f);
     text->shadow = true;
