@@ -138,11 +138,15 @@ void Application::StartRaceSession(const LaunchOptions& options, bool startsInRa
 // The first lines of a recording: how to play it back.
 std::string Application::RecordingHeader(const LaunchOptions& options) const {
     std::ostringstream h;
-    const int level = options.level.value_or(UserModel::Instance().CurrentLevel());
-    h << "# Recorded at seed " << m_seed << ", level " << level
+    // A run that opened on a menu replays from that menu; one that raced, from its level.
+    const bool menu = !options.scene.empty() || !options.WantsRace();
+    const std::string scene = !options.scene.empty() ? options.scene : START_SCENE;
+    const std::string start = menu ? "--scene " + scene
+                                   : "--level " + std::to_string(options.level.value_or(UserModel::Instance().CurrentLevel()));
+    h << "# Recorded at seed " << m_seed << ", starting with " << start
       << ". Replay it with the profile the run started from (or a fresh one):\n"
-      << "#   kestrova --headless --seed " << m_seed << " --level " << level << " --script " << options.record
-      << " --events events.jsonl\n";
+      << "#   kestrova --headless --seed " << m_seed << " " << start << (options.autopilot ? " --autopilot" : "")
+      << " --script " << options.record << " --events events.jsonl\n";
     return h.str();
 }
 

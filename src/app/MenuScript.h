@@ -15,6 +15,14 @@ public:
     // Where a drag of `dx` design pixels (negative to the left), centred on
     // the screen, starts and ends, in window pixels from the top-left.
     static std::pair<engine::Vec2, engine::Vec2> SwipePath(float dx);
+    // The design pixels of a drag of `pixels` window pixels (SwipePath's inverse).
+    static float SwipeDistance(float pixels);
+    // Whether a swipe that started at `start` is released at the frame of `now`.
+    static bool SwipeEnds(float start, float now) { return !((now - start) / SWIPE_TIME < 1.0f); }
+    // The "swipe" event, written when the drag is released.
+    static void WriteSwipe(float dx);
     // Replaces the focused input's text; an error line when none has the focus.
     static void Type(const std::string& text);
+    // The "type" event of text entered into the input named `name`.
+    static void WriteTyped(const std::string& name, const std::string& text);
 };

@@ -130,20 +130,21 @@ void ScriptRunner::Key(const ScriptStep& step, engine::Input& input) {
 // MenuScript::SWIPE_TIME, up at its end; the pointer then goes back.
 void ScriptRunner::StartSwipe(const ScriptStep& step, engine::Input& input) {
     const auto [from, to] = MenuScript::SwipePath(step.number);
-    m_swipe = Swipe{from, to, engine::Time::UnscaledTime(), input.PointerPosition()};
-    EventLog::Write(EventLine("swipe").Float("dx", step.number));
+    m_swipe = Swipe{from, to, engine::Time::UnscaledTime(), input.PointerPosition(), step.number};
     input.MovePointer(from);
     input.Press(engine::PointerHolder::Mouse);
 }
 
+// The "swipe" event goes with the release, where the garage acts on it and
+// where a recording of a window's drag can write it too.
 bool ScriptRunner::ContinueSwipe(engine::Input& input, float now) {
-    const float t = (now - m_swipe->start) / MenuScript::SWIPE_TIME;
-    if (t < 1.0f) {
-        input.MovePointer(glm::mix(m_swipe->from, m_swipe->to, t));
+    if (!MenuScript::SwipeEnds(m_swipe->start, now)) {
+        input.MovePointer(glm::mix(m_swipe->from, m_swipe->to, (now - m_swipe->start) / MenuScript::SWIPE_TIME));
         return true;
     }
     input.MovePointer(m_swipe->to);
     input.Release(engine::PointerHolder::Mouse);
+    MenuScript::WriteSwipe(m_swipe->dx);
     m_restorePointer = m_swipe->restore;
     m_swipe.reset();
     return true;  // the release is this frame's input

@@ -67,6 +67,7 @@ private:
         engine::Vec2 to{0.0f};
         float start = 0.0f;
         engine::Vec2 restore{0.0f};
+        float dx = 0.0f;
     };
     std::optional<Swipe> m_swipe;  // a drag in progress holds the script
     bool m_failed = false;

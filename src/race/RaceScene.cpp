@@ -72,19 +72,22 @@ GameObject* GemTemplate() {
     return tpl;
 }
 
-// "+14" in bold gold over the player car: a world-anchored canvas whose
-// RewardLabel raises and fades it.
+// "+14" in bold gold beside the player car: a world-anchored canvas whose
+// RewardLabel raises and fades it. It stands off to the car's left, over
+// the road's middle, because the overtake sign and its captions fill the
+// screen's right-hand side just above a car in its own lane.
 GameObject* CloseOvertakeTemplate() {
     Canvas* canvas = ui::CreateCanvas("CloseOvertakeReward", CanvasMode::WorldAnchored, nullptr, true);
     GameObject* tpl = &canvas->Object();
-    tpl->GetTransform().SetLocalPosition(Vec3(0.0f, 2.2f, 0.0f));
+    tpl->GetTransform().SetLocalPosition(Vec3(0.0f, 1.2f, 0.0f));
     tpl->GetComponent<UIElement>()->SetSizeOffset(Vec2(180.0f, 70.0f));
     tpl->AddComponent<UIGroup>();
     UIText* text = ui::CreateText(tpl, "Text", "+0", 50.0f, Vec2(180.0f, 70.0f), Vec4(1.0f, 0.82f, 0.2f, 1.0f));
+    text->GetComponent<UIElement>()->SetAnchoredPosition(Vec2(-90.0f, 0.0f));
     text->outlineWidth = 5.0f;
     text->outlineColour = Vec4(0.35f, 0.12f, 0.02f, 1.0f);
     text->shadow = true;
-    tpl->AddComponent<RewardLabel>();
+    tpl->AddComponent<RewardLabel>()->riseHeight = 1.8f;  // clear of the sign's captions at its highest
     return tpl;
 }
 

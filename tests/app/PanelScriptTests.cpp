@@ -140,3 +140,26 @@ TEST_F(PanelScript, RecordedRunReplaysToTheSameEvents) {
     EXPECT_GT(std::count(played.events.begin(), played.events.end(), '\n'), 10);
     EXPECT_EQ(replayed.events, played.events);
 }
+
+// Swipes over the garage display and text typed into the nickname field
+// are recorded too: the replay browses and renames as the run did.
+TEST_F(PanelScript, RecordedGarageRunReplaysItsSwipesAndTypedText) {
+    const fs::path recording = dir / "recording.txt";
+    const RunResult played = Race("--scene MainMenu --record " + recording.string(),
+                                  "wait 0.5\ntap loginBtn\nwaitfor closeBtn\ntap closeBtn\nwait 0.5\nswipe 150\nwait 0.8\n"
+                                  "swipe -150\nwait 0.3\ntap settingBtn\nwaitfor SettingPanel\ntap nameSettingBtn\n"
+                                  "waitfor NicknamePanel\ntap nicknameTxt\nwait 0.1\ntype \"  Ace \"\ntap OkBtn\nwait 0.3\nend\n",
+                                  "played");
+    ASSERT_EQ(played.status, 0) << played.output;
+    std::ifstream in(recording);
+    std::ostringstream text;
+    text << in.rdbuf();
+    for (const char* line : {"\nswipe 150\n", "\nswipe -150\n", "\ntype \"  Ace \"\ntap "}) {
+        EXPECT_NE(text.str().find(line), std::string::npos) << line << "\n" << text.str();
+    }
+    EXPECT_EQ(text.str().find("SwipeArea"), std::string::npos) << "a swipe recorded as a tap\n" << text.str();
+    EXPECT_NE(text.str().find("--scene MainMenu"), std::string::npos) << "the replay command names the first scene";
+    const RunResult replayed = Play("--scene MainMenu", recording, "replayed");
+    ASSERT_EQ(replayed.status, 0) << replayed.output;
+    EXPECT_EQ(replayed.events, played.events);
+}

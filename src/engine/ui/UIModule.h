@@ -83,6 +83,8 @@ public:
     // The topmost element under screen pixel `px` (origin bottom-left), as of
     // the last layout.
     UIPointerHit HitTest(Vec2 px) const;
+    // How far, in screen pixels, a press must move to become a drag.
+    float DragThreshold() const;
     // Builds what the next draw would submit, in drawing order.
     const UIDrawList& BuildDrawList();
     // What the last Render drew (draw calls, quads).
@@ -117,7 +119,6 @@ private:
     void PointerUp(const Ref<UIPointerTarget>& over, Vec2 px);
     void DeliverText();
     void HookDeviceText();
-    float DragThreshold() const;
 
     std::vector<Canvas*> m_canvases;  // enabled, in enabling order
     std::vector<UIWorldFollow*> m_followers;

@@ -7,6 +7,7 @@
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIFactory.h"
+#include "engine/ui/UIGraphic.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIPointerArea.h"
 #include "engine/ui/UIToggle.h"
@@ -97,6 +98,22 @@ TEST_F(UIPointerTest, ControlsThatAreNotInteractableBlockButDoNotClick) {
     m_button->SetInteractable(false);
     Up();
     EXPECT_EQ(m_clicks, 1);
+}
+
+// The label greys out with the face, and comes back; a control inside
+// another keeps its own look.
+TEST_F(UIPointerTest, ADisabledControlDimsItsContentWithItsFace) {
+    UIGraphic* label = m_button->Object().FindChild("Label")->GetComponent<UIGraphic>();
+    UIButton* inner = ui::CreateButton(&m_button->Object(), "Inner", "In", Vec2(40, 40), Vec4(1));
+    UIGraphic* innerLabel = inner->Object().FindChild("Label")->GetComponent<UIGraphic>();
+    m_button->SetInteractable(false);
+    Frames(60);
+    EXPECT_EQ(label->Tint(), m_button->disabledContentTint);
+    EXPECT_NEAR(m_button->GetComponent<UIGraphic>()->Tint().a, m_button->disabledTint.a, 1e-3f) << "the face keeps its own tint";
+    EXPECT_EQ(innerLabel->Tint(), Vec4(1.0f));
+    m_button->SetInteractable(true);
+    Frames(60);
+    EXPECT_EQ(label->Tint(), Vec4(1.0f));
 }
 
 TEST_F(UIPointerTest, HitsFollowTheElementsScaleAndRotation) {
