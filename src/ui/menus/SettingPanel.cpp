@@ -1,6 +1,7 @@
 #include "ui/menus/SettingPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/AutoQuality.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
@@ -89,7 +90,14 @@ int SettingPanel::RenderLevel(SetModel::GraphicsQuality quality) {
     return RenderSettings::DEFAULT_QUALITY;
 }
 
-void SettingPanel::ApplyQuality() { RenderSettings::SetQualityLevel(RenderLevel(SetModel::Instance().Quality())); }
+// A fixed choice pins its level; "auto" starts at the default level and lets
+// the frame-time governor step down (and back up to it) to hold the frame rate.
+void SettingPanel::ApplyQuality() {
+    const SetModel::GraphicsQuality quality = SetModel::Instance().Quality();
+    AutoQuality::SetEnabled(false);
+    RenderSettings::SetQualityLevel(RenderLevel(quality));
+    if (quality == SetModel::GraphicsQuality::Auto) AutoQuality::SetEnabled(true);
+}
 
 // The chosen quality's button is lit; the others are dimmed.
 void SettingPanel::ShowQuality() {

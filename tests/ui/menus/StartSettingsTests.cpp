@@ -1,3 +1,5 @@
+#include "engine/render/AutoQuality.h"
+#include "engine/render/RenderSettings.h"
 #include "MenuFixture.h"
 
 #include "engine/render/Window.h"
@@ -76,6 +78,12 @@ TEST_F(WindowsTest, OvertakeControlAndQualityAreStoredUnderTheirOwnKeys) {
     Screen()->ShowSettingPanel();
     Run(0.05f);
     Toggle("overtakeToggle");
+    Click("qualityLow");
+    EXPECT_FALSE(engine::AutoQuality::Enabled()) << "a fixed choice pins its level";
+    EXPECT_EQ(engine::RenderSettings::QualityLevel(), SettingPanel::RenderLevel(SetModel::GraphicsQuality::Low));
+    Click("qualityAuto");
+    EXPECT_TRUE(engine::AutoQuality::Enabled());
+    EXPECT_EQ(engine::RenderSettings::QualityLevel(), engine::RenderSettings::DEFAULT_QUALITY);
     Click("qualityLow");
     auto& store = engine::KeyValueStore::Current();
     EXPECT_EQ(store.GetString(SetModel::KEY_OVERTAKE_CONTROL), "toggle");
