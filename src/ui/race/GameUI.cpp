@@ -95,9 +95,21 @@ void GameUI::HandleDesktopKeys() {
     if (input.FocusLost() && RaceRunning()) PauseRace();
 }
 
+// The main camera, kept across frames and searched for again only once it
+// is gone, inactive or no longer tagged main: a scene search every frame
+// costs more than the rest of the HUD's frame.
+engine::GameObject* GameUI::MainCamera() {
+    engine::GameObject* camera = m_camera.Get();
+    if (!camera || !camera->ActiveInHierarchy() || !camera->CompareTag(engine::Camera::MAIN_TAG)) {
+        camera = engine::GameObject::FindWithTag(engine::Camera::MAIN_TAG);
+        m_camera = camera;
+    }
+    return camera;
+}
+
 void GameUI::UpdateChaseMarker() {
     if (!m_game || !m_game->IsChaseLevel() || !chaseEff) return;
-    engine::GameObject* camera = engine::GameObject::FindWithTag(engine::Camera::MAIN_TAG);
+    engine::GameObject* camera = MainCamera();
     const CarCop* cop = m_game->Cop();
     if (!camera || !cop || m_game->IsGameOver() || cop->Position().z >= camera->GetTransform().Position().z) {
         chaseEff->Object().SetActive(false);

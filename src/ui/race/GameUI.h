@@ -62,11 +62,13 @@ private:
     void ShowLevelWidgets();
     void HandleDesktopKeys();
     void UpdateChaseMarker();
+    engine::GameObject* MainCamera();
     bool RaceRunning() const;
     void PauseRace();
 
     static inline engine::Vec2 m_designResolution{540.0f, 960.0f};
     Game* m_game = nullptr;
+    engine::Ref<engine::GameObject> m_camera;
     Signal<>::Connection m_onPauseHide;
     Signal<>::Connection m_onRevive;
 };
