@@ -38,6 +38,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowInputSource.h"
+#include "engine/ui/UIModule.h"
 
 using namespace engine;
 
@@ -189,6 +190,8 @@ int Application::RunHeadless(const LaunchOptions& options) {
     Engine engine;
     engine.SetPresentation(false);  // nothing is drawn: visual-only components rest
     AudioClip::SetDecodeSamples(false);  // nothing is heard: clips need their length only
+    // Nothing reads the interface's layout between frames unless a script or a recording looks at it.
+    UIModule::SetLayoutOnDemand(!m_script && options.record.empty());
     engine.AddModule<AudioModule>(true);
     std::string error;
     std::unique_ptr<InputSource> input = MakeInput(options, nullptr, error);

@@ -141,8 +141,15 @@ Vec2 UIModule::CurrentScreenSize() {
 }
 
 bool UIModule::IsPointerOverUI() {
-    const UIModule* m = Existing();
-    return m && m->m_pointerOverUI;
+    UIModule* m = Existing();
+    if (!m) return false;
+    if (m->m_pointerOverUIStale) {
+        m->UpdateLayout();
+        const Vec2 raw = InputModule::Current().PointerPosition();
+        m->m_pointerOverUI = m->HitTest(Vec2(raw.x, m->m_screen.y - raw.y)).object != nullptr;
+        m->m_pointerOverUIStale = false;
+    }
+    return m->m_pointerOverUI;
 }
 
 void UIModule::Register(Canvas* canvas) { m_canvases.push_back(canvas); }
@@ -205,7 +212,9 @@ void UIModule::LayoutCanvas(Canvas& canvas, CanvasFrame& frame) {
     Visit(canvas.Object(), root, true, frame.nodes);
 }
 
-void UIModule::UpdateLayout() {
+// The screen, the canvases in drawing order, and the camera's aspect: kept
+// every frame, laid out or not, since game code may read the aspect.
+void UIModule::PrepareFrames() {
     m_screen = CurrentScreenSize();
     OrderCanvases();
     // Projections need the camera's aspect to match the screen (the render
@@ -216,6 +225,10 @@ void UIModule::UpdateLayout() {
     if (projects) {
         if (Camera* camera = Camera::Main()) camera->SetAspect(m_screen.x / std::max(m_screen.y, 1.0f));
     }
+}
+
+void UIModule::UpdateLayout() {
+    PrepareFrames();
     for (const auto& frame : m_frames) UILayoutGroup::ArrangeTree(frame->canvas->Object());
     const std::vector<UIWorldFollow*> followers = m_followers;
     for (UIWorldFollow* f : followers) f->Apply();
@@ -322,6 +335,7 @@ void UIModule::RoutePointer() {
     const Vec2 px(raw.x, m_screen.y - raw.y);
     const UIPointerHit hit = HitTest(px);
     m_pointerOverUI = hit.object != nullptr;
+    m_pointerOverUIStale = false;
     // Held as references: a handler may destroy objects or load a scene.
     const Ref<UIPointerTarget> click(hit.clickTarget);
     const Ref<UIPointerTarget> drag(hit.dragTarget);
@@ -386,10 +400,26 @@ void UIModule::DeliverText() {
 // ---------------------------------------------------------------------------
 // Frame hooks
 
+// Whether this input pass needs the layout: always, unless laying out on
+// demand with nothing drawn, no press starting and none on the UI going on
+// (then the pointer's moves and release touch no element).
+bool UIModule::InputNeedsLayout() const {
+    if (!s_layoutOnDemand || RenderModule::Find()) return true;
+    return InputModule::Current().PointerWentDown() || m_pressed || m_dragCandidate || m_dragging;
+}
+
 void UIModule::SampleInput() {
     HookDeviceText();
-    UpdateLayout();
-    RoutePointer();
+    if (InputNeedsLayout()) {
+        UpdateLayout();
+        RoutePointer();
+    } else {
+        PrepareFrames();
+        const Input& input = InputModule::Current();
+        const Vec2 raw = input.PointerPosition();
+        if (input.PointerHeld() || input.PointerWentUp()) PointerMoved(Vec2(raw.x, m_screen.y - raw.y));
+        m_pointerOverUIStale = true;
+    }
     DeliverText();
 }
 

@@ -80,6 +80,11 @@ public:
 
     // Lays out every canvas now (done anyway before input and drawing).
     void UpdateLayout();
+    // For runs in which nothing reads the layout between frames (headless,
+    // no script): the input pass then lays out only when the pointer goes
+    // down or a press on the UI is in progress, and skips it otherwise.
+    // Drawing, HitTest's callers and IsPointerOverUI still see a fresh layout.
+    static void SetLayoutOnDemand(bool onDemand) { s_layoutOnDemand = onDemand; }
     // The topmost element under screen pixel `px` (origin bottom-left), as of
     // the last layout.
     UIPointerHit HitTest(Vec2 px) const;
@@ -114,6 +119,8 @@ private:
     void LayoutCanvas(Canvas& canvas, CanvasFrame& frame);
     void OrderCanvases();
     void RoutePointer();
+    void PrepareFrames();
+    bool InputNeedsLayout() const;
     void PointerDown(const Ref<UIPointerTarget>& click, const Ref<UIPointerTarget>& drag, Vec2 px);
     void PointerMoved(Vec2 px);
     void PointerUp(const Ref<UIPointerTarget>& over, Vec2 px);
@@ -134,6 +141,8 @@ private:
     Vec2 m_pressPosition{0.0f};
     Vec2 m_lastPosition{0.0f};
     bool m_pointerOverUI = false;
+    bool m_pointerOverUIStale = false;  // the input pass skipped the layout and the hit test
+    static inline bool s_layoutOnDemand = false;
 
     // Text entry; the device callback may fill the queue from SDL's event pump.
     Ref<UITextInput> m_focused;

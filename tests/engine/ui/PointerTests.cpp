@@ -47,6 +47,26 @@ TEST_F(UIPointerTest, ButtonClicksWhenPressedAndReleasedOverIt) {
     EXPECT_EQ(m_clicks, 1);
 }
 
+// Laid out on demand, idle frames skip the layout, yet a press finds the
+// button where it has moved since, and a press in progress still follows it.
+TEST_F(UIPointerTest, OnDemandLayoutAnswersPressesWhereTheButtonIsNow) {
+    UIModule::SetLayoutOnDemand(true);
+    Frames(3);
+    m_button->GetComponent<UIElement>()->SetAnchoredPosition(Vec2(0, 300));
+    Frames(3);
+    const Vec2 moved = m_centre + Vec2(0, 300);
+    Tap(m_centre);
+    EXPECT_EQ(m_clicks, 0);
+    Down(moved);
+    EXPECT_TRUE(UIModule::IsPointerOverUI());
+    MoveTo(m_centre);
+    EXPECT_FALSE(m_button->IsPressed());
+    Up();
+    Tap(moved);
+    EXPECT_EQ(m_clicks, 1);
+    UIModule::SetLayoutOnDemand(false);
+}
+
 TEST_F(UIPointerTest, TheTopmostElementThatCatchesThePointerTakesIt) {
     UIImage* cover = ui::CreateImage(&m_canvas->Object(), "Cover", Vec2(540, 960), Vec4(0, 0, 0, 0.5f));
     Tap(m_centre);
