@@ -20,6 +20,8 @@ bool NpcDriveToLineAction::Filter(const IAction& act) {
     return act.Type() == Type() && m_car->DrivingOnTrack() == drivingTrackSide;
 }
 
+bool NpcDriveToLineAction::RejectsAnother() const { return !Finished() && m_car->DrivingOnTrack() == drivingTrackSide; }
+
 bool NpcDriveToLineAction::Replace(const IAction& act) {
     (void)act;
     return true;

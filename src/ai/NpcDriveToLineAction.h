@@ -20,6 +20,8 @@ public:
     void Update() override;
     bool Filter(const IAction& act) override;
     bool Replace(const IAction& act) override;
+    // Whether, as the current action, it turns away another return to the line.
+    bool RejectsAnother() const;
 
     bool reacted = false;  // never read
     int drivingTrackSide = 0;  // the car's side of the line at Prepare (+1 right of it, from the driver's seat)

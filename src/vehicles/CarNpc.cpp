@@ -82,7 +82,14 @@ void CarNpc::DriveDodge() {
     AddAction(std::make_shared<NpcDodgeAction>(this));
 }
 
-void CarNpc::DriveToCurrentLine() { AddAction(std::make_shared<NpcDriveToLineAction>(this)); }
+// The AI asks for this every frame while the car is off its lane; a running
+// return that would reject the request is left alone without building one.
+void CarNpc::DriveToCurrentLine() {
+    const ActionMgr* actions = GetActionMgr();
+    const auto* running = actions ? dynamic_cast<const NpcDriveToLineAction*>(actions->Current().get()) : nullptr;
+    if (running && running->RejectsAnother()) return;
+    AddAction(std::make_shared<NpcDriveToLineAction>(this));
+}
 
 // The queue is cleared first, so the pull-over always gets in.
 bool CarNpc::PullOver() {

@@ -222,8 +222,17 @@ TEST(NpcActions, ALaneReturnSteersTowardsTheLineAndRejectsRepeatsFromTheSameSide
         w.Frames(2);
         ASSERT_NE(std::dynamic_pointer_cast<NpcDriveToLineAction>(car->CurrentAction()), nullptr);
         EXPECT_FLOAT_EQ(car->Steer(), c.steer) << c.x;
+        const ActionPtr running = car->CurrentAction();
         car->DriveToCurrentLine();  // the AI asks again every frame while off track
         EXPECT_EQ(car->GetActionMgr()->Size(), 0);
+        EXPECT_EQ(car->CurrentAction(), running);
+        // Across the line, a new request replaces the running one.
+        const float line = c.dir == DriveDirection::Up ? 2.0f : -2.0f;
+        car->GetTransform().SetPosition(Vec3(2.0f * line - c.x, 0.1f, 300));
+        w.Frames(1);
+        car->DriveToCurrentLine();
+        EXPECT_EQ(car->CurrentAction(), nullptr) << c.x;
+        EXPECT_EQ(car->GetActionMgr()->Size(), 1) << c.x;
     }
 }
 
