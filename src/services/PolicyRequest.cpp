@@ -1,14 +1,11 @@
 #include "services/PolicyRequest.h"
 
-#ifndef __EMSCRIPTEN__
-#include <curl/curl.h>
-#endif
-
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <mutex>
 
+#include "engine/net/HttpClient.h"
 #include "engine/store/JsonValue.h"
 
 struct PolicyRequest::Shared {
@@ -17,58 +14,30 @@ struct PolicyRequest::Shared {
     std::optional<PolicyResult> result;
 };
 
+#ifndef __EMSCRIPTEN__  // the browser build makes no request (see Start)
 namespace {
 
-#ifndef __EMSCRIPTEN__
-std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* user) {
-    static constexpr std::size_t MAX_BODY = 64 * 1024;  // the answer is a small JSON object
-    auto* body = static_cast<std::string*>(user);
-    const std::size_t n = size * count;
-    if (body->size() + n > MAX_BODY) return 0;  // aborts the transfer
-    body->append(data, n);
-    return n;
-}
+constexpr std::size_t MAX_BODY = 64 * 1024;  // the answer is a small JSON object
 
-int CheckCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<std::atomic<bool>*>(user)->load() ? 1 : 0;
-}
-
-PolicyResult::Status StatusOf(CURLcode code, long httpCode, bool cancelled) {
-    if (cancelled) return PolicyResult::Status::Cancelled;
-    if (code == CURLE_OPERATION_TIMEDOUT) return PolicyResult::Status::Timeout;
-    if (code != CURLE_OK) return PolicyResult::Status::ConnectionError;
-    if (httpCode < 200 || httpCode >= 300) return PolicyResult::Status::HttpError;
-    return PolicyResult::Status::Success;
-}
-
-PolicyResult Fetch(const std::string& url, int timeoutMs, std::atomic<bool>& cancelled) {
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    PolicyResult result;
-    CURL* curl = curl_easy_init();
-    if (!curl) {
-        result.status = PolicyResult::Status::ConnectionError;
-        return result;
+PolicyResult::Status StatusOf(const engine::HttpClient::Response& response) {
+    using Transfer = engine::HttpClient::Transfer;
+    switch (response.transfer) {
+        case Transfer::Cancelled: return PolicyResult::Status::Cancelled;
+        case Transfer::TimedOut: return PolicyResult::Status::Timeout;
+        case Transfer::Failed: return PolicyResult::Status::ConnectionError;
+        case Transfer::Completed: break;
     }
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.body);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, CheckCancelled);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &cancelled);
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.httpCode);
-    curl_easy_cleanup(curl);
-    result.status = StatusOf(code, result.httpCode, cancelled.load());
-    return result;
+    const long code = response.httpCode;
+    return code >= 200 && code < 300 ? PolicyResult::Status::Success : PolicyResult::Status::HttpError;
 }
-#endif
+
+PolicyResult Fetch(const std::string& url, int timeoutMs, const std::atomic<bool>& cancelled) {
+    engine::HttpClient::Response response = engine::HttpClient::Get(url, timeoutMs, cancelled, MAX_BODY);
+    return PolicyResult{StatusOf(response), response.httpCode, std::move(response.body)};
+}
 
 }  // namespace
+#endif
 
 const char* PolicyResult::StatusName(Status status) {
     switch (status) {

@@ -19,8 +19,8 @@ public:
     PolicyRequest() = default;
     PolicyRequest(const PolicyRequest&) = delete;
     PolicyRequest& operator=(const PolicyRequest&) = delete;
-    // Cancels a request in flight and waits for its thread (libcurl notices
-    // the cancel within about a second).
+    // Cancels a request in flight and waits for its thread (the HTTP client
+    // notices the cancel within about a second).
     ~PolicyRequest();
 
     // Starts the request; a request already in flight is cancelled first.
