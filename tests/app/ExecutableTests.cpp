@@ -12,6 +12,8 @@
 #include <vector>
 #include <string>
 
+#include "support/CommandRun.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -23,23 +25,12 @@ struct RunResult {
 
 // `environment`: extra NAME=VALUE settings for the run.
 RunResult RunKestrova(const std::string& args, const std::string& environment = "") {
-    const std::string command = "KESTROVA_QUIET=1 " + environment + " " + KESTROVA_BINARY + " " + args + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
-    const int raw = pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return result;
+    const auto run = test_support::RunCommand("KESTROVA_QUIET=1 " + environment + " " + KESTROVA_BINARY + " " + args +
+                                              " 2>&1");
+    return RunResult{run.status, run.output};
 }
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string ReadAll(const fs::path& path) { return test_support::ReadWholeFile(path); }
 
 // Each test works in a folder of its own, named after the test and the
 // process: suites of other checkouts may run the same tests at the same time.

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/CommandRun.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -38,17 +40,8 @@ struct PanelScript : ::testing::Test {
         const std::string command = std::string("KESTROVA_QUIET=1 ") + KESTROVA_BINARY + " --headless --seed 1 " + args +
                                     " --profile " + (dir / name).string() + " --events " + events.string() +
                                     " --script " + script.string() + " 2>&1";
-        RunResult r;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return r;
-        std::array<char, 4096> buffer{};
-        while (std::fgets(buffer.data(), buffer.size(), pipe)) r.output += buffer.data();
-        const int raw = pclose(pipe);
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::ifstream in(events);
-        std::ostringstream s;
-        s << in.rdbuf();
-        r.events = s.str();
+        const auto run = test_support::RunCommand(command);
+        RunResult r{run.status, run.output, test_support::ReadWholeFile(events)};
         return r;
     }
 };

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/CommandRun.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -28,17 +30,8 @@ RunResult Kestrova(const std::string& args) {
     fs::remove(events);
     const std::string command = std::string("KESTROVA_QUIET=1 ") + KESTROVA_BINARY + " --headless --profile " +
                                 dir.string() + " --events " + events.string() + " " + args + " 2>&1";
-    RunResult run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream in(events);
-    std::stringstream text;
-    text << in.rdbuf();
-    run.events = text.str();
+    const auto result = test_support::RunCommand(command);
+    RunResult run{result.status, result.output, test_support::ReadWholeFile(events)};
     return run;
 }
 
