@@ -657,11 +657,10 @@ struct PhysicsWorld::Impl {
         return m != 0;
     }
 
-    bool CastRay(const Vec3& origin, const Vec3& dir, float maxDistance, LayerMask mask, BodyId ignore,
-                 RayHit& hit) {
-        RecountLayers();
+    // Flat grounds are met analytically: the closest one within `best` along
+    // the ray becomes `hit` and shortens `best`.
+    bool CastFlatGrounds(const Vec3& origin, const Vec3& dir, LayerMask mask, float& best, RayHit& hit) const {
         bool found = false;
-        float best = maxDistance;
         for (std::uint32_t s : flatGrounds) {
             const ColliderRec& c = colliders[s];
             if (!(mask & LayerBit(c.layer)) || dir.y > -1e-6f) continue;
@@ -671,6 +670,14 @@ struct PhysicsWorld::Impl {
             found = true;
             hit = RayHit{origin + dir * t, Vec3(0, 1, 0), t, BodyHandle(c.body), ColliderHandle(s)};
         }
+        return found;
+    }
+
+    bool CastRay(const Vec3& origin, const Vec3& dir, float maxDistance, LayerMask mask, BodyId ignore,
+                 RayHit& hit) {
+        RecountLayers();
+        float best = maxDistance;
+        bool found = CastFlatGrounds(origin, dir, mask, best, hit);
         const BodyRec* self = ignore.IsNull() ? nullptr : Lookup(bodies, ignore);
         if (!NeedsRayTest(mask, self)) return found;
         BroadphaseRay ray(*this, origin, dir, best, mask, ignore);
@@ -758,17 +765,8 @@ struct PhysicsWorld::Impl {
 
     // The closest hit of a wheel's ray: flat grounds, then the near candidates.
     bool CastWheelRay(const Vec3& origin, const Vec3& dir, float maxDistance, LayerMask mask, RayHit& hit) {
-        bool found = false;
         float best = maxDistance;
-        for (std::uint32_t s : flatGrounds) {
-            const ColliderRec& c = colliders[s];
-            if (!(mask & LayerBit(c.layer)) || dir.y > -1e-6f) continue;
-            const float t = (origin.y - c.flatHeight) / -dir.y;
-            if (t < 0.0f || t > best) continue;
-            best = t;
-            found = true;
-            hit = RayHit{origin + dir * t, Vec3(0, 1, 0), t, BodyHandle(c.body), ColliderHandle(s)};
-        }
+        bool found = CastFlatGrounds(origin, dir, mask, best, hit);
         if (nearCandidates.empty()) return found;
         BroadphaseRay ray(*this, origin, dir, best, mask, BodyId{});
         for (const RayCandidate* c : nearCandidates) {
