@@ -16,6 +16,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/PlanePairDispatcher.h"
 #include "engine/physics/WheelModel.h"
 
 namespace engine {
@@ -179,7 +180,7 @@ struct PhysicsWorld::Impl {
     };
 
     std::unique_ptr<btDefaultCollisionConfiguration> config;
-    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<PlanePairDispatcher> dispatcher;
     std::unique_ptr<btDbvtBroadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
@@ -207,7 +208,7 @@ struct PhysicsWorld::Impl {
 
     Impl() {
         config = std::make_unique<btDefaultCollisionConfiguration>();
-        dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+        dispatcher = std::make_unique<PlanePairDispatcher>(config.get());
         broadphase = std::make_unique<btDbvtBroadphase>();
         solver = std::make_unique<btSequentialImpulseConstraintSolver>();
         world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
