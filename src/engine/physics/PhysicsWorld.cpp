@@ -16,6 +16,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/DynamicsWorld.h"
 #include "engine/physics/PlanePairDispatcher.h"
 #include "engine/physics/WheelModel.h"
 
@@ -183,7 +184,7 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<PlanePairDispatcher> dispatcher;
     std::unique_ptr<btDbvtBroadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
-    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    std::unique_ptr<DynamicsWorld> world;
     LayerFilter filter;
 
     std::vector<BodyRec> bodies;
@@ -211,8 +212,7 @@ struct PhysicsWorld::Impl {
         dispatcher = std::make_unique<PlanePairDispatcher>(config.get());
         broadphase = std::make_unique<btDbvtBroadphase>();
         solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-        world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                          config.get());
+        world = std::make_unique<DynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
         world->setGravity(btVector3(0, GRAVITY, 0));
         world->setForceUpdateAllAabbs(false);  // static objects update when they move
         filter.impl = this;

@@ -1,6 +1,8 @@
-// The dispatcher that leaves out plane pairs standing clear of the plane:
-// two library worlds, one with the library's own dispatcher, run the same
-// scene, and every body must stay bit for bit where the other world has it.
+// The physics module's shortcuts through the library: the dispatcher that
+// leaves out plane pairs standing clear of the plane, and the world that
+// skips the motion prediction nobody uses. Two library worlds, one plain and
+// one with both shortcuts, run the same scene, and every body must stay bit
+// for bit where the other world has it.
 #include <gtest/gtest.h>
 
 #include <btBulletDynamicsCommon.h>
@@ -9,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/DynamicsWorld.h"
 #include "engine/physics/PlanePairDispatcher.h"
 
 namespace engine::test {
@@ -18,7 +21,8 @@ namespace {
 // them) dropped, thrown and tumbling onto it; a trigger box carried down
 // through the plane and up again; a resting body kicked up off the plane
 // (its points from the step before must go); a falling body whose box
-// grows in mid-air (its pair must be rebuilt before it lands).
+// grows in mid-air (its pair must be rebuilt before it lands); a fast body
+// with continuous collision (the library's prediction must run for it).
 struct Scene {
     btDefaultCollisionConfiguration config;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
@@ -29,18 +33,20 @@ struct Scene {
     btCollisionObject plane;
     btBoxShape triggerShape{btVector3(0.5f, 0.2f, 0.5f)};
     btCollisionObject trigger;
+    btSphereShape ballShape{0.3f};
     std::vector<std::unique_ptr<btBoxShape>> boxes;
     std::vector<std::unique_ptr<btCompoundShape>> compounds;
     std::vector<std::unique_ptr<btDefaultMotionState>> states;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
 
-    explicit Scene(bool skipping) {
-        if (skipping) {
+    explicit Scene(bool shortcuts) {
+        if (shortcuts) {
             dispatcher = std::make_unique<PlanePairDispatcher>(&config);
+            world = std::make_unique<DynamicsWorld>(dispatcher.get(), &broadphase, &solver, &config);
         } else {
             dispatcher = std::make_unique<btCollisionDispatcher>(&config);
+            world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), &broadphase, &solver, &config);
         }
-        world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), &broadphase, &solver, &config);
         world->setForceUpdateAllAabbs(false);
         plane.setCollisionShape(&planeShape);
         plane.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
@@ -55,6 +61,14 @@ struct Scene {
         AddBody(btVector3(3, 0.6f, 0), btVector3(4, 3, 0), btVector3(0, 0, 5));    // thrown, tumbling
         AddBody(btVector3(-3, 0.8f, 0), btVector3(0, 0, 6), btVector3(0, 0, 0));   // sliding
         AddBody(btVector3(0, 40, 8), btVector3(0, 0, 0), btVector3(1, 0, 0));      // far above, lands late
+        // Fast, with continuous collision: a convex shape, as the library sweeps only those.
+        states.push_back(std::make_unique<btDefaultMotionState>(btTransform(btQuaternion::getIdentity(), btVector3(-6, 30, 0))));
+        bodies.push_back(std::make_unique<btRigidBody>(5, states.back().get(), &ballShape, btVector3(0.2f, 0.2f, 0.2f)));
+        bodies.back()->setLinearVelocity(btVector3(0, -60, 0));
+        bodies.back()->setCcdMotionThreshold(0.05f);
+        bodies.back()->setCcdSweptSphereRadius(0.25f);
+        bodies.back()->setActivationState(DISABLE_DEACTIVATION);
+        world->addRigidBody(bodies.back().get());
     }
 
     void AddBody(const btVector3& at, const btVector3& velocity, const btVector3& spin) {
@@ -95,6 +109,15 @@ struct Scene {
         return n;
     }
 
+    int ManifoldsOf(const btCollisionObject& o) const {
+        int n = 0;
+        for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+            const btPersistentManifold& m = *dispatcher->getManifoldByIndexInternal(i);
+            n += m.getBody0() == &o || m.getBody1() == &o;
+        }
+        return n;
+    }
+
     // The manifolds in the dispatcher's order, as the objects they join and
     // their point counts: the order is the solver's order.
     std::vector<int> Manifolds() const {
@@ -109,9 +132,10 @@ struct Scene {
     }
 };
 
-TEST(PlanePairDispatcher, LeavesOutClearPlanePairsWithoutChangingABitOfTheSteps) {
+TEST(LibraryShortcuts, LeaveOutOnlyWorkThatChangesNoBitOfTheSteps) {
     Scene plain(false);
     Scene skipping(true);
+    int predictive = 0;
     int touching = 0;
     for (int i = 0; i < 400; ++i) {
         plain.Step(i);
@@ -123,12 +147,14 @@ TEST(PlanePairDispatcher, LeavesOutClearPlanePairsWithoutChangingABitOfTheSteps)
         }
         ASSERT_EQ(plain.Manifolds(), skipping.Manifolds()) << "at step " << i;
         if (plain.Points() > 0) ++touching;
+        if (plain.ManifoldsOf(*plain.bodies.back()) > 1) ++predictive;  // its pair's and one made ahead
     }
     const auto& d = static_cast<const PlanePairDispatcher&>(*skipping.dispatcher);
     EXPECT_GT(touching, 100);  // the scene does touch the plane
     EXPECT_GT(d.SkippedPlanePairs(), 150);
     EXPECT_GT(d.TestedPlanePairs(), 400);
     EXPECT_LT(skipping.bodies[3]->getWorldTransform().getOrigin().y(), 3.0f);  // the late one landed
+    EXPECT_GT(predictive, 0);  // the fast one was met ahead of time
 }
 
 }  // namespace
