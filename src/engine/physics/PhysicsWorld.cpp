@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/physics/ContactTracker.h"
@@ -206,6 +207,7 @@ struct PhysicsWorld::Impl {
     std::vector<TriggerEvent> triggerEvents;
     std::vector<WheelState*> wheelScratch;
     std::vector<std::uint64_t> dropped;
+    int syncStamp = 0;  // of the step under way; colliders' bounds synced in it carry it
 
     Impl() {
         config = std::make_unique<btDefaultCollisionConfiguration>();
@@ -494,17 +496,22 @@ struct PhysicsWorld::Impl {
         c.object->forceActivationState(b.Moving() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     }
 
-    // Right before the world step. The bounds are updated here although the
-    // step updates them again: leaving them to the step changes the order in
-    // which the broadphase finds pairs, and with it the solver's results.
+    // Right before the world step. The bounds are updated here, not left to
+    // the step: that would change the order in which the broadphase finds
+    // pairs, and with it the solver's results. The step's stamp tells the
+    // world that these bounds are current.
     void SyncAttachedTriggers() {
+        syncStamp = syncStamp == std::numeric_limits<int>::max() ? 1 : syncStamp + 1;
+        world->KeepBoundsStamped(syncStamp);
         for (BodyRec& b : bodies) {
             if (!b.alive || !b.rigid) continue;
             if (b.colliders.empty()) continue;
             const Pose origin = OriginPose(b);
             for (std::uint32_t s : b.colliders) {
                 ColliderRec& c = colliders[s];
-                if (c.object) PlaceStandalone(origin, c);
+                if (!c.object) continue;
+                PlaceStandalone(origin, c);
+                c.object->setUserIndex3(syncStamp);
             }
         }
     }

@@ -1,8 +1,8 @@
 // The physics module's shortcuts through the library: the dispatcher that
 // leaves out plane pairs standing clear of the plane, and the world that
-// skips the motion prediction nobody uses. Two library worlds, one plain and
-// one with both shortcuts, run the same scene, and every body must stay bit
-// for bit where the other world has it.
+// skips the motion prediction nobody uses and the bounds its owner has just
+// updated. Two library worlds, one plain and one with the shortcuts, run the
+// same scene, and every body must stay bit for bit where the other world has it.
 #include <gtest/gtest.h>
 
 #include <btBulletDynamicsCommon.h>
@@ -19,10 +19,11 @@ namespace {
 
 // A plane at y = 0; box bodies (in compounds, as the physics world builds
 // them) dropped, thrown and tumbling onto it; a trigger box carried down
-// through the plane and up again; a resting body kicked up off the plane
-// (its points from the step before must go); a falling body whose box
-// grows in mid-air (its pair must be rebuilt before it lands); a fast body
-// with continuous collision (the library's prediction must run for it).
+// through the plane and up again, its bounds updated before each step; a
+// resting body kicked up off the plane (its points from the step before must
+// go); a falling body whose box grows in mid-air (its pair must be rebuilt
+// before it lands); a fast body with continuous collision (the library's
+// prediction must run for it).
 struct Scene {
     btDefaultCollisionConfiguration config;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
@@ -90,6 +91,13 @@ struct Scene {
         // The trigger sinks through the plane and rises again.
         const float y = 2.0f - 0.02f * static_cast<float>(i % 200);
         trigger.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(6, y, 0)));
+        // The physics world updates a carried collider's bounds before the
+        // step; with the shortcuts the step then leaves them.
+        world->updateSingleAabb(&trigger);
+        if (auto* kept = dynamic_cast<DynamicsWorld*>(world.get())) {
+            trigger.setUserIndex3(i + 1);
+            kept->KeepBoundsStamped(i + 1);
+        }
         if (i == 10 || i == 60) Grow(i == 10 ? 0 : 3);
         if (i == 250) bodies[0]->setLinearVelocity(btVector3(0, 8, 0));
         world->stepSimulation(0.02f, 0);
