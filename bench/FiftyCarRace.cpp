@@ -95,6 +95,10 @@ using namespace engine;
 namespace {
 
 constexpr std::size_t VEHICLES = 50;
+// Measured frames after the settling ones: a fixed count, so that every run
+// measures the same stretch of the race (about 40 s, well before the finish;
+// a count set by time would run into the finish on a fast machine).
+constexpr int FRAMES = 2000;
 constexpr int CHASE_LEVEL = 40;  // difficulty 5, with the police car
 constexpr float EXTRA_AHEAD = 120.0f;  // where added traffic appears, ahead of the player
 constexpr float EXTRA_SPACING = 18.0f;
@@ -188,5 +192,5 @@ void BM_FiftyCarRace(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FiftyCarRace)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FiftyCarRace)->Iterations(FRAMES)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK_MAIN();

@@ -16,6 +16,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/LibraryMemory.h"
 #include "engine/physics/WheelModel.h"
 
 namespace engine {
@@ -206,6 +207,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::uint64_t> dropped;
 
     Impl() {
+        UsePooledLibraryMemory();
         config = std::make_unique<btDefaultCollisionConfiguration>();
         dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
         broadphase = std::make_unique<btDbvtBroadphase>();

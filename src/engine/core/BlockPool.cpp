@@ -1,0 +1,47 @@
+#include "engine/core/BlockPool.h"
+
+namespace engine {
+
+namespace {
+
+// A free block holds the link to the next free block of its size.
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+constexpr std::size_t CLASSES = BlockPool::LARGEST / BlockPool::GRAIN;
+
+// Plain pointers with no destructor: blocks still in use may be given back
+// while static objects are destroyed at exit, after any thread-local
+// destructor would have run.
+thread_local FreeBlock* t_free[CLASSES + 1] = {};
+
+std::size_t ClassOf(std::size_t size) { return (size + BlockPool::GRAIN - 1) / BlockPool::GRAIN; }
+
+}  // namespace
+
+void* BlockPool::Take(std::size_t size) {
+    if (size == 0) size = 1;
+    if (size > LARGEST) return ::operator new(size);
+    const std::size_t c = ClassOf(size);
+    if (FreeBlock* b = t_free[c]) {
+        t_free[c] = b->next;
+        return b;
+    }
+    return ::operator new(c * GRAIN);
+}
+
+void BlockPool::Give(void* block, std::size_t size) noexcept {
+    if (!block) return;
+    if (size == 0) size = 1;
+    if (size > LARGEST) {
+        ::operator delete(block);
+        return;
+    }
+    const std::size_t c = ClassOf(size);
+    auto* b = static_cast<FreeBlock*>(block);
+    b->next = t_free[c];
+    t_free[c] = b;
+}
+
+}  // namespace engine
