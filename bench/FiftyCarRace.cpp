@@ -161,7 +161,9 @@ void BM_FiftyCarRace(benchmark::State& state) {
         void* warm[2];
         backtrace(warm, 2);  // loads the unwinder before any frame is traced
     }
+    int frame = 0;
     for (auto _ : state) {
+        ++frame;
         const std::uint64_t lifecycleBefore = race.engine.LifecycleCount();
         const std::uint64_t before = g_allocations.load(std::memory_order_relaxed);
         g_traced = 0;
@@ -176,7 +178,7 @@ void BM_FiftyCarRace(benchmark::State& state) {
             steadyVehicleSteps += static_cast<double>(cars);
             steadyAllocations += made;
             for (int i = 0; i < g_traced; ++i) {
-                std::fprintf(stderr, "steady allocation:\n");
+                std::fprintf(stderr, "steady allocation in frame %d:\n", frame);
                 backtrace_symbols_fd(g_stacks[i], g_depths[i], 2);
             }
         }

@@ -125,6 +125,7 @@ private:
 
     std::unique_ptr<AudioBackend> m_backend;
     std::map<ChannelId, Channel> m_channels;
+    std::vector<ChannelId> m_ended;  // Advance's list of finished one-shots, reused
     ChannelId m_nextId = 1;
     float m_timeRatio = 1.0f;  // scaled over unscaled time of the last frame
     std::uint64_t m_serial;

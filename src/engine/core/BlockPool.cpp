@@ -9,14 +9,21 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
-constexpr std::size_t CLASSES = BlockPool::LARGEST / BlockPool::GRAIN;
+constexpr std::size_t CLASSES = 11;  // 16, 32, ... 16384 bytes
+static_assert(BlockPool::SMALLEST << (CLASSES - 1) == BlockPool::LARGEST);
 
 // Plain pointers with no destructor: blocks still in use may be given back
 // while static objects are destroyed at exit, after any thread-local
 // destructor would have run.
-thread_local FreeBlock* t_free[CLASSES + 1] = {};
+thread_local FreeBlock* t_free[CLASSES] = {};
 
-std::size_t ClassOf(std::size_t size) { return (size + BlockPool::GRAIN - 1) / BlockPool::GRAIN; }
+std::size_t ClassOf(std::size_t size) {
+    std::size_t c = 0;
+    while ((BlockPool::SMALLEST << c) < size) ++c;
+    return c;
+}
+
+std::size_t SizeOf(std::size_t c) { return BlockPool::SMALLEST << c; }
 
 }  // namespace
 
@@ -28,7 +35,7 @@ void* BlockPool::Take(std::size_t size) {
         t_free[c] = b->next;
         return b;
     }
-    return ::operator new(c * GRAIN);
+    return ::operator new(SizeOf(c));
 }
 
 void BlockPool::Give(void* block, std::size_t size) noexcept {

@@ -5,9 +5,11 @@
 // next request of that size, so once the lists hold as many blocks as were
 // ever alive at once, making such an object asks the heap for nothing.
 //
-// Sizes are rounded up to GRAIN bytes; blocks are aligned as ::operator new
-// aligns (16 bytes here). Larger requests than LARGEST go to the heap each
-// time. Blocks are kept for the life of the thread that gave them back and
+// Sizes are rounded up to a power of two from SMALLEST bytes, so that objects
+// of nearby sizes (the library's arrays as they grow) share lists and the
+// lists fill after a few seconds of a race; blocks are aligned as ::operator
+// new aligns (16 bytes here). Larger requests than LARGEST go to the heap
+// each time. Blocks are kept for the life of the thread that gave them back and
 // are never returned to the heap; the lists are per thread, and a block may
 // be given back on another thread than the one it was taken on.
 #include <cstddef>
@@ -17,8 +19,8 @@ namespace engine {
 
 class BlockPool {
 public:
-    static constexpr std::size_t GRAIN = 16;
-    static constexpr std::size_t LARGEST = 4096;
+    static constexpr std::size_t SMALLEST = 16;
+    static constexpr std::size_t LARGEST = 16384;
 
     // A block of at least `size` bytes.
     static void* Take(std::size_t size);

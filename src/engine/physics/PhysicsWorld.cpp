@@ -219,6 +219,7 @@ struct PhysicsWorld::Impl {
         filter.impl = this;
         world->getPairCache()->setOverlapFilterCallback(&filter);
         layerMatrix.fill(ALL_LAYERS);
+        dropped.reserve(ContactTracker::RESERVED_PAIRS);
     }
 
     ~Impl() {
