@@ -51,4 +51,10 @@ void BlockPool::Give(void* block, std::size_t size) noexcept {
     t_free[c] = b;
 }
 
+void BlockPool::Reserve(std::size_t size, std::size_t count) {
+    if (size == 0 || size > LARGEST) return;
+    const std::size_t c = ClassOf(size);
+    for (std::size_t i = 0; i < count; ++i) Give(::operator new(SizeOf(c)), SizeOf(c));
+}
+
 }  // namespace engine

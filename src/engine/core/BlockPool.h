@@ -26,6 +26,10 @@ public:
     static void* Take(std::size_t size);
     // Gives back a block from Take with the same `size`.
     static void Give(void* block, std::size_t size) noexcept;
+    // Puts `count` new blocks for requests of `size` bytes on this thread's
+    // free list ahead of need, e.g. while a world is made rather than in the
+    // first crowded moments of a race. Nothing for sizes above LARGEST.
+    static void Reserve(std::size_t size, std::size_t count);
 
     // A standard allocator over the pool, e.g. for std::allocate_shared.
     template <class T>

@@ -40,11 +40,19 @@ void PooledFree(void* ptr) {
     BlockPool::Give(p - h->offset, h->size);
 }
 
+// Blocks reserved at install, by size (header included): the blocks a
+// 50-car race still took from the heap after its first seconds (measured by
+// size class in bench_FiftyCarRace), with room to spare; some 400 KB.
+constexpr struct {
+    std::size_t size, count;
+} RESERVED[] = {{32, 512}, {64, 128}, {128, 1024}, {256, 128}, {512, 128}, {1024, 128}};
+
 }  // namespace
 
 void UsePooledLibraryMemory() {
     static const bool installed = [] {
         btAlignedAllocSetCustomAligned(PooledAlloc, PooledFree);
+        for (const auto& r : RESERVED) BlockPool::Reserve(r.size, r.count);
         return true;
     }();
     (void)installed;
