@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/DynamicsWorld.h"
+#include "engine/physics/LibraryMemory.h"
 #include "engine/physics/PlanePairDispatcher.h"
 #include "engine/physics/WheelModel.h"
 
@@ -210,6 +211,7 @@ struct PhysicsWorld::Impl {
     int syncStamp = 0;  // of the step under way; colliders' bounds synced in it carry it
 
     Impl() {
+        UsePooledLibraryMemory();
         config = std::make_unique<btDefaultCollisionConfiguration>();
         dispatcher = std::make_unique<PlanePairDispatcher>(config.get());
         broadphase = std::make_unique<btDbvtBroadphase>();
@@ -220,6 +222,7 @@ struct PhysicsWorld::Impl {
         filter.impl = this;
         world->getPairCache()->setOverlapFilterCallback(&filter);
         layerMatrix.fill(ALL_LAYERS);
+        dropped.reserve(ContactTracker::RESERVED_PAIRS);
     }
 
     ~Impl() {
