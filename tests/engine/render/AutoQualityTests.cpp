@@ -10,32 +10,127 @@ void Frames(int windows, float seconds) {
     for (int i = 0; i < windows * AutoQuality::WINDOW; ++i) AutoQuality::FrameDrawn(seconds);
 }
 
-TEST(AutoQualityTest, StepsDownWhenSlowUpWhenFastWithHysteresisAndNeverAboveItsStart) {
-    RenderSettings::SetQualityLevel(4);
-    AutoQuality::SetTargetFps(30);  // a 33 ms budget
-    AutoQuality::SetEnabled(true);
+QualityRung Current() { return {RenderSettings::QualityLevel(), RenderSettings::RenderScale()}; }
 
+void ExpectRung(const QualityRung& expected, const char* why) {
+    EXPECT_EQ(RenderSettings::QualityLevel(), expected.quality) << why;
+    EXPECT_FLOAT_EQ(RenderSettings::RenderScale(), expected.renderScale) << why;
+}
+
+// Starts the governor at quality 4, full scale, on a 33 ms budget.
+class AutoQualityTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RenderSettings::SetQualityLevel(4);
+        RenderSettings::SetRenderScale(1.0f);
+        AutoQuality::SetTargetFps(30);
+        AutoQuality::SetEnabled(true);
+        ladder = AutoQuality::Ladder(4, 1.0f);
+    }
+    void TearDown() override {
+        AutoQuality::SetEnabled(false);
+        RenderSettings::SetQualityLevel(RenderSettings::DEFAULT_QUALITY);
+        RenderSettings::SetRenderScale(1.0f);
+    }
+    std::vector<QualityRung> ladder;
+};
+
+TEST(AutoQualityLadderTest, EachRungIsCheaperThanTheLastAndNoneDearerThanTheStart) {
+    const struct {
+        int quality;
+        float scale;
+    } starts[] = {{5, 1.0f}, {4, 1.0f}, {2, 0.8f}, {0, 1.0f}, {0, 0.5f}};
+    for (const auto& start : starts) {
+        const std::vector<QualityRung> rungs = AutoQuality::Ladder(start.quality, start.scale);
+        ASSERT_FALSE(rungs.empty());
+        EXPECT_EQ(rungs.front().quality, start.quality);
+        EXPECT_FLOAT_EQ(rungs.front().renderScale, start.scale);
+        for (std::size_t i = 1; i < rungs.size(); ++i) {
+            const QualityRung &up = rungs[i - 1], &down = rungs[i];
+            EXPECT_LE(down.quality, up.quality) << "from q" << start.quality << " rung " << i;
+            EXPECT_LE(down.renderScale, up.renderScale) << "from q" << start.quality << " rung " << i;
+            EXPECT_TRUE(down.quality < up.quality || down.renderScale < up.renderScale) << "rung " << i;
+        }
+        EXPECT_EQ(rungs.back().quality, 0) << "the floor is the lowest quality";
+        EXPECT_FLOAT_EQ(rungs.back().renderScale, 0.5f) << "at half scale";
+    }
+    const std::vector<QualityRung> fromDefault = AutoQuality::Ladder(4, 1.0f);
+    bool scaledWithQuality = false;
+    for (const QualityRung& r : fromDefault) scaledWithQuality |= r.renderScale < 1.0f && r.quality >= 2;
+    EXPECT_TRUE(scaledWithQuality) << "the scale comes down before the quality is all gone";
+}
+
+TEST_F(AutoQualityTest, StepsDownARungPerSlowWindowAndUpAfterFastOnesNeverAboveItsStart) {
+    ASSERT_GE(ladder.size(), 3u);
     Frames(1, 0.050f);
-    EXPECT_EQ(RenderSettings::QualityLevel(), 3);
-    Frames(1, 0.050f);  // the window after a change is not judged
-    EXPECT_EQ(RenderSettings::QualityLevel(), 3);
+    ExpectRung(ladder[1], "one slow window: one rung down");
     Frames(1, 0.050f);
-    EXPECT_EQ(RenderSettings::QualityLevel(), 2);
+    ExpectRung(ladder[1], "the window after a change is not judged");
+    Frames(1, 0.050f);
+    ExpectRung(ladder[2], "slow again: the next rung");
 
     Frames(1, 0.030f);  // the settling window, then within the band: stays
     Frames(3, 0.030f);
-    EXPECT_EQ(RenderSettings::QualityLevel(), 2);
-    Frames(AutoQuality::UP_WINDOWS - 1, 0.010f);  // fast, but not for long enough yet
-    EXPECT_EQ(RenderSettings::QualityLevel(), 2);
+    ExpectRung(ladder[2], "within the band");
+    Frames(AutoQuality::UP_WINDOWS - 1, 0.010f);
+    ExpectRung(ladder[2], "fast, but not for long enough yet");
     Frames(1, 0.010f);
-    EXPECT_EQ(RenderSettings::QualityLevel(), 3);
-    Frames(20, 0.010f);
-    EXPECT_EQ(RenderSettings::QualityLevel(), 4) << "never above the level it started from";
+    ExpectRung(ladder[1], "fast for long enough: one rung up");
+    Frames(40, 0.010f);
+    ExpectRung(ladder[0], "never above the rung it started from");
     EXPECT_NEAR(AutoQuality::MeanFrameTime(), 0.010f, 1e-6f);
 
+    Frames(static_cast<int>(ladder.size()) * 2 + 2, 0.200f);
+    ExpectRung(ladder.back(), "very slow frames: down to the floor, and no further");
+}
+
+TEST_F(AutoQualityTest, ARungThatFailsAtOnceIsRetriedEverMoreRarely) {
+    Frames(1, 0.050f);  // down to rung 1
+    Frames(1, 0.010f);  // settling
+    // Rung 0 costs 50 ms, rung 1 10 ms: count the fast windows before each try.
+    std::vector<int> waits;
+    int fast = 0;
+    for (int i = 0; i < 400 && waits.size() < 5; ++i) {
+        const bool onTop = Current().quality == ladder[0].quality && Current().renderScale == ladder[0].renderScale;
+        if (onTop) {
+            waits.push_back(fast);
+            fast = 0;
+            Frames(2, 0.050f);  // its settling window, then the slow one that steps back down
+            Frames(1, 0.010f);  // settling below
+            continue;
+        }
+        Frames(1, 0.010f);
+        ++fast;
+    }
+    ASSERT_EQ(waits.size(), 5u);
+    EXPECT_EQ(waits[0], AutoQuality::UP_WINDOWS);
+    EXPECT_EQ(waits[1], AutoQuality::UP_WINDOWS * 2);
+    EXPECT_EQ(waits[2], AutoQuality::UP_WINDOWS * 4);
+    EXPECT_EQ(waits[4], AutoQuality::MAX_UP_WINDOWS) << "the wait stops growing";
+}
+
+TEST_F(AutoQualityTest, ARungThatHoldsBringsBackTheUsualWaitAndSwitchingOffRestoresTheStart) {
+    Frames(1, 0.050f);                        // rung 1
+    Frames(1, 0.010f);                        // settling
+    Frames(AutoQuality::UP_WINDOWS, 0.010f);  // up to rung 0
+    Frames(2, 0.050f);                        // which fails at once: back to rung 1, a longer wait
+    Frames(1, 0.010f);                        // settling
+    Frames(1, 0.050f);                        // slow on rung 1 too: rung 2
+    Frames(1, 0.010f);                        // settling
+    Frames(AutoQuality::UP_WINDOWS, 0.010f);
+    ExpectRung(ladder[2], "the wait grew");
+    Frames(AutoQuality::UP_WINDOWS, 0.010f);
+    ExpectRung(ladder[1], "up after the longer wait");
+    Frames(2, 0.030f);  // settles, then holds within the band
+    Frames(AutoQuality::UP_WINDOWS, 0.010f);
+    ExpectRung(ladder[0], "a rung that held asks the usual wait for the next");
+
+    Frames(4, 0.050f);  // settling, down, settling, down
+    ExpectRung(ladder[2], "down again");
     AutoQuality::SetEnabled(false);
+    ExpectRung(ladder[0], "off: back where it started");
     Frames(3, 0.100f);
-    EXPECT_EQ(RenderSettings::QualityLevel(), 4) << "off: the level stays where settings put it";
+    ExpectRung(ladder[0], "off: nothing moves");
 }
 
 }  // namespace
