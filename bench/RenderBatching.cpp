@@ -108,12 +108,9 @@ std::unique_ptr<Window> OpenWindow(std::string* error) {
 
 BENCHMARK(BM_RaceFrame)
     ->ArgNames({"quality", "scale%"})
-    ->Args({0, 100})
-    ->Args({4, 100})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {100, 50}})
     ->Args({4, 85})
     ->Args({4, 70})
-    ->Args({4, 50})
-    ->Args({5, 100})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);

@@ -33,7 +33,7 @@ struct State {
     float mean = 0.0f;
     int fastWindows = 0;
     int upWindows = AutoQuality::UP_WINDOWS;  // fast windows wanted before a step up
-    bool settling = false;                    // the window after a change is not judged
+    int settleFrames = 0;                     // frames after a change still to leave out
     bool trialUp = false;                     // the rung was just stepped up to
 };
 
@@ -63,24 +63,20 @@ void Step(int delta) {
     Log::Info(Str("auto quality: level ", rung.quality, ", render scale ", rung.renderScale, " (frames took ",
                   s.mean * 1000.0f, " ms)"));
     s.fastWindows = 0;
-    s.settling = true;
+    s.settleFrames = AutoQuality::SETTLE_FRAMES;
     s.trialUp = delta > 0;
 }
 
 void Judge() {
     State& s = S();
     const float budget = 1.0f / static_cast<float>(s.targetFps);
-    if (s.settling) {
-        s.settling = false;
-        return;
-    }
     const bool trial = s.trialUp;
     s.trialUp = false;
     if (s.mean > budget * AutoQuality::SLOW_MARGIN) {
         // The rung just reached is out of reach: wait longer before the next try.
         if (trial) s.upWindows = std::min(s.upWindows * 2, AutoQuality::MAX_UP_WINDOWS);
         s.fastWindows = 0;
-        Step(-1);
+        Step(s.mean > budget * AutoQuality::FAR_MARGIN ? -2 : -1);
         return;
     }
     if (trial) s.upWindows = AutoQuality::UP_WINDOWS;
@@ -114,7 +110,7 @@ void AutoQuality::SetEnabled(bool enabled) {
     s.rung = 0;
     s.fastWindows = 0;
     s.upWindows = UP_WINDOWS;
-    s.settling = false;
+    s.settleFrames = 0;
     s.trialUp = false;
     StartWindow();
 }
@@ -128,6 +124,10 @@ int AutoQuality::TargetFps() { return S().targetFps; }
 void AutoQuality::FrameDrawn(float seconds) {
     State& s = S();
     if (!(seconds > 0.0f)) return;
+    if (s.settleFrames > 0) {
+        --s.settleFrames;
+        return;
+    }
     s.sum += seconds;
     if (++s.frames < WINDOW) return;
     s.mean = static_cast<float>(s.sum / s.frames);

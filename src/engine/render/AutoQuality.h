@@ -11,13 +11,14 @@
 // The render module feeds it each drawn frame's real duration. Frame times
 // are averaged over a window of WINDOW frames; after a window whose mean is
 // above the budget (1 / target fps) by more than SLOW_MARGIN it goes down one
-// rung; after enough windows in a row below the budget by FAST_MARGIN it goes
+// rung (two when above it by FAR_MARGIN: a software renderer at 12 fps takes
+// 2.5 s a window); after enough windows in a row below the budget by FAST_MARGIN it goes
 // up one rung. Enough is UP_WINDOWS at first; a step up that proves too slow
 // at once (its first judged window steps back down) doubles it, up to
 // MAX_UP_WINDOWS, so a rung just out of reach is retried ever more rarely
 // instead of stuttering every few seconds; a step up that holds brings it back
-// to UP_WINDOWS. A change is followed by one window that is not judged (the
-// new rung's first frames include uploads and new targets).
+// to UP_WINDOWS. The first SETTLE_FRAMES frames after a change are not
+// counted (they include new render targets and uploads).
 //
 // Settings code switches it on for the "auto" choice and off (with a fixed
 // level) otherwise:
@@ -39,7 +40,9 @@ public:
     static constexpr int WINDOW = 30;
     static constexpr int UP_WINDOWS = 4;
     static constexpr int MAX_UP_WINDOWS = 32;
+    static constexpr int SETTLE_FRAMES = 5;
     static constexpr float SLOW_MARGIN = 1.15f;  // mean above budget x this: step down
+    static constexpr float FAR_MARGIN = 2.0f;    // mean above budget x this: two rungs down
     static constexpr float FAST_MARGIN = 0.70f;  // mean below budget x this: may step up
     static constexpr int DEFAULT_TARGET_FPS = 60;
     static constexpr int SOFTWARE_TARGET_FPS = 30;

@@ -6,8 +6,13 @@
 namespace engine::test {
 namespace {
 
-void Frames(int windows, float seconds) {
+void Windows(int windows, float seconds) {
     for (int i = 0; i < windows * AutoQuality::WINDOW; ++i) AutoQuality::FrameDrawn(seconds);
+}
+
+// The frames right after a change, left out whatever they cost.
+void Settle() {
+    for (int i = 0; i < AutoQuality::SETTLE_FRAMES; ++i) AutoQuality::FrameDrawn(0.5f);
 }
 
 QualityRung Current() { return {RenderSettings::QualityLevel(), RenderSettings::RenderScale()}; }
@@ -61,32 +66,31 @@ TEST(AutoQualityLadderTest, EachRungIsCheaperThanTheLastAndNoneDearerThanTheStar
 }
 
 TEST_F(AutoQualityTest, StepsDownARungPerSlowWindowAndUpAfterFastOnesNeverAboveItsStart) {
-    ASSERT_GE(ladder.size(), 3u);
-    Frames(1, 0.050f);
+    ASSERT_GE(ladder.size(), 4u);
+    Windows(1, 0.050f);
     ExpectRung(ladder[1], "one slow window: one rung down");
-    Frames(1, 0.050f);
-    ExpectRung(ladder[1], "the window after a change is not judged");
-    Frames(1, 0.050f);
+    Settle();
+    Windows(1, 0.050f);
     ExpectRung(ladder[2], "slow again: the next rung");
+    Settle();
 
-    Frames(1, 0.030f);  // the settling window, then within the band: stays
-    Frames(3, 0.030f);
-    ExpectRung(ladder[2], "within the band");
-    Frames(AutoQuality::UP_WINDOWS - 1, 0.010f);
+    Windows(3, 0.030f);
+    ExpectRung(ladder[2], "within the band, and the settling frames did not count");
+    Windows(AutoQuality::UP_WINDOWS - 1, 0.010f);
     ExpectRung(ladder[2], "fast, but not for long enough yet");
-    Frames(1, 0.010f);
+    Windows(1, 0.010f);
     ExpectRung(ladder[1], "fast for long enough: one rung up");
-    Frames(40, 0.010f);
+    Windows(40, 0.010f);
     ExpectRung(ladder[0], "never above the rung it started from");
     EXPECT_NEAR(AutoQuality::MeanFrameTime(), 0.010f, 1e-6f);
 
-    Frames(static_cast<int>(ladder.size()) * 2 + 2, 0.200f);
+    Windows(static_cast<int>(ladder.size()) * 2, 0.200f);
     ExpectRung(ladder.back(), "very slow frames: down to the floor, and no further");
 }
 
 TEST_F(AutoQualityTest, ARungThatFailsAtOnceIsRetriedEverMoreRarely) {
-    Frames(1, 0.050f);  // down to rung 1
-    Frames(1, 0.010f);  // settling
+    Windows(1, 0.050f);  // down to rung 1
+    Settle();
     // Rung 0 costs 50 ms, rung 1 10 ms: count the fast windows before each try.
     std::vector<int> waits;
     int fast = 0;
@@ -95,11 +99,12 @@ TEST_F(AutoQualityTest, ARungThatFailsAtOnceIsRetriedEverMoreRarely) {
         if (onTop) {
             waits.push_back(fast);
             fast = 0;
-            Frames(2, 0.050f);  // its settling window, then the slow one that steps back down
-            Frames(1, 0.010f);  // settling below
+            Settle();
+            Windows(1, 0.050f);  // too slow: straight back down
+            Settle();
             continue;
         }
-        Frames(1, 0.010f);
+        Windows(1, 0.010f);
         ++fast;
     }
     ASSERT_EQ(waits.size(), 5u);
@@ -110,26 +115,29 @@ TEST_F(AutoQualityTest, ARungThatFailsAtOnceIsRetriedEverMoreRarely) {
 }
 
 TEST_F(AutoQualityTest, ARungThatHoldsBringsBackTheUsualWaitAndSwitchingOffRestoresTheStart) {
-    Frames(1, 0.050f);                        // rung 1
-    Frames(1, 0.010f);                        // settling
-    Frames(AutoQuality::UP_WINDOWS, 0.010f);  // up to rung 0
-    Frames(2, 0.050f);                        // which fails at once: back to rung 1, a longer wait
-    Frames(1, 0.010f);                        // settling
-    Frames(1, 0.050f);                        // slow on rung 1 too: rung 2
-    Frames(1, 0.010f);                        // settling
-    Frames(AutoQuality::UP_WINDOWS, 0.010f);
+    Windows(1, 0.050f);  // rung 1
+    Settle();
+    Windows(AutoQuality::UP_WINDOWS, 0.010f);  // up to rung 0
+    Settle();
+    Windows(1, 0.050f);  // which fails at once: back to rung 1, a longer wait
+    Settle();
+    Windows(1, 0.050f);  // slow on rung 1 too: rung 2
+    Settle();
+    Windows(AutoQuality::UP_WINDOWS, 0.010f);
     ExpectRung(ladder[2], "the wait grew");
-    Frames(AutoQuality::UP_WINDOWS, 0.010f);
+    Windows(AutoQuality::UP_WINDOWS, 0.010f);
     ExpectRung(ladder[1], "up after the longer wait");
-    Frames(2, 0.030f);  // settles, then holds within the band
-    Frames(AutoQuality::UP_WINDOWS, 0.010f);
+    Settle();
+    Windows(1, 0.030f);  // holds within the band
+    Windows(AutoQuality::UP_WINDOWS, 0.010f);
     ExpectRung(ladder[0], "a rung that held asks the usual wait for the next");
 
-    Frames(4, 0.050f);  // settling, down, settling, down
-    ExpectRung(ladder[2], "down again");
+    Settle();
+    Windows(1, 0.100f);
+    ExpectRung(ladder[2], "three times the budget: two rungs at once");
     AutoQuality::SetEnabled(false);
     ExpectRung(ladder[0], "off: back where it started");
-    Frames(3, 0.100f);
+    Windows(3, 0.100f);
     ExpectRung(ladder[0], "off: nothing moves");
 }
 
