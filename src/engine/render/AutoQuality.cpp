@@ -10,7 +10,9 @@ namespace engine {
 namespace {
 
 // Dearest first; each rung is no dearer than the one above in quality and
-// in scale. LADDER_PLACEHOLDER
+// in scale. The scale comes down early, a step at a time between quality
+// steps: on a high-density phone screen 85% is hard to see, while each
+// quality step takes lights, multisampling or shadows away.
 constexpr std::array<QualityRung, 9> LADDER{{
     {5, 1.0f},
     {4, 1.0f},
