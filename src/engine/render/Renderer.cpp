@@ -142,6 +142,7 @@ struct Renderer::Impl {
     std::size_t billboardIndexCapacity = 0;
     GLuint msaaFbo = 0, msaaColour = 0, msaaDepth = 0;
     int fboWidth = 0, fboHeight = 0, fboSamples = 0;
+    bool msaaComplete = false;  // the driver took the target made for fboWidth x fboHeight x fboSamples
     // The single-sampled target of a scene drawn below full scale (-1 x -1
     // once it proved unavailable: the scene then draws at full scale).
     GLuint scaledFbo = 0, scaledColour = 0, scaledDepth = 0;
@@ -427,13 +428,12 @@ bool Renderer::Impl::EnsureTarget(int samples) {
         fboWidth = sceneWidth;
         fboHeight = sceneHeight;
         fboSamples = samples;
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            Log::Warning("multisampled target unavailable; drawing without it");
-            fboSamples = -1;
-        }
+        // A refused target is not asked for again until the size or the sample count changes.
+        msaaComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        if (!msaaComplete) Log::Warning("multisampled target unavailable; drawing without it");
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, fboSamples > 0 ? msaaFbo : 0);
-    return fboSamples > 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, msaaComplete ? msaaFbo : 0);
+    return msaaComplete;
 }
 
 // Makes the scene-sized single-sampled target (colour and depth) that a scene
