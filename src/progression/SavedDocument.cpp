@@ -2,6 +2,11 @@
 
 #include "engine/core/Log.h"
 
+engine::JsonWriter& SavedDocument::Writer() {
+    static engine::JsonWriter writer;
+    return writer;
+}
+
 void SavedDocument::WarnRepaired(std::string_view key, const std::string& aside,
                                  const std::vector<std::string>& replaced) {
     std::string fields;

@@ -45,10 +45,13 @@ public:
 
     template <class T>
     static void Write(std::string_view key, const T& document) {
-        engine::KeyValueStore::Current().SetString(key, engine::Json::Write(document));
+        engine::KeyValueStore::Current().SetString(key, engine::Json::Write(document, Writer()));
     }
 
 private:
+    // One writer for every save (the store is used from one thread), so that
+    // saving again reuses its text buffer.
+    static engine::JsonWriter& Writer();
     static void WarnRepaired(std::string_view key, const std::string& aside, const std::vector<std::string>& replaced);
     static void WarnCorrupt(std::string_view key, const std::string& aside, const std::string& error);
 };

@@ -201,6 +201,16 @@ public:
         return writer.Text();
     }
 
+    // The same text written into `writer`, emptied first; valid until the
+    // writer is next used. A writer kept for documents written again and
+    // again (saves) keeps its buffers between them.
+    template <class T>
+    static std::string_view Write(const T& value, JsonWriter& writer) {
+        writer.Clear();
+        json_detail::WriteValue(writer, value);
+        return writer.View();
+    }
+
     // Reads `text` into `out` (see the rules above); `out` is unchanged on failure.
     template <class T>
     static JsonResult Read(std::string_view text, T& out) {

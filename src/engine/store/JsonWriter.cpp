@@ -121,9 +121,17 @@ void JsonWriter::String(std::string_view value) {
     m_impl->AppendQuoted(value);
 }
 
-std::string JsonWriter::Text() const {
+std::string JsonWriter::Text() const { return std::string(View()); }
+
+std::string_view JsonWriter::View() const {
     assert(m_impl->open.empty() && "JsonWriter: Text() with an object or array still open");
-    return m_impl->text.empty() ? "null" : m_impl->text;
+    return m_impl->text.empty() ? std::string_view("null") : std::string_view(m_impl->text);
+}
+
+void JsonWriter::Clear() {
+    m_impl->text.clear();
+    m_impl->open.clear();
+    m_impl->keyPending = false;
 }
 
 }  // namespace engine

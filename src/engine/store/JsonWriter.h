@@ -42,6 +42,11 @@ public:
 
     // The text of the single top-level value written so far.
     std::string Text() const;
+    // The same text, valid until the writer is next changed.
+    std::string_view View() const;
+    // Forgets everything written, keeping the buffers: a writer used again
+    // for a document of about the same size asks the heap for nothing.
+    void Clear();
 
 private:
     struct Impl;

@@ -17,6 +17,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/store/StoreMemory.h"
 #include "engine/store/StoreSync.h"
 
 // Sections: statement helpers; opening and checking a database file; moving a
@@ -244,6 +245,7 @@ struct KeyValueStore::Impl {
 // Validates an existing file before anything is written to it, so that a
 // file we reject is moved aside byte for byte as it was found.
 OpenOutcome KeyValueStore::Impl::OpenFile() {
+    UsePooledStoreMemory();
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     const int rc = sqlite3_open_v2(path.c_str(), &connection.db, flags, nullptr);
     if (rc != SQLITE_OK) return Classify(Db(), rc);
@@ -271,6 +273,7 @@ OpenOutcome KeyValueStore::Impl::Finish(bool needsTable) {
 // plays on with the player's progress, and nothing it changes is saved. The
 // file itself is never written, renamed or deleted.
 OpenOutcome KeyValueStore::Impl::CopyReadOnlyFile(const std::string& file) {
+    UsePooledStoreMemory();
     Impl source;
     source.path = file;
     int rc = sqlite3_open_v2(file.c_str(), &source.connection.db, SQLITE_OPEN_READONLY, nullptr);

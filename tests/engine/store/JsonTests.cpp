@@ -105,6 +105,12 @@ TEST(Json, WritesANestedRecordCompactlyInDeclarationOrder) {
     EXPECT_EQ(Json::Write(TwoCarGarage()), TWO_CAR_GARAGE_TEXT);
     EXPECT_EQ(Json::Write(GarageRecord{}), R"({"DefaultCarIdx":0,"cars":[]})");
 
+    // A writer used again starts from nothing each time, a shorter document after a longer one included.
+    engine::JsonWriter reused;
+    EXPECT_EQ(Json::Write(TwoCarGarage(), reused), TWO_CAR_GARAGE_TEXT);
+    EXPECT_EQ(Json::Write(GarageRecord{}, reused), R"({"DefaultCarIdx":0,"cars":[]})");
+    EXPECT_EQ(Json::Write(TwoCarGarage(), reused), TWO_CAR_GARAGE_TEXT);
+
     GarageRecord read;
     ASSERT_TRUE(Json::Read(TWO_CAR_GARAGE_TEXT, read));
     EXPECT_EQ(read, TwoCarGarage());

@@ -18,6 +18,7 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/store/StoreMemory.h"
 #include "TempFolder.h"
 
 namespace {
@@ -76,6 +77,22 @@ TEST_F(KeyValueStoreTest, ValuesOfEachTypeComeBackExactlyAfterReopening) {
     }
     for (std::size_t i = 0; i < std::size(strings); ++i) EXPECT_EQ(store->GetString("s" + std::to_string(i), "?"), strings[i]);
     EXPECT_EQ(Log::Count(LogLevel::Warning) + Log::Count(LogLevel::Error), 0u);
+}
+
+// SQLite then runs on recycled blocks, growing, shrinking and moving values
+// of every size between them: one key rewritten up and down across the sizes.
+TEST_F(KeyValueStoreTest, SqliteRunsOnPooledMemoryAndValuesGrowAndShrinkIntact) {
+    auto store = OpenStore();
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(engine::UsePooledStoreMemory());  // installed before SQLite first ran
+    const std::size_t sizes[] = {0, 1, 15, 16, 17, 500, 4096, 16370, 16400, 70000, 3, 40000, 8};
+    for (std::size_t i = 0; i < std::size(sizes); ++i) {
+        const std::string value(sizes[i], static_cast<char>('a' + i));
+        ASSERT_TRUE(store->SetString("doc", value));
+        EXPECT_EQ(store->GetString("doc"), value) << sizes[i];
+    }
+    store.reset();
+    EXPECT_EQ(OpenStore()->GetString("doc"), std::string(8, static_cast<char>('a' + 12)));
 }
 
 TEST_F(KeyValueStoreTest, ReadingAnotherTypeOrAnAbsentKeyGivesTheDefaultSilently) {
