@@ -36,6 +36,10 @@ void SoundManager::PlayAudio(const std::string& name) {
     }
 }
 
+void SoundManager::Preload(const std::string& name) {
+    if (m_sound) LoadClip(name);  // a missing clip is reported when it is played
+}
+
 void SoundManager::PlayAudio(const std::string& name, const engine::Vec3& pos) {
     if (!m_sound) return;
     if (auto clip = LoadClip(name)) {

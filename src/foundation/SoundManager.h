@@ -24,6 +24,9 @@ public:
     void OnCreate() override;
 
     void PlayAudio(const std::string& name);
+    // Loads the effect `name` ahead of its first play (while a race is set
+    // up), so that playing it later reads no file. Nothing while sound is off.
+    void Preload(const std::string& name);
     void PlayAudio(const std::string& name, const engine::Vec3& pos);
     void PlayLoopAuido(const std::string& name);
     void StopLoopAudio();

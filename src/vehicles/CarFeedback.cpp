@@ -12,4 +12,8 @@ void CarFeedback::PlayAudio(const std::string& name) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayAudio(name);
 }
 
+void CarFeedback::PreloadAudio(const std::string& name) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->Preload(name);
+}
+
 void CarFeedback::Vibrate() { GameManager::Vibrate(); }

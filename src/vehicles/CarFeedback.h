@@ -11,6 +11,8 @@ public:
     static bool Sound();
     // A named effect from the sound content ("impact3"), heard flat.
     static void PlayAudio(const std::string& name);
+    // Loads a named effect ahead of its first play.
+    static void PreloadAudio(const std::string& name);
     // A short vibration, if the player allows it.
     static void Vibrate();
 };

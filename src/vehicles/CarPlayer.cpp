@@ -78,6 +78,7 @@ void CarPlayer::OnStart() {
         StartRoutine(PlayEngineAfter(ENGINE_START_DELAY));
     }
     TurnSpecialLightsOn();
+    PreloadImpactSounds();
 }
 
 engine::Routine CarPlayer::StartOffAfter(float seconds) {
@@ -291,7 +292,16 @@ void CarPlayer::UpdateEngineSound() {
     engineSound->SetPitch(math::Remap(level, 0.0f, 1.0f, 0.8f, 1.1f));
 }
 
-void CarPlayer::PlayImpactSound() { CarFeedback::PlayAudio("impact" + std::to_string(engine::Random::Range(1, 10))); }
+std::string CarPlayer::ImpactSoundName(int number) { return "impact" + std::to_string(number); }
+
+void CarPlayer::PlayImpactSound() {
+    CarFeedback::PlayAudio(ImpactSoundName(engine::Random::Range(FIRST_IMPACT_SOUND, LAST_IMPACT_SOUND + 1)));
+}
+
+// The impact sounds are loaded as the race is set up, not at the first crash.
+void CarPlayer::PreloadImpactSounds() {
+    for (int n = FIRST_IMPACT_SOUND; n <= LAST_IMPACT_SOUND; ++n) CarFeedback::PreloadAudio(ImpactSoundName(n));
+}
 
 void CarPlayer::PlayBrakeSound() {
     if (m_brakeSound && !m_brakeSound->IsPlaying() && CarFeedback::Sound()) m_brakeSound->Play();

@@ -30,6 +30,9 @@ public:
     static constexpr float RIGHTING_ROOM = 6.0f;      // free length of lane around the righted car
     static constexpr float RIGHTING_STEP = 3.0f;      // back along the road until there is room
     static constexpr float RIGHTING_Y = 0.3f;
+    // A crash plays one of the sounds "impact1" to "impact9", drawn at random.
+    static constexpr int FIRST_IMPACT_SOUND = 1;
+    static constexpr int LAST_IMPACT_SOUND = 9;
 
     CarEvent OnSuccess;
     CarEvent OnFailed;
@@ -78,6 +81,8 @@ public:
     Car* OvertakeTarget() const { return m_overtakeTarget.Get(); }
 
 private:
+    static std::string ImpactSoundName(int number);
+    void PreloadImpactSounds();
     engine::Routine StartOffAfter(float seconds);
     engine::Routine RetryOvertakeTarget();
     engine::Routine PlayEngineAfter(float seconds);

@@ -2,7 +2,9 @@
 // lane, overtakes and the engine sound.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "foundation/ResManager.h"
 #include "progression/CarsModel.h"
 #include "progression/TemplateManager.h"
 #include "vehicles/CarWorld.h"
@@ -168,4 +170,18 @@ TEST_F(PlayerCar, EngineVolumeStaysUnder08AndPitchWithin08To11) {
         EXPECT_NEAR(source->Volume(), c.volume, 0.01f) << c.real << " " << c.speed;
         EXPECT_NEAR(source->Pitch(), c.pitch, 0.01f) << c.real << " " << c.speed;
     }
+}
+
+// A crash mid-race plays a clip already loaded: the nine are read as the car starts.
+TEST_F(PlayerCar, ImpactSoundsAreLoadedWhenTheCarStartsNotAtTheFirstCrash) {
+    ResManager::DestroyInstance();
+    w.engine.RunFrames(1);
+    ResManager& resources = ResManager::Instance();
+    const std::size_t loaded = resources.CachedCount();
+    for (int n = CarPlayer::FIRST_IMPACT_SOUND; n <= CarPlayer::LAST_IMPACT_SOUND; ++n) {
+        EXPECT_TRUE(resources.LoadResource<engine::AudioClip>("Audio/impact" + std::to_string(n))) << n;
+    }
+    EXPECT_EQ(resources.CachedCount(), loaded) << "none was loaded by the look-ups";
+    for (int i = 0; i < 20; ++i) p->PlayImpactSound();
+    EXPECT_EQ(resources.CachedCount(), loaded);
 }
