@@ -10,7 +10,8 @@
 //                        should be 0
 //   steady_share         the share of vehicle-steps in steady frames
 // With KESTROVA_ALLOC_TRACE=1 in the environment, the call stacks of the
-// allocations made in steady frames go to stderr (symbolize with addr2line).
+// allocations made in steady frames go to stderr with their sizes (symbolize
+// with addr2line).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -47,12 +48,14 @@ bool g_inTrace = false;
 int g_traced = 0;
 void* g_stacks[TRACE_SLOTS][TRACE_DEPTH];
 int g_depths[TRACE_SLOTS];
+std::size_t g_sizes[TRACE_SLOTS];
 
-void Note() {
+void Note(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (!g_tracing || g_inTrace || g_traced >= TRACE_SLOTS) return;
     g_inTrace = true;
     g_depths[g_traced] = backtrace(g_stacks[g_traced], TRACE_DEPTH);
+    g_sizes[g_traced] = size;
     ++g_traced;
     g_inTrace = false;
 }
@@ -68,19 +71,19 @@ void* __libc_memalign(std::size_t alignment, std::size_t size);
 void __libc_free(void* p);
 
 void* malloc(std::size_t size) {
-    Note();
+    Note(size);
     return __libc_malloc(size);
 }
 void* calloc(std::size_t count, std::size_t size) {
-    Note();
+    Note(count * size);
     return __libc_calloc(count, size);
 }
 void* realloc(void* p, std::size_t size) {
-    Note();
+    Note(size);
     return __libc_realloc(p, size);
 }
 void* memalign(std::size_t alignment, std::size_t size) {
-    Note();
+    Note(size);
     return __libc_memalign(alignment, size);
 }
 void* aligned_alloc(std::size_t alignment, std::size_t size) { return memalign(alignment, size); }
@@ -181,7 +184,7 @@ void BM_FiftyCarRace(benchmark::State& state) {
             steadyVehicleSteps += static_cast<double>(cars);
             steadyAllocations += made;
             for (int i = 0; i < g_traced; ++i) {
-                std::fprintf(stderr, "steady allocation in frame %d:\n", frame);
+                std::fprintf(stderr, "steady allocation in frame %d (%zu bytes):\n", frame, g_sizes[i]);
                 backtrace_symbols_fd(g_stacks[i], g_depths[i], 2);
             }
         }

@@ -42,10 +42,12 @@ void PooledFree(void* ptr) {
 
 // Blocks reserved at install, by size (header included): the blocks a
 // 50-car race still took from the heap after its first seconds (measured by
-// size class in bench_FiftyCarRace), with room to spare; some 400 KB.
+// size class in bench_FiftyCarRace), with room to spare; some 800 KB. The
+// 1 KB blocks are the compound shapes' pair algorithms' search stacks, one per
+// pair of a car and something near it: about 400 of them at the race's peak.
 constexpr struct {
     std::size_t size, count;
-} RESERVED[] = {{32, 512}, {64, 128}, {128, 1024}, {256, 128}, {512, 128}, {1024, 128}};
+} RESERVED[] = {{32, 512}, {64, 128}, {128, 1024}, {256, 128}, {512, 128}, {1024, 512}};
 
 }  // namespace
 

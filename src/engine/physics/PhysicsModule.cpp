@@ -38,6 +38,15 @@ bool Receives(const Component& c) { return c.IsActiveAndEnabled() && !c.IsDestro
 
 }  // namespace
 
+// The event copies keep the room the world keeps for its own lists, so that a
+// crowded moment of a race asks the heap for nothing.
+PhysicsModule::PhysicsModule() {
+    m_contactEvents.reserve(m_world.ContactEvents().capacity());
+    m_contactPoints.reserve(m_world.ContactPoints().capacity());
+    m_triggerEvents.reserve(m_world.TriggerEvents().capacity());
+    m_contact.points.reserve(PhysicsWorld::MAX_EVENT_POINTS);
+}
+
 PhysicsModule& PhysicsModule::Get() {
     Engine& engine = Engine::Current();
     if (PhysicsModule* m = engine.GetModule<PhysicsModule>()) return *m;

@@ -46,6 +46,8 @@ public:
     // The running engine's physics if it has been created, else null.
     static PhysicsModule* Find();
 
+    PhysicsModule();
+
     PhysicsWorld& World() { return m_world; }
 
     // Whether objects on layers a and b collide (both ways); all pairs do by default.

@@ -20,6 +20,7 @@
 #include "engine/physics/DynamicsWorld.h"
 #include "engine/physics/LibraryMemory.h"
 #include "engine/physics/PlanePairDispatcher.h"
+#include "engine/physics/ReservedSolver.h"
 #include "engine/physics/WheelModel.h"
 
 namespace engine {
@@ -32,8 +33,14 @@ constexpr float MIN_BOX_SIZE = 1e-3f;
 constexpr float BOX_MARGIN = 0.04f;
 constexpr float PLACEHOLDER_RADIUS = 0.05f;
 constexpr float FLAT_TOLERANCE = 1e-5f;
-constexpr std::size_t MAX_EVENT_POINTS = 8;
 constexpr float DEFAULT_FRICTION = 0.5f;
+// Room kept from the start in the per-step lists, for a crowded race: grown
+// during one, they would ask the heap at each new peak.
+constexpr std::size_t RESERVED_FREE_SLOTS = 512;
+constexpr std::size_t RESERVED_CANDIDATES = 256;
+constexpr std::size_t RESERVED_WHEELS_PER_BODY = 16;
+constexpr std::size_t RESERVED_EVENTS = 256;
+constexpr std::size_t RESERVED_EVENT_POINTS = RESERVED_EVENTS * PhysicsWorld::MAX_EVENT_POINTS;
 
 btVector3 ToBt(const Vec3& v) { return {v.x, v.y, v.z}; }
 Vec3 ToVec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -215,7 +222,7 @@ struct PhysicsWorld::Impl {
         config = std::make_unique<btDefaultCollisionConfiguration>();
         dispatcher = std::make_unique<PlanePairDispatcher>(config.get());
         broadphase = std::make_unique<btDbvtBroadphase>();
-        solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+        solver = std::make_unique<ReservedSolver>();
         world = std::make_unique<DynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
         world->setGravity(btVector3(0, GRAVITY, 0));
         world->setForceUpdateAllAabbs(false);  // static objects update when they move
@@ -223,6 +230,18 @@ struct PhysicsWorld::Impl {
         world->getPairCache()->setOverlapFilterCallback(&filter);
         layerMatrix.fill(ALL_LAYERS);
         dropped.reserve(ContactTracker::RESERVED_PAIRS);
+        ReserveLists();
+    }
+
+    void ReserveLists() {
+        for (auto* list : {&freeBodies, &freeColliders, &freeWheels}) list->reserve(RESERVED_FREE_SLOTS);
+        movingCandidates.reserve(RESERVED_CANDIDATES);
+        staticCandidates.reserve(RESERVED_CANDIDATES);
+        nearCandidates.reserve(RESERVED_CANDIDATES);
+        wheelScratch.reserve(RESERVED_WHEELS_PER_BODY);
+        contactEvents.reserve(RESERVED_EVENTS);
+        contactPoints.reserve(RESERVED_EVENT_POINTS);
+        triggerEvents.reserve(RESERVED_EVENTS);
     }
 
     ~Impl() {

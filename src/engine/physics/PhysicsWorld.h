@@ -60,6 +60,7 @@ struct PlaneSettings {
 class PhysicsWorld {
 public:
     static constexpr float GRAVITY = -9.81f;
+    static constexpr std::size_t MAX_EVENT_POINTS = 8;  // contact points a contact event carries at most
 
     PhysicsWorld();
     ~PhysicsWorld();
