@@ -35,8 +35,12 @@ TweenModule* TweenModule::Existing() {
     return Engine::HasCurrent() ? Engine::Current().GetModule<TweenModule>() : nullptr;
 }
 
+// The records are made up front and wait on the free list, lowest slot
+// first, so that the first busy moment of a race grows no list.
 TweenModule::TweenModule() {
+    m_records.resize(RESERVED_TWEENS);
     m_free.reserve(RESERVED_TWEENS);
+    for (std::size_t slot = RESERVED_TWEENS; slot > 0; --slot) m_free.push_back(static_cast<std::uint32_t>(slot - 1));
     m_order.reserve(RESERVED_TWEENS);
 }
 

@@ -3,7 +3,8 @@
 // (AdvanceTweens). It registers itself with the current engine on first use.
 //
 // Storage: records live in a deque (stable addresses, so a callback may
-// create tweens while others run) and are reused through a free list. A
+// create tweens while others run) and are reused through a free list, which
+// starts with RESERVED_TWEENS records made at creation. A
 // record that ends stays in place until the sweep at the end of the next
 // advance, so no callback's function object is ever destroyed while it runs.
 // Once the pool has grown, advancing allocates nothing.
@@ -52,7 +53,8 @@ public:
     // The current engine's module, or null (no engine, or no tween made yet).
     static TweenModule* Existing();
 
-    // Room for the tweens of a busy interface, so that starting one seldom grows a list.
+    // Records made at creation, for the tweens of a busy interface, so that
+    // starting one seldom grows a list.
     static constexpr std::size_t RESERVED_TWEENS = 128;
 
     TweenModule();
