@@ -44,6 +44,7 @@ public:
         Connection c;
         c.m_id = ++m_nextId;
         m_listeners->slots.push_back({c.m_id, std::make_shared<const Handler>(std::move(handler))});
+        m_listeners->PrepareSnapshot();
         c.m_listeners = m_listeners;
         return c;
     }
@@ -78,7 +79,9 @@ public:
 protected:
     // A handler for the signal's whole life, with no connection to keep.
     void SubscribeForever(Handler handler) {
-        if (handler) m_listeners->slots.push_back({0, std::make_shared<const Handler>(std::move(handler))});
+        if (!handler) return;
+        m_listeners->slots.push_back({0, std::make_shared<const Handler>(std::move(handler))});
+        m_listeners->PrepareSnapshot();
     }
 
 private:
@@ -90,6 +93,14 @@ private:
         std::vector<Slot> slots;
         std::vector<std::unique_ptr<std::vector<Slot>>> snapshots;  // Raise's copies, by nesting depth
         std::size_t depth = 0;
+
+        // The outermost raise's copy is given room as listeners subscribe
+        // (while a race is set up) rather than at the first raise; not while
+        // a raise is delivering from it.
+        void PrepareSnapshot() {
+            if (snapshots.empty()) snapshots.push_back(std::make_unique<std::vector<Slot>>());
+            if (depth == 0) snapshots.front()->reserve(slots.size());
+        }
     };
     std::shared_ptr<Listeners> m_listeners = std::make_shared<Listeners>();
     int m_nextId = 0;

@@ -125,6 +125,8 @@ void Game::SubscribePlayerEvents() {
 void Game::OnStart() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(IsChaseLevel() ? "chase" : "gameplay");
     StartRoutine(UpdateCarsDetailLevel());
+    // The missions overtakes count are read from the store now, not at the first overtake.
+    if (!IsTeachLevel() && !IsLoginScene) MissionModel::Instance();
 }
 
 void Game::BuildRoad() {

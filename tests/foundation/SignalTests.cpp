@@ -45,3 +45,23 @@ TEST(Signal, AHandlerMayRaiseItAgainOrDestroyIt) {
     EXPECT_EQ(calls, (std::vector<int>{2, 1, 0, 100, 101, 102}));
     EXPECT_EQ(signal, nullptr);
 }
+
+// Listeners subscribed by a handler, more than the delivery's copy has room
+// for, wait for the next raise; the delivery under way is not disturbed.
+TEST(Signal, ManyListenersSubscribedDuringARaiseJoinTheNextOne) {
+    IntSignal signal;
+    std::vector<int> calls;
+    std::vector<IntSignal::Connection> added;
+    IntSignal::Connection grower = signal.Subscribe([&](int v) {
+        calls.push_back(v);
+        for (int i = 0; i < 20 && v == 1; ++i) added.push_back(signal.Subscribe([&calls, i](int) { calls.push_back(100 + i); }));
+    });
+    IntSignal::Connection last = signal.Subscribe([&](int v) { calls.push_back(-v); });
+    signal.Raise(1);
+    EXPECT_EQ(calls, (std::vector<int>{1, -1}));
+    calls.clear();
+    signal.Raise(2);
+    ASSERT_EQ(calls.size(), 22u);
+    EXPECT_EQ(calls[1], -2);
+    EXPECT_EQ(calls[21], 119);
+}
