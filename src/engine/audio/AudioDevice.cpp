@@ -25,7 +25,9 @@ std::uint64_t NextSerial() {
 }  // namespace
 
 AudioDevice::AudioDevice(std::unique_ptr<AudioBackend> backend)
-    : m_backend(backend ? std::move(backend) : std::make_unique<SilentBackend>()), m_serial(NextSerial()) {}
+    : m_backend(backend ? std::move(backend) : std::make_unique<SilentBackend>()), m_serial(NextSerial()) {
+    m_ended.reserve(RESERVED_ONE_SHOTS);
+}
 
 AudioDevice::~AudioDevice() {
     for (auto& [id, channel] : m_channels) Halt(channel);

@@ -128,6 +128,7 @@ private:
     // Nodes in recycled memory: one-shots make and drop channels all race long.
     std::map<ChannelId, Channel, std::less<ChannelId>, BlockPool::Allocator<std::pair<const ChannelId, Channel>>>
         m_channels;
+    static constexpr std::size_t RESERVED_ONE_SHOTS = 64;
     std::vector<ChannelId> m_ended;  // Advance's list of finished one-shots, reused
     ChannelId m_nextId = 1;
     float m_timeRatio = 1.0f;  // scaled over unscaled time of the last frame

@@ -95,7 +95,11 @@ void WaitUntil::await_suspend(std::coroutine_handle<> h) const {
 
 // ---- scheduler --------------------------------------------------------------
 
-RoutineScheduler::RoutineScheduler() = default;
+RoutineScheduler::RoutineScheduler() {
+    m_entries.reserve(RESERVED_ROUTINES);
+    m_spare.reserve(RESERVED_ROUTINES);
+    for (std::size_t i = 0; i < RESERVED_ROUTINES; ++i) m_spare.push_back(std::make_unique<Entry>());
+}
 
 RoutineScheduler::~RoutineScheduler() {
     for (auto& e : m_entries) e->Destroy();

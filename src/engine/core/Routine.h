@@ -110,6 +110,10 @@ class RoutineScheduler {
 public:
     enum class Wait { None, NextFrame, Seconds, SecondsUnscaled, EndOfFrame, Until };
 
+    // Entries made at creation, for the routines of a crowded race, so that
+    // starting one seldom asks the heap.
+    static constexpr std::size_t RESERVED_ROUTINES = 256;
+
     RoutineScheduler();
     ~RoutineScheduler();
 

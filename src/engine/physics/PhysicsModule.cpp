@@ -14,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr int MAX_REMOVAL_ROUNDS = 8;
+// Colliders and wheels waiting for a body, e.g. a far car's switched on again.
+constexpr std::size_t RESERVED_PENDING = 256;
 
 template <class T>
 void AddOnce(std::vector<T*>& list, T* item) {
@@ -38,13 +40,16 @@ bool Receives(const Component& c) { return c.IsActiveAndEnabled() && !c.IsDestro
 
 }  // namespace
 
-// The event copies keep the room the world keeps for its own lists, so that a
-// crowded moment of a race asks the heap for nothing.
+// The event copies keep the room the world keeps for its own lists, and the
+// pending lists room of their own, so that a crowded moment of a race asks the
+// heap for nothing.
 PhysicsModule::PhysicsModule() {
     m_contactEvents.reserve(m_world.ContactEvents().capacity());
     m_contactPoints.reserve(m_world.ContactPoints().capacity());
     m_triggerEvents.reserve(m_world.TriggerEvents().capacity());
     m_contact.points.reserve(PhysicsWorld::MAX_EVENT_POINTS);
+    for (auto* list : {&m_pendingColliders, &m_colliderScratch}) list->reserve(RESERVED_PENDING);
+    for (auto* list : {&m_pendingWheels, &m_wheelScratch}) list->reserve(RESERVED_PENDING);
 }
 
 PhysicsModule& PhysicsModule::Get() {
