@@ -1,16 +1,14 @@
 #pragma once
 // Default behaviour of every action. The type tag is the name of the tag
-// class T, computed once per tag class (actions are made often, mid-race).
+// class T, computed once per tag class as the program starts (actions are
+// made often, mid-race, and the first of a kind should not pay for it).
 #include "ai/IAction.h"
 #include "foundation/TypeName.h"
 
 template <class T>
 class AbstractAction : public IAction {
 public:
-    const std::string& Type() const override {
-        static const std::string type = TypeName<T>();
-        return type;
-    }
+    const std::string& Type() const override { return s_type; }
     bool Finished() const override { return _finished; }
     int Priority() const override { return 0; }  // nothing reads it
     void Cancel() override { _finished = true; }
@@ -41,4 +39,5 @@ protected:
     bool _paused = false;  // set and cleared; nothing reads it
 
 private:
+    static inline const std::string s_type = TypeName<T>();
 };

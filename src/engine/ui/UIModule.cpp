@@ -117,7 +117,12 @@ int DeviceTextWatch(void* userdata, SDL_Event* event) {
 
 }  // namespace
 
-UIModule::UIModule() = default;
+// Room for the canvases of a busy screen, so that one more shown mid-race
+// (an effect's) grows no list.
+UIModule::UIModule() {
+    m_frames.reserve(RESERVED_CANVASES);
+    m_spareFrames.reserve(RESERVED_CANVASES);
+}
 
 UIModule::~UIModule() {
     if (m_deviceTextHooked && SDL_WasInit(SDL_INIT_VIDEO)) SDL_DelEventWatch(DeviceTextWatch, this);

@@ -132,6 +132,7 @@ private:
     std::vector<Canvas*> m_canvases;  // enabled, in enabling order
     std::vector<UIWorldFollow*> m_followers;
     std::vector<UIWorldFollow*> m_followerScratch;  // the followers being applied
+    static constexpr std::size_t RESERVED_CANVASES = 32;
     std::vector<std::unique_ptr<CanvasFrame>> m_frames;  // last layout, drawing order
     std::vector<std::unique_ptr<CanvasFrame>> m_spareFrames;  // reused, so a layout allocates nothing
     Vec2 m_headlessScreen = DEFAULT_SCREEN;
