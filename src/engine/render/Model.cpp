@@ -2,13 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/render/ModelCache.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -410,28 +410,63 @@ std::shared_ptr<Model> ParseObjModel(std::string_view text, const std::string& s
     return parser.Parse(text);
 }
 
-std::shared_ptr<Model> LoadObjModel(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+namespace {
+
+// The whole file in one read; false when it cannot be opened or read (a folder included).
+bool ReadWhole(const std::string& path, std::string& out) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    bool ok = std::fseek(file, 0, SEEK_END) == 0;
+    const long size = ok ? std::ftell(file) : -1;
+    ok = size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
+    if (ok) {
+        out.resize(static_cast<std::size_t>(size));
+        ok = std::fread(out.data(), 1, out.size(), file) == out.size() && std::fgetc(file) == EOF && !std::ferror(file);
+    }
+    std::fclose(file);
+    return ok;
+}
+
+std::shared_ptr<Model> ParseFile(const std::string& text, const std::string& path) {
+    std::string error;
+    auto model = ParseObjModel(text, path, &error);
+    if (!model) Log::Error(Str("model is malformed: ", error));
+    return model;
+}
+
+// The build's cache of the model when it is one of exactly this OBJ, else the OBJ parsed.
+std::shared_ptr<Model> LoadCachedOrParse(const std::string& relativePath) {
+    const std::string path = Resources::Path(relativePath);
+    std::string text;
+    if (!ReadWhole(path, text)) {
         Log::Error(Str("model not found or unreadable: ", path));
         return nullptr;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) {
-        Log::Error(Str("model could not be read: ", path));
+    const std::string cachePath = ModelCache::PathFor(relativePath);
+    std::string cache;
+    if (ReadWhole(cachePath, cache)) {
+        std::string why;
+        if (auto model = ModelCache::Decode(cache, text, path, &why)) return model;
+        Log::Warning(Str("model cache ", cachePath, " not used (", why, "); reading ", path));
+    }
+    return ParseFile(text, path);
+}
+
+}  // namespace
+
+std::shared_ptr<Model> LoadObjModel(const std::string& path) {
+    std::string text;
+    if (!ReadWhole(path, text)) {
+        Log::Error(Str("model not found or unreadable: ", path));
         return nullptr;
     }
-    std::string error;
-    auto model = ParseObjModel(text.str(), path, &error);
-    if (!model) Log::Error(Str("model is malformed: ", error));
-    return model;
+    return ParseFile(text, path);
 }
 
 std::shared_ptr<const Model> LoadContentModel(const std::string& relativePath) {
     static std::map<std::string, std::shared_ptr<const Model>> cache;
     if (auto it = cache.find(relativePath); it != cache.end()) return it->second;
-    auto model = LoadObjModel(Resources::Path(relativePath));
+    auto model = LoadCachedOrParse(relativePath);
     cache.emplace(relativePath, model);
     return model;
 }
