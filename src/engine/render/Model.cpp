@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 
@@ -412,21 +411,6 @@ std::shared_ptr<Model> ParseObjModel(std::string_view text, const std::string& s
 
 namespace {
 
-// The whole file in one read; false when it cannot be opened or read (a folder included).
-bool ReadWhole(const std::string& path, std::string& out) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    bool ok = std::fseek(file, 0, SEEK_END) == 0;
-    const long size = ok ? std::ftell(file) : -1;
-    ok = size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
-    if (ok) {
-        out.resize(static_cast<std::size_t>(size));
-        ok = std::fread(out.data(), 1, out.size(), file) == out.size() && std::fgetc(file) == EOF && !std::ferror(file);
-    }
-    std::fclose(file);
-    return ok;
-}
-
 std::shared_ptr<Model> ParseFile(const std::string& text, const std::string& path) {
     std::string error;
     auto model = ParseObjModel(text, path, &error);
@@ -437,30 +421,29 @@ std::shared_ptr<Model> ParseFile(const std::string& text, const std::string& pat
 // The build's cache of the model when it is one of exactly this OBJ, else the OBJ parsed.
 std::shared_ptr<Model> LoadCachedOrParse(const std::string& relativePath) {
     const std::string path = Resources::Path(relativePath);
-    std::string text;
-    if (!ReadWhole(path, text)) {
+    const auto text = Resources::TryReadFile(path);
+    if (!text) {
         Log::Error(Str("model not found or unreadable: ", path));
         return nullptr;
     }
     const std::string cachePath = ModelCache::PathFor(relativePath);
-    std::string cache;
-    if (ReadWhole(cachePath, cache)) {
+    if (const auto cache = Resources::TryReadFile(cachePath)) {
         std::string why;
-        if (auto model = ModelCache::Decode(cache, text, path, &why)) return model;
+        if (auto model = ModelCache::Decode(*cache, *text, path, &why)) return model;
         Log::Warning(Str("model cache ", cachePath, " not used (", why, "); reading ", path));
     }
-    return ParseFile(text, path);
+    return ParseFile(*text, path);
 }
 
 }  // namespace
 
 std::shared_ptr<Model> LoadObjModel(const std::string& path) {
-    std::string text;
-    if (!ReadWhole(path, text)) {
+    const auto text = Resources::TryReadFile(path);
+    if (!text) {
         Log::Error(Str("model not found or unreadable: ", path));
         return nullptr;
     }
-    return ParseFile(text, path);
+    return ParseFile(*text, path);
 }
 
 std::shared_ptr<const Model> LoadContentModel(const std::string& relativePath) {
