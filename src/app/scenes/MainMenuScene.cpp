@@ -19,15 +19,20 @@ namespace {
 constexpr const char* SCENE = "MainMenu";
 
 void BuildTitle(GameObject* canvas) {
-    UIImage* band = ui::CreateImage(canvas, "TitleBand", Vec2(0.0f, 190.0f), Vec4(0.03f, 0.04f, 0.1f, 0.55f));
-    MenuLook::StretchX(band, -150.0f, 190.0f, true, 0.0f);
+    // A shade from the top edge that fades out under the tagline: the title reads on any sky, and no bare
+    // strip of sky is left above it on tall screens.
+    UIImage* band = ui::CreateImage(canvas, "TitleBand", Vec2(0.0f, 500.0f), Vec4(0.03f, 0.04f, 0.1f, 0.85f));
+    MenuLook::StretchX(band, 0.0f, 500.0f, true, 0.0f);
+    band->gradient = true;
+    band->gradientBottom = Vec4(0.03f, 0.04f, 0.1f, 0.0f);
     band->catchesPointer = false;
     UIText* title = MenuLook::Caption(&band->Object(), "Title", "KESTROVA", 76.0f, Vec2(520.0f, 100.0f), MenuLook::GOLD);
     title->outlineWidth = 6.0f;
-    MenuLook::Place(title, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 22.0f));
+    MenuLook::Place(title, Vec2(0.5f, 1.0f), Vec2(0.5f), Vec2(0.0f, -190.0f));
     UIText* tagline = MenuLook::Caption(&band->Object(), "Tagline", "Hold to overtake. Release to get back.", 22.0f,
                                         Vec2(500.0f, 32.0f), Vec4(1.0f), false);
-    MenuLook::Place(tagline, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, -48.0f));
+    tagline->outlineWidth = 2.0f;
+    MenuLook::Place(tagline, Vec2(0.5f, 1.0f), Vec2(0.5f), Vec2(0.0f, -260.0f));
 }
 
 void BuildScreen() {
