@@ -1,6 +1,7 @@
 #include "engine/render/Model.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MappedFile.h"
 #include "engine/core/Resources.h"
 #include "engine/render/ModelCache.h"
 
@@ -411,7 +412,7 @@ std::shared_ptr<Model> ParseObjModel(std::string_view text, const std::string& s
 
 namespace {
 
-std::shared_ptr<Model> ParseFile(const std::string& text, const std::string& path) {
+std::shared_ptr<Model> ParseFile(std::string_view text, const std::string& path) {
     std::string error;
     auto model = ParseObjModel(text, path, &error);
     if (!model) Log::Error(Str("model is malformed: ", error));
@@ -421,18 +422,18 @@ std::shared_ptr<Model> ParseFile(const std::string& text, const std::string& pat
 // The build's cache of the model when it is one of exactly this OBJ, else the OBJ parsed.
 std::shared_ptr<Model> LoadCachedOrParse(const std::string& relativePath) {
     const std::string path = Resources::Path(relativePath);
-    const auto text = Resources::TryReadFile(path);
+    const auto text = MappedFile::Open(path);
     if (!text) {
         Log::Error(Str("model not found or unreadable: ", path));
         return nullptr;
     }
     const std::string cachePath = ModelCache::PathFor(relativePath);
-    if (const auto cache = Resources::TryReadFile(cachePath)) {
+    if (const auto cache = MappedFile::Open(cachePath)) {
         std::string why;
-        if (auto model = ModelCache::Decode(*cache, *text, path, &why)) return model;
+        if (auto model = ModelCache::Decode(cache->Bytes(), text->Bytes(), path, &why)) return model;
         Log::Warning(Str("model cache ", cachePath, " not used (", why, "); reading ", path));
     }
-    return ParseFile(*text, path);
+    return ParseFile(text->Bytes(), path);
 }
 
 }  // namespace
