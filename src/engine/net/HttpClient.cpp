@@ -38,8 +38,8 @@ HttpClient::Transfer TransferOf(CURLcode code, bool cancelled) {
 }
 
 // libcurl, opened on the first request rather than linked: linked, it and the
-// thirty-odd libraries it needs are bound at every start-up, a fifth of the
-// instructions to a race's first frame, for a request most runs never make.
+// thirty-odd libraries it needs are mapped and bound at every start-up (about
+// 24 M instructions), for a request most runs never make.
 struct Curl {
     CURLcode (*globalInit)(long) = nullptr;
     CURL* (*easyInit)() = nullptr;

@@ -1,7 +1,7 @@
 // SDL, opened when the game first calls it instead of linked. Linked, SDL
 // and the forty-odd libraries it needs (X11, Wayland, PulseAudio and theirs)
-// are mapped and bound at every start-up: a third of a headless race's
-// start-up time, for a library a headless run never calls.
+// are mapped and bound at every start-up, about 10 M instructions and a few
+// milliseconds, for a library a headless run never calls.
 //
 // Each SDL function the engine uses is defined here with SDL's own
 // declaration (so the compiler checks the signature) and forwards to the

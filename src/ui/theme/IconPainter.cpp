@@ -349,12 +349,12 @@ engine::Image IconPainter::PaintEveryPixel(IconKind kind, int size) {
     const std::vector<Layer> layers = LayersOf(kind);
     if (layers.empty()) return image;
     const int n = image.width;
-    const float size_ = static_cast<float>(n);
+    const float raster = static_cast<float>(n);
     std::vector<float> here(layers.size());
     for (int j = 0; j < n; ++j) {
         for (int i = 0; i < n; ++i) {
-            const Vec2 p = PixelCentre(i, j, size_);
-            for (std::size_t l = 0; l < layers.size(); ++l) here[l] = Cover(layers[l].shape, p, size_);
+            const Vec2 p = PixelCentre(i, j, raster);
+            for (std::size_t l = 0; l < layers.size(); ++l) here[l] = Cover(layers[l].shape, p, raster);
             Composite(layers, here.data(), p.y, image.rgba.data() + (static_cast<std::size_t>(j) * n + i) * 4);
         }
     }
