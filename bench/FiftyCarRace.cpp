@@ -4,8 +4,11 @@
 // the player. Headless, one physics step per frame. Reports per vehicle-step:
 //   per_vehicle_step     time
 //   allocs_per_vstep     heap allocations, all frames
-//   steady_allocs_vstep  heap allocations in frames where no car was created
-//                        or destroyed (the steady state; should be 0)
+//   steady_allocs_vstep  heap allocations in steady frames, those in which no
+//                        object or component was created, started or
+//                        destroyed (so no car spawned, started or despawned);
+//                        should be 0
+//   steady_share         the share of vehicle-steps in steady frames
 // With KESTROVA_ALLOC_TRACE=1 in the environment, the call stacks of the
 // allocations made in steady frames go to stderr (symbolize with addr2line).
 #include <benchmark/benchmark.h>
@@ -36,8 +39,8 @@ namespace {
 std::atomic<std::uint64_t> g_allocations{0};
 
 // Allocation stacks of the frame being traced, kept without allocating.
-constexpr int TRACE_DEPTH = 8;
-constexpr int TRACE_SLOTS = 64;
+constexpr int TRACE_DEPTH = 16;
+constexpr int TRACE_SLOTS = 1024;
 bool g_tracing = false;
 bool g_inTrace = false;
 int g_traced = 0;
@@ -92,6 +95,10 @@ using namespace engine;
 namespace {
 
 constexpr std::size_t VEHICLES = 50;
+// Measured frames after the settling ones: a fixed count, so that every run
+// measures the same stretch of the race (about 40 s, well before the finish;
+// a count set by time would run into the finish on a fast machine).
+constexpr int FRAMES = 2000;
 constexpr int CHASE_LEVEL = 40;  // difficulty 5, with the police car
 constexpr float EXTRA_AHEAD = 120.0f;  // where added traffic appears, ahead of the player
 constexpr float EXTRA_SPACING = 18.0f;
@@ -154,9 +161,10 @@ void BM_FiftyCarRace(benchmark::State& state) {
         void* warm[2];
         backtrace(warm, 2);  // loads the unwinder before any frame is traced
     }
+    int frame = 0;
     for (auto _ : state) {
-        const std::size_t objectsBefore = race.engine.ObjectCount();
-        const std::size_t carsBefore = race.game ? race.game->AllCars().size() : 0;
+        ++frame;
+        const std::uint64_t lifecycleBefore = race.engine.LifecycleCount();
         const std::uint64_t before = g_allocations.load(std::memory_order_relaxed);
         g_traced = 0;
         g_tracing = trace;
@@ -166,11 +174,11 @@ void BM_FiftyCarRace(benchmark::State& state) {
         const std::size_t cars = race.game ? race.game->AllCars().size() : 0;
         vehicleSteps += static_cast<double>(cars);
         allocations += made;
-        if (race.engine.ObjectCount() == objectsBefore && cars == carsBefore) {
+        if (race.engine.LifecycleCount() == lifecycleBefore) {
             steadyVehicleSteps += static_cast<double>(cars);
             steadyAllocations += made;
             for (int i = 0; i < g_traced; ++i) {
-                std::fprintf(stderr, "steady allocation:\n");
+                std::fprintf(stderr, "steady allocation in frame %d:\n", frame);
                 backtrace_symbols_fd(g_stacks[i], g_depths[i], 2);
             }
         }
@@ -186,5 +194,5 @@ void BM_FiftyCarRace(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FiftyCarRace)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FiftyCarRace)->Iterations(FRAMES)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK_MAIN();

@@ -15,8 +15,8 @@ void ActionMgr::Update() {
 
 void ActionMgr::ShiftAction() {
     if (m_actions.empty()) return;
-    m_current = m_actions.front();
-    m_actions.pop_front();
+    m_current = std::move(m_actions.front());
+    m_actions.erase(m_actions.begin());
     m_current->Prepare();
 }
 
@@ -50,7 +50,7 @@ void ActionMgr::AddAction(ActionPtr act, bool immediately) {
         }
     }
     if (immediately) {
-        m_actions.push_front(std::move(act));
+        m_actions.insert(m_actions.begin(), std::move(act));
     } else {
         m_actions.push_back(std::move(act));
     }
@@ -74,7 +74,7 @@ ActionPtr ActionMgr::GetFirstActionByType(const std::string& type) const {
 void ActionMgr::CleanActions() {
     if (m_current) m_current->Cancel();
     for (const ActionPtr& queued : m_actions) queued->Cancel();
-    m_actions = {};  // dropped without Dispose
+    m_actions.clear();  // dropped without Dispose
 }
 
 void ActionMgr::Synchronization() {
@@ -88,7 +88,7 @@ void ActionMgr::Synchronization() {
 }
 
 void ActionMgr::Dispose() {
-    std::deque<ActionPtr> queued;
+    std::vector<ActionPtr> queued;
     queued.swap(m_actions);
     for (const ActionPtr& a : queued) a->Dispose();
     if (m_current) {

@@ -11,8 +11,8 @@
 //
 // Re-entry: an action's Update may add actions to this same manager. An
 // action kept alive by a local reference survives its own replacement.
-#include <deque>
 #include <string>
+#include <vector>
 
 #include "ai/IAction.h"
 
@@ -29,9 +29,11 @@ public:
     // Queued actions, the current one not counted.
     int Size() const { return static_cast<int>(m_actions.size()); }
     const ActionPtr& Current() const { return m_current; }
-    const std::deque<ActionPtr>& GetActions() const { return m_actions; }
+    const std::vector<ActionPtr>& GetActions() const { return m_actions; }
 
 private:
     ActionPtr m_current;
-    std::deque<ActionPtr> m_actions;
+    // A few at most: a vector, which keeps its room as actions come and go
+    // (a deque's blocks are given back and taken again as the queue moves).
+    std::vector<ActionPtr> m_actions;
 };

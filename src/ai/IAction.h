@@ -4,6 +4,9 @@
 // which arbitrates newcomers through Filter and Replace.
 #include <memory>
 #include <string>
+#include <utility>
+
+#include "engine/core/BlockPool.h"
 
 class IAction {
 public:
@@ -33,3 +36,11 @@ public:
 };
 
 using ActionPtr = std::shared_ptr<IAction>;
+
+// Makes an action in recycled memory: cars ask for new actions all race long
+// (a lane return every frame while one drifts, cruising after it), and a few
+// per car are alive at a time.
+template <class T, class... Args>
+std::shared_ptr<T> MakeAction(Args&&... args) {
+    return std::allocate_shared<T>(engine::BlockPool::Allocator<T>{}, std::forward<Args>(args)...);
+}

@@ -11,7 +11,7 @@
 
 template <class... Args>
 class Signal {
-    struct Slot;
+    struct Listeners;
 
 public:
     using Handler = std::function<void(Args...)>;
@@ -24,50 +24,73 @@ public:
         Connection(Connection&& other) noexcept { *this = std::move(other); }
         Connection& operator=(Connection&& other) noexcept {
             Disconnect();
-            m_slots = std::move(other.m_slots);
+            m_listeners = std::move(other.m_listeners);
             m_id = std::exchange(other.m_id, 0);
             return *this;
         }
         ~Connection() { Disconnect(); }
         void Disconnect() {
-            if (auto slots = m_slots.lock()) std::erase_if(*slots, [this](const Slot& s) { return s.id == m_id; });
-            m_slots.reset();
+            if (auto l = m_listeners.lock()) std::erase_if(l->slots, [this](const Slot& s) { return s.id == m_id; });
+            m_listeners.reset();
         }
 
     private:
         friend class Signal;
-        std::weak_ptr<std::vector<Slot>> m_slots;
+        std::weak_ptr<Listeners> m_listeners;
         int m_id = 0;
     };
 
     [[nodiscard]] Connection Subscribe(Handler handler) {
         Connection c;
         c.m_id = ++m_nextId;
-        m_slots->push_back({c.m_id, std::move(handler)});
-        c.m_slots = m_slots;
+        m_listeners->slots.push_back({c.m_id, std::make_shared<const Handler>(std::move(handler))});
+        c.m_listeners = m_listeners;
         return c;
     }
 
+    // The listeners of the moment are copied into a list reused from raise
+    // to raise (one per nesting depth, as a handler may raise the signal
+    // again), handlers shared rather than copied: raising allocates nothing.
+    // The lists live with the listeners, which a handler that destroys the
+    // signal does not free before the delivery ends.
     void Raise(Args... args) const {
-        if (m_slots->empty()) return;
-        const std::vector<Slot> snapshot = *m_slots;
-        for (const Slot& s : snapshot) s.handler(args...);
+        if (m_listeners->slots.empty()) return;
+        const std::shared_ptr<Listeners> keep = m_listeners;
+        Listeners& l = *keep;
+        if (l.snapshots.size() <= l.depth) l.snapshots.push_back(std::make_unique<std::vector<Slot>>());
+        std::vector<Slot>& snapshot = *l.snapshots[l.depth];
+        snapshot.assign(l.slots.begin(), l.slots.end());
+        ++l.depth;
+        struct Leave {
+            Listeners& l;
+            std::vector<Slot>& snapshot;
+            ~Leave() {
+                snapshot.clear();
+                --l.depth;
+            }
+        } leave{l, snapshot};
+        for (const Slot& s : snapshot) (*s.handler)(args...);
     }
     void operator()(Args... args) const { Raise(args...); }
 
-    std::size_t ListenerCount() const { return m_slots->size(); }
+    std::size_t ListenerCount() const { return m_listeners->slots.size(); }
 
 protected:
     // A handler for the signal's whole life, with no connection to keep.
     void SubscribeForever(Handler handler) {
-        if (handler) m_slots->push_back({0, std::move(handler)});
+        if (handler) m_listeners->slots.push_back({0, std::make_shared<const Handler>(std::move(handler))});
     }
 
 private:
     struct Slot {
         int id;
-        Handler handler;
+        std::shared_ptr<const Handler> handler;
     };
-    std::shared_ptr<std::vector<Slot>> m_slots = std::make_shared<std::vector<Slot>>();
+    struct Listeners {
+        std::vector<Slot> slots;
+        std::vector<std::unique_ptr<std::vector<Slot>>> snapshots;  // Raise's copies, by nesting depth
+        std::size_t depth = 0;
+    };
+    std::shared_ptr<Listeners> m_listeners = std::make_shared<Listeners>();
     int m_nextId = 0;
 };

@@ -89,20 +89,20 @@ void CarCop::PlayEndSound() {
 
 void CarCop::DriveNormal() {
     IsDodging = false;
-    AddAction(std::make_shared<CopDrivingAction>(this));
+    AddAction(MakeAction<CopDrivingAction>(this));
     m_drivingToBack = false;
 }
 
-void CarCop::DriveToCurrentLine() { AddAction(std::make_shared<CopChangeLaneAction>(this)); }
+void CarCop::DriveToCurrentLine() { AddAction(MakeAction<CopChangeLaneAction>(this)); }
 
-void CarCop::DriveAlign() { AddAction(std::make_shared<CopAdjustAction>(this)); }
+void CarCop::DriveAlign() { AddAction(MakeAction<CopAdjustAction>(this)); }
 
 void CarCop::DriveToBack() {
     static const std::string DRIVE_TO_BACK = TypeName<CopDriveToBackAction>();
     const ActionPtr current = CurrentAction();
     if (current && current->Type() == DRIVE_TO_BACK) return;
     m_drivingToBack = true;
-    AddAction(std::make_shared<CopDriveToBackAction>(this));
+    AddAction(MakeAction<CopDriveToBackAction>(this));
 }
 
 // Wider than the player's: the police car only straightens up when its head

@@ -74,12 +74,12 @@ void CarNpc::reduceColliderSize() {
 
 void CarNpc::DriveNormal() {
     IsDodging = false;
-    AddAction(std::make_shared<NpcDrivingAction>(this));
+    AddAction(MakeAction<NpcDrivingAction>(this));
 }
 
 void CarNpc::DriveDodge() {
     IsDodging = true;
-    AddAction(std::make_shared<NpcDodgeAction>(this));
+    AddAction(MakeAction<NpcDodgeAction>(this));
 }
 
 // The AI asks for this every frame while the car is off its lane; a running
@@ -88,14 +88,14 @@ void CarNpc::DriveToCurrentLine() {
     const ActionMgr* actions = GetActionMgr();
     const auto* running = actions ? dynamic_cast<const NpcDriveToLineAction*>(actions->Current().get()) : nullptr;
     if (running && running->RejectsAnother()) return;
-    AddAction(std::make_shared<NpcDriveToLineAction>(this));
+    AddAction(MakeAction<NpcDriveToLineAction>(this));
 }
 
 // The queue is cleared first, so the pull-over always gets in.
 bool CarNpc::PullOver() {
     if (!Car::PullOver()) return false;
     CancelAllActions();
-    AddAction(std::make_shared<NpcPullOverAction>(this));
+    AddAction(MakeAction<NpcPullOverAction>(this));
     return true;
 }
 

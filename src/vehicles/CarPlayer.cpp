@@ -92,7 +92,7 @@ engine::Routine CarPlayer::PlayEngineAfter(float seconds) {
 
 void CarPlayer::DriveStartOff() {
     m_started = true;
-    AddAction(std::make_shared<PlayerStartOffAction>(this));
+    AddAction(MakeAction<PlayerStartOffAction>(this));
 }
 
 // ---- per frame and per step ------------------------------------------------
@@ -224,12 +224,12 @@ Car* CarPlayer::FindForwardCar() const {
 
 void CarPlayer::DriveNormal() {
     IsDodging = false;
-    AddAction(std::make_shared<PlayerDrivingAction>(this));
+    AddAction(MakeAction<PlayerDrivingAction>(this));
 }
 
-void CarPlayer::DriveToCurrentLine() { AddAction(std::make_shared<PlayerChangeLaneAction>(this)); }
+void CarPlayer::DriveToCurrentLine() { AddAction(MakeAction<PlayerChangeLaneAction>(this)); }
 
-void CarPlayer::DriveAlign() { AddAction(std::make_shared<PlayerAdjustAction>(this)); }
+void CarPlayer::DriveAlign() { AddAction(MakeAction<PlayerAdjustAction>(this)); }
 
 void CarPlayer::DriveToLeft() {
     SetLaneTarget(DrivingLineType::Left);

@@ -263,12 +263,12 @@ void AudioDevice::Advance(float scaledDt, float unscaledDt) {
         }
     }
     const bool frozen = m_timeRatio <= 0.0f;
-    std::vector<ChannelId> ended;
+    m_ended.clear();
     for (auto& [id, c] : m_channels) {
         if (c.playing) Step(c, c.spatial ? scaledDt : unscaledDt, c.spatial && frozen);
-        if (c.transient && !c.playing) ended.push_back(id);
+        if (c.transient && !c.playing) m_ended.push_back(id);
     }
-    for (ChannelId id : ended) Remove(id);
+    for (ChannelId id : m_ended) Remove(id);
     m_backend->EndFrame();
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/BlockPool.h"
 
 namespace engine {
 
@@ -124,7 +125,10 @@ private:
     void Step(Channel& c, double dt, bool frozen);
 
     std::unique_ptr<AudioBackend> m_backend;
-    std::map<ChannelId, Channel> m_channels;
+    // Nodes in recycled memory: one-shots make and drop channels all race long.
+    std::map<ChannelId, Channel, std::less<ChannelId>, BlockPool::Allocator<std::pair<const ChannelId, Channel>>>
+        m_channels;
+    std::vector<ChannelId> m_ended;  // Advance's list of finished one-shots, reused
     ChannelId m_nextId = 1;
     float m_timeRatio = 1.0f;  // scaled over unscaled time of the last frame
     std::uint64_t m_serial;

@@ -115,6 +115,7 @@ void Engine::RunPendingStarts() {
                 continue;
             }
             c->m_started = true;
+            ++m_lifecycleCount;
             c->OnStart();
         }
         const bool createdMore = !m_pendingStart.empty();
@@ -202,6 +203,7 @@ std::size_t Engine::ComponentCount() const {
 
 void Engine::RegisterObject(std::shared_ptr<GameObject> object) {
     object->m_order = m_nextOrder++;
+    ++m_lifecycleCount;
     if (object->m_isTemplate) {
         m_templates.push_back(std::move(object));
     } else {
@@ -213,6 +215,7 @@ void Engine::RegisterObject(std::shared_ptr<GameObject> object) {
 void Engine::RegisterComponent(Component* component) {
     component->m_registered = true;
     component->m_order = m_nextOrder++;
+    ++m_lifecycleCount;
     m_live.push_back(component);
     AddToPhaseLists(component);
 }
@@ -391,6 +394,7 @@ void Engine::DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> 
         GameObject* parent = root->Parent();
         if (parent && !seen.count(parent)) std::erase(parent->m_children, root);
     }
+    m_lifecycleCount += all.size();
     std::erase_if(m_destroyQueue, [&](GameObject* o) { return seen.count(o) > 0; });
     std::erase_if(m_objects, [&](const auto& p) { return seen.count(p.get()) > 0; });
     std::erase_if(m_templates, [&](const auto& p) { return seen.count(p.get()) > 0; });

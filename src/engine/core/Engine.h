@@ -23,6 +23,7 @@
 // destroyed. Start callbacks are only looked for again when something that
 // can make a waiting component startable happened (a component registered,
 // enabled, or an object's activity changed).
+#include <cstdint>
 #include <memory>
 #include <ranges>
 #include <vector>
@@ -102,6 +103,10 @@ public:
     std::size_t ObjectCount() const { return m_objects.size(); }
     std::size_t TemplateCount() const { return m_templates.size(); }
     std::size_t ComponentCount() const;
+    // Objects and components registered, components started and objects
+    // destroyed since the engine began: a frame that leaves it unchanged
+    // created, started and ended nothing (benchmarks tell steady frames so).
+    std::uint64_t LifecycleCount() const { return m_lifecycleCount; }
 
     // Destroys every object and template not marked to survive scene loads, at once.
     void DestroySceneObjects();
@@ -157,6 +162,7 @@ private:
     std::vector<Component*> m_componentDestroyQueue;
     std::vector<DelayedDestroy> m_delayed;
     std::uint64_t m_nextOrder = 1;
+    std::uint64_t m_lifecycleCount = 0;
     bool m_quitRequested = false;
     int m_exitStatus = 0;
     bool m_liveDirty = false;

@@ -37,7 +37,9 @@ void NoteFailure() {
 
 }  // namespace
 
-EventLine::EventLine(std::string_view event) : m_event(event) {}
+EventLine::EventLine(std::string_view event) : m_on(EventLog::IsOpen()) {
+    if (m_on) m_event = event;
+}
 
 void EventLine::Key(std::string_view key) {
     m_fields += ',';
@@ -46,30 +48,35 @@ void EventLine::Key(std::string_view key) {
 }
 
 EventLine& EventLine::Int(std::string_view key, long long value) {
+    if (!m_on) return *this;
     Key(key);
     m_fields += std::to_string(value);
     return *this;
 }
 
 EventLine& EventLine::Float(std::string_view key, double value) {
+    if (!m_on) return *this;
     Key(key);
     m_fields += EventLog::FormatNumber(value);
     return *this;
 }
 
 EventLine& EventLine::Str(std::string_view key, std::string_view value) {
+    if (!m_on) return *this;
     Key(key);
     m_fields += EventLog::Quote(value);
     return *this;
 }
 
 EventLine& EventLine::Bool(std::string_view key, bool value) {
+    if (!m_on) return *this;
     Key(key);
     m_fields += value ? "true" : "false";
     return *this;
 }
 
 EventLine& EventLine::Raw(std::string_view key, std::string_view json) {
+    if (!m_on) return *this;
     Key(key);
     m_fields += json;
     return *this;

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+// A line is only built while the log is open: without an --events file,
+// raising race events builds no text.
 class EventLine {
 public:
     explicit EventLine(std::string_view event);
@@ -22,6 +24,7 @@ public:
 
 private:
     void Key(std::string_view key);
+    bool m_on;
     std::string m_event;
     std::string m_fields;
 };

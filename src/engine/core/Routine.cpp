@@ -120,7 +120,14 @@ void RoutineScheduler::Suspend(std::coroutine_handle<> h, Wait wait, float secon
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
-    auto entry = std::make_unique<Entry>();
+    std::unique_ptr<Entry> entry;
+    if (m_spare.empty()) {
+        entry = std::make_unique<Entry>();
+    } else {
+        entry = std::move(m_spare.back());
+        m_spare.pop_back();
+        *entry = Entry{};
+    }
     entry->id = m_nextId++;
     entry->owner = owner;
     if (owner) {
@@ -216,7 +223,15 @@ void RoutineScheduler::ResumeEndOfFrame(std::int64_t frame) {
 
 void RoutineScheduler::RemoveFinished() {
     if (m_running) return;  // never reshuffle while a routine is on the stack
-    std::erase_if(m_entries, [](const auto& e) { return e->finished; });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        if (m_entries[i]->finished) {
+            m_spare.push_back(std::move(m_entries[i]));
+        } else if (kept++ != i) {
+            m_entries[kept - 1] = std::move(m_entries[i]);
+        }
+    }
+    m_entries.resize(kept);
 }
 
 }  // namespace engine

@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
+
 namespace engine {
 
 class Component;
@@ -41,6 +43,9 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Routine frames are made and dropped all race long: recycled.
+        static void* operator new(std::size_t size) { return BlockPool::Take(size); }
+        static void operator delete(void* p, std::size_t size) noexcept { BlockPool::Give(p, size); }
     };
 
     Routine() = default;
@@ -128,6 +133,7 @@ private:
     void RemoveFinished();
 
     std::vector<std::unique_ptr<Entry>> m_entries;
+    std::vector<std::unique_ptr<Entry>> m_spare;  // finished entries, reused by Start
     std::uint64_t m_nextId = 1;
     Entry* m_running = nullptr;
     static RoutineScheduler* s_active;

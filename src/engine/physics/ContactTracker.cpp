@@ -4,6 +4,14 @@
 
 namespace engine {
 
+ContactTracker::ContactTracker() {
+    m_touching.reserve(RESERVED_PAIRS);
+    m_next.reserve(RESERVED_PAIRS);
+    m_seen.reserve(RESERVED_PAIRS);
+    m_begun.reserve(RESERVED_PAIRS);
+    m_ended.reserve(RESERVED_PAIRS);
+}
+
 void ContactTracker::BeginStep() {
     m_seen.clear();
     m_begun.clear();

@@ -21,6 +21,11 @@ public:
         std::uint32_t count;
     };
 
+    // Room for a crowded race's pairs, so that a step seldom grows a list.
+    static constexpr std::size_t RESERVED_PAIRS = 256;
+
+    ContactTracker();
+
     static std::uint64_t Key(std::uint32_t a, std::uint32_t b) { return (std::uint64_t(a) << 32) | b; }
     static std::uint32_t First(std::uint64_t key) { return std::uint32_t(key >> 32); }
     static std::uint32_t Second(std::uint64_t key) { return std::uint32_t(key & 0xFFFFFFFFu); }

@@ -143,19 +143,35 @@ RigidBody* PhysicsModule::FindBodyFor(const Component& component) const {
 
 void PhysicsModule::Flush() {
     if (m_pendingColliders.empty() && m_pendingWheels.empty()) return;
+    if (m_flushing) {  // an attach's callbacks asked again: work on lists of this call's own
+        std::vector<Collider*> colliders;
+        std::vector<WheelCollider*> wheels;
+        FlushWith(colliders, wheels);
+        return;
+    }
+    // The outer call's scratch lists keep their capacity, so that colliders
+    // coming and going (detail levels) allocate nothing.
+    m_flushing = true;
+    FlushWith(m_colliderScratch, m_wheelScratch);
+    m_flushing = false;
+}
+
+void PhysicsModule::FlushWith(std::vector<Collider*>& colliders, std::vector<WheelCollider*>& wheels) {
     // Attaching may remove bodies (and so queue more): work until settled.
     for (int round = 0; round < MAX_REMOVAL_ROUNDS && !m_pendingColliders.empty(); ++round) {
-        std::vector<Collider*> colliders;
+        colliders.clear();
         colliders.swap(m_pendingColliders);
         for (Collider* c : colliders) {
             if (Contains(m_colliders, c)) AttachCollider(*c);
         }
     }
-    std::vector<WheelCollider*> wheels;
+    colliders.clear();
+    wheels.clear();
     wheels.swap(m_pendingWheels);
     for (WheelCollider* w : wheels) {
         if (Contains(m_wheels, w)) AttachWheel(*w);
     }
+    wheels.clear();
 }
 
 void PhysicsModule::AttachCollider(Collider& c) {

@@ -72,6 +72,7 @@ public:
 private:
     void MarkChildrenPending(RigidBody& body);
     RigidBody* FindBodyFor(const Component& component) const;
+    void FlushWith(std::vector<Collider*>& colliders, std::vector<WheelCollider*>& wheels);
     void AttachCollider(Collider& collider);
     void AttachWheel(WheelCollider& wheel);
     void SyncBeforeStep();
@@ -88,6 +89,9 @@ private:
     std::vector<WheelCollider*> m_wheels;
     std::vector<Collider*> m_pendingColliders;
     std::vector<WheelCollider*> m_pendingWheels;
+    std::vector<Collider*> m_colliderScratch;  // Flush's working copies
+    std::vector<WheelCollider*> m_wheelScratch;
+    bool m_flushing = false;
     // Copies of the world's events, so that callbacks may change the world.
     std::vector<ContactEvent> m_contactEvents;
     std::vector<ContactPointData> m_contactPoints;

@@ -16,6 +16,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/LibraryMemory.h"
 #include "engine/physics/WheelModel.h"
 
 namespace engine {
@@ -206,6 +207,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::uint64_t> dropped;
 
     Impl() {
+        UsePooledLibraryMemory();
         config = std::make_unique<btDefaultCollisionConfiguration>();
         dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
         broadphase = std::make_unique<btDbvtBroadphase>();
@@ -217,6 +219,7 @@ struct PhysicsWorld::Impl {
         filter.impl = this;
         world->getPairCache()->setOverlapFilterCallback(&filter);
         layerMatrix.fill(ALL_LAYERS);
+        dropped.reserve(ContactTracker::RESERVED_PAIRS);
     }
 
     ~Impl() {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -53,8 +54,16 @@ struct JsonWriter::Impl {
         text += object ? '}' : ']';
     }
 
-    // Escaped by nlohmann, which also replaces invalid UTF-8 by U+FFFD.
+    // Plain printable ASCII (keys, most values) needs no escaping and is
+    // copied as is; anything else is escaped by nlohmann, which also replaces
+    // invalid UTF-8 by U+FFFD. Both give the same text for plain ASCII.
     void AppendQuoted(std::string_view value) {
+        if (std::all_of(value.begin(), value.end(), [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; })) {
+            text += '"';
+            text += value;
+            text += '"';
+            return;
+        }
         text += nlohmann::ordered_json(std::string(value)).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     }
 };

@@ -35,6 +35,11 @@ TweenModule* TweenModule::Existing() {
     return Engine::HasCurrent() ? Engine::Current().GetModule<TweenModule>() : nullptr;
 }
 
+TweenModule::TweenModule() {
+    m_free.reserve(RESERVED_TWEENS);
+    m_order.reserve(RESERVED_TWEENS);
+}
+
 Tween TweenModule::Add(std::unique_ptr<TweenValue> value, float duration) {
     std::uint32_t slot;
     if (m_free.empty()) {

@@ -52,7 +52,10 @@ public:
     // The current engine's module, or null (no engine, or no tween made yet).
     static TweenModule* Existing();
 
-    TweenModule() = default;
+    // Room for the tweens of a busy interface, so that starting one seldom grows a list.
+    static constexpr std::size_t RESERVED_TWEENS = 128;
+
+    TweenModule();
     TweenModule(const TweenModule&) = delete;
     TweenModule& operator=(const TweenModule&) = delete;
 

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -20,6 +21,9 @@ using TweenSetter = std::function<void(const T&)>;
 class TweenValue {
 public:
     virtual ~TweenValue() = default;
+    // In recycled memory: the interface starts tweens on every overtake.
+    static void* operator new(std::size_t size) { return BlockPool::Take(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { BlockPool::Give(p, size); }
     // Reads the start value; called once, when the tween starts.
     virtual void Capture() {}
     // Writes the value at eased progress `e`: exactly the start at 0 and the

@@ -156,33 +156,36 @@ void UIModule::Register(Canvas* canvas) { m_canvases.push_back(canvas); }
 
 void UIModule::Unregister(Canvas* canvas) {
     std::erase(m_canvases, canvas);
-    m_frames.clear();
+    SpareFrames();
 }
 
 void UIModule::Register(UIWorldFollow* follow) { m_followers.push_back(follow); }
 void UIModule::Unregister(UIWorldFollow* follow) { std::erase(m_followers, follow); }
 
-void UIModule::OnObjectDestroyed(GameObject&) { m_frames.clear(); }
+void UIModule::OnObjectDestroyed(GameObject&) { SpareFrames(); }
+
+// Drops the last layout (it may name objects that are gone) and keeps its
+// frames, with the room their node lists have, for the next one.
+void UIModule::SpareFrames() {
+    for (auto& frame : m_frames) {
+        frame->nodes.clear();
+        m_spareFrames.push_back(std::move(frame));
+    }
+    m_frames.clear();
+}
 
 // ---------------------------------------------------------------------------
 // Layout
 
 void UIModule::OrderCanvases() {
-    for (auto& frame : m_frames) m_spareFrames.push_back(std::move(frame));
-    m_frames.clear();
+    SpareFrames();
     for (Canvas* c : m_canvases) {
         if (!c->IsActiveAndEnabled() || HasCanvasAbove(c->Object())) continue;
-        std::unique_ptr<CanvasFrame> frame;
-        if (m_spareFrames.empty()) {
-            frame = std::make_unique<CanvasFrame>();
-        } else {
-            frame = std::move(m_spareFrames.back());
-            m_spareFrames.pop_back();
-        }
-        frame->canvas = c;
-        frame->visible = true;
-        frame->nodes.clear();
-        m_frames.push_back(std::move(frame));
+        m_frames.push_back(TakeFrame(c));
+        CanvasFrame& frame = *m_frames.back();
+        frame.canvas = c;
+        frame.visible = true;
+        frame.nodes.clear();
     }
     // World-anchored canvases first, far to near; then screen canvases by sort
     // order. A stable insertion sort: a few canvases, and no buffer to allocate.
@@ -198,6 +201,18 @@ void UIModule::OrderCanvases() {
             std::swap(m_frames[j], m_frames[j - 1]);
         }
     }
+}
+
+// The spare frame this canvas had last time, whose node list already has
+// room for the canvas's elements; else any spare one, else a new one.
+std::unique_ptr<UIModule::CanvasFrame> UIModule::TakeFrame(const Canvas* canvas) {
+    auto it = std::find_if(m_spareFrames.begin(), m_spareFrames.end(),
+                           [canvas](const auto& f) { return f->canvas == canvas; });
+    if (it == m_spareFrames.end() && !m_spareFrames.empty()) it = m_spareFrames.end() - 1;
+    if (it == m_spareFrames.end()) return std::make_unique<CanvasFrame>();
+    std::unique_ptr<CanvasFrame> frame = std::move(*it);
+    m_spareFrames.erase(it);
+    return frame;
 }
 
 void UIModule::LayoutCanvas(Canvas& canvas, CanvasFrame& frame) {
@@ -230,8 +245,8 @@ void UIModule::PrepareFrames() {
 void UIModule::UpdateLayout() {
     PrepareFrames();
     for (const auto& frame : m_frames) UILayoutGroup::ArrangeTree(frame->canvas->Object());
-    const std::vector<UIWorldFollow*> followers = m_followers;
-    for (UIWorldFollow* f : followers) f->Apply();
+    m_followerScratch.assign(m_followers.begin(), m_followers.end());  // Apply may (un)register followers
+    for (UIWorldFollow* f : m_followerScratch) f->Apply();
     for (const auto& frame : m_frames) LayoutCanvas(*frame->canvas, *frame);
 }
 

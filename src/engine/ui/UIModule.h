@@ -118,6 +118,8 @@ private:
 
     void LayoutCanvas(Canvas& canvas, CanvasFrame& frame);
     void OrderCanvases();
+    void SpareFrames();
+    std::unique_ptr<CanvasFrame> TakeFrame(const Canvas* canvas);
     void RoutePointer();
     void PrepareFrames();
     bool InputNeedsLayout() const;
@@ -129,6 +131,7 @@ private:
 
     std::vector<Canvas*> m_canvases;  // enabled, in enabling order
     std::vector<UIWorldFollow*> m_followers;
+    std::vector<UIWorldFollow*> m_followerScratch;  // the followers being applied
     std::vector<std::unique_ptr<CanvasFrame>> m_frames;  // last layout, drawing order
     std::vector<std::unique_ptr<CanvasFrame>> m_spareFrames;  // reused, so a layout allocates nothing
     Vec2 m_headlessScreen = DEFAULT_SCREEN;

@@ -287,3 +287,23 @@ TEST_F(LifecycleTest, BackgroundLoadReportsProgressAndHoldsUntilActivationAllowe
     EXPECT_FLOAT_EQ(load->Progress(), 1.0f);
     EXPECT_NE(GameObject::Find("FromB"), nullptr);
 }
+
+// Benchmarks tell steady frames by this count: it moves when anything is
+// created, started or destroyed, and only then.
+TEST_F(LifecycleTest, LifecycleCountMovesOnlyWhenSomethingIsCreatedStartedOrDestroyed) {
+    const std::uint64_t start = engine.LifecycleCount();
+    GameObject* a = GameObject::Create("A");
+    a->AddComponent<Probe>(&journal, "a");
+    const std::uint64_t created = engine.LifecycleCount();
+    EXPECT_EQ(created, start + 2);  // the object and its component
+    engine.RunFrame(0.02f);
+    const std::uint64_t started = engine.LifecycleCount();
+    EXPECT_EQ(started, created + 1);
+    a->SetActive(false);
+    a->SetActive(true);
+    engine.RunFrame(0.02f);
+    EXPECT_EQ(engine.LifecycleCount(), started);  // toggled and stepped, nothing made or ended
+    GameObject::Destroy(a);
+    engine.RunFrame(0.02f);
+    EXPECT_EQ(engine.LifecycleCount(), started + 1);
+}

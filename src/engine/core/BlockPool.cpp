@@ -1,0 +1,60 @@
+#include "engine/core/BlockPool.h"
+
+namespace engine {
+
+namespace {
+
+// A free block holds the link to the next free block of its size.
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+constexpr std::size_t CLASSES = 11;  // 16, 32, ... 16384 bytes
+static_assert(BlockPool::SMALLEST << (CLASSES - 1) == BlockPool::LARGEST);
+
+// Plain pointers with no destructor: blocks still in use may be given back
+// while static objects are destroyed at exit, after any thread-local
+// destructor would have run.
+thread_local FreeBlock* t_free[CLASSES] = {};
+
+std::size_t ClassOf(std::size_t size) {
+    std::size_t c = 0;
+    while ((BlockPool::SMALLEST << c) < size) ++c;
+    return c;
+}
+
+std::size_t SizeOf(std::size_t c) { return BlockPool::SMALLEST << c; }
+
+}  // namespace
+
+void* BlockPool::Take(std::size_t size) {
+    if (size == 0) size = 1;
+    if (size > LARGEST) return ::operator new(size);
+    const std::size_t c = ClassOf(size);
+    if (FreeBlock* b = t_free[c]) {
+        t_free[c] = b->next;
+        return b;
+    }
+    return ::operator new(SizeOf(c));
+}
+
+void BlockPool::Give(void* block, std::size_t size) noexcept {
+    if (!block) return;
+    if (size == 0) size = 1;
+    if (size > LARGEST) {
+        ::operator delete(block);
+        return;
+    }
+    const std::size_t c = ClassOf(size);
+    auto* b = static_cast<FreeBlock*>(block);
+    b->next = t_free[c];
+    t_free[c] = b;
+}
+
+void BlockPool::Reserve(std::size_t size, std::size_t count) {
+    if (size == 0 || size > LARGEST) return;
+    const std::size_t c = ClassOf(size);
+    for (std::size_t i = 0; i < count; ++i) Give(::operator new(SizeOf(c)), SizeOf(c));
+}
+
+}  // namespace engine
