@@ -1,5 +1,6 @@
 #include "engine/core/MappedFile.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
 #ifndef __EMSCRIPTEN__
@@ -9,6 +10,7 @@
 #include <unistd.h>
 #endif
 
+#include <filesystem>
 #include <utility>
 
 namespace engine {
@@ -38,6 +40,16 @@ std::optional<MappedFile> MappedFile::Open(const std::string& path) {
     file.m_copy = std::move(*text);
     file.m_data = file.m_copy.data();
     file.m_size = file.m_copy.size();
+    return file;
+}
+
+std::optional<MappedFile> MappedFile::Read(const std::string& path) {
+    auto file = Open(path);
+    if (!file) {
+        std::error_code ec;
+        const bool folder = std::filesystem::is_directory(path, ec);
+        Log::Error(Str("cannot read ", path, folder ? ": it is a folder" : ""));
+    }
     return file;
 }
 

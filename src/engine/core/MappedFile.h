@@ -14,6 +14,8 @@ public:
     // None when the file cannot be opened or is not a regular file; quietly:
     // callers say what was missing in their own terms.
     static std::optional<MappedFile> Open(const std::string& path);
+    // The same, with the one error line Resources::ReadFile writes on failure.
+    static std::optional<MappedFile> Read(const std::string& path);
 
     MappedFile(MappedFile&& other) noexcept;
     MappedFile& operator=(MappedFile&& other) noexcept;

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/core/MappedFile.h"
 #include "engine/core/Resources.h"
 
@@ -28,6 +29,13 @@ TEST(MappedFileTest, GivesTheFilesBytesAndNothingForWhatIsNoFile) {
     EXPECT_TRUE(empty->Bytes().empty());
     EXPECT_FALSE(MappedFile::Open((dir / "missing").string()));
     EXPECT_FALSE(MappedFile::Open(dir.string())) << "a folder";
+
+    // Read says what failed, once, in the words of every content read.
+    Log::ResetCounts();
+    EXPECT_FALSE(MappedFile::Read((dir / "missing").string()));
+    EXPECT_FALSE(MappedFile::Read(dir.string()));
+    EXPECT_EQ(Log::Count(LogLevel::Error), 2u);
+    EXPECT_NE(Log::Ring().back().text.find("it is a folder"), std::string::npos);
     std::filesystem::remove_all(dir);
 }
 
