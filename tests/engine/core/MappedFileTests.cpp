@@ -3,6 +3,7 @@
 #include "engine/core/Resources.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,7 +12,7 @@ namespace engine {
 namespace {
 
 TEST(MappedFileTest, GivesTheFilesBytesAndNothingForWhatIsNoFile) {
-    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "kestrova-mapped-file";
+    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("kestrova-mapped-file-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::string bytes("one\0two\nthree", 13);
     std::ofstream(dir / "some", std::ios::binary) << bytes;

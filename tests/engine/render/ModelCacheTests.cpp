@@ -4,6 +4,7 @@
 #include "engine/render/ModelCache.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -149,7 +150,7 @@ TEST(ModelCacheTest, StaleTruncatedOrCorruptedCachesAreRefusedWithAReason) {
 
 // The loader passes over a broken cache with one warning and parses the OBJ.
 TEST(ModelCacheTest, ContentLoadingFallsBackToTheObjWhenTheCacheIsBroken) {
-    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "kestrova-model-cache";
+    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("kestrova-model-cache-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir / "models");
     std::ofstream(dir / "models" / "turntable.obj.mesh", std::ios::binary) << "KMCA garbage";
     ::setenv("KESTROVA_MODEL_CACHE", dir.c_str(), 1);
