@@ -33,6 +33,7 @@
 #include "race/Game.h"
 #include "race/GameManager.h"
 #include "road/CarNpcSpawner.h"
+#include "road/Road.h"
 #include "vehicles/CarPlayer.h"
 
 namespace {
@@ -127,14 +128,16 @@ struct Race {
         game->Player()->Undying = true;  // keep racing for the whole measurement
     }
 
-    // Tops the race up to VEHICLES with traffic in both lanes ahead of the player.
+    // Tops the race up to VEHICLES with traffic in both lanes ahead of the player, only where
+    // the lanes run: a car made past a lane's end would leave again at once.
     void TopUp() {
-        if (!game || !game->Player() || !game->Spawner()) return;
+        if (!game || !game->Player() || !game->Spawner() || !game->GetRoad()) return;
         const float playerZ = game->Player()->Position().z;
         nextExtraZ = std::max(nextExtraZ, playerZ + EXTRA_AHEAD);
         std::vector<Car*> added;
         while (game->AllCars().size() + added.size() < VEHICLES) {
             const DriveDirection dir = added.size() % 2 ? DriveDirection::Down : DriveDirection::Up;
+            if (!game->GetRoad()->LaneRunsThrough(dir, nextExtraZ)) break;
             if (Car* car = game->Spawner()->CreateCar(dir, nextExtraZ, EXTRA_SPACING)) added.push_back(car);
             nextExtraZ += EXTRA_SPACING;
             if (added.empty()) break;  // no templates

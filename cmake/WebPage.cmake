@@ -19,7 +19,7 @@ endif()
 
 target_link_options(kestrova PRIVATE ${_common_link} "SHELL:--preload-file ${_content}" ${_pictures}
   -sENVIRONMENT=web
-  -sEXIT_RUNTIME=0 -lidbfs.js "-sEXPORTED_FUNCTIONS=['_main','_kestrova_set_quality']"
+  -sEXIT_RUNTIME=0 -lidbfs.js "-sEXPORTED_FUNCTIONS=['_main','_kestrova_set_quality','_kestrova_set_render_scale']"
   "SHELL:--pre-js ${_page}/profile-store.js")
 set_target_properties(kestrova PROPERTIES SUFFIX ".js"
   LINK_DEPENDS "${_page}/profile-store.js")

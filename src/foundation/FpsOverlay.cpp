@@ -25,7 +25,7 @@ FpsOverlay* FpsOverlay::Create(bool shown) {
     auto* overlay = root->AddComponent<FpsOverlay>();
     engine::Canvas* canvas = engine::ui::CreateCanvas("FpsCanvas", engine::CanvasMode::Screen, root);
     canvas->sortOrder = SORT_ORDER;
-    engine::UIText* text = engine::ui::CreateText(&canvas->Object(), "FpsText", "", FONT_SIZE, Vec2(360, 30),
+    engine::UIText* text = engine::ui::CreateText(&canvas->Object(), "FpsText", "", FONT_SIZE, Vec2(420, 30),
                                                   engine::Vec4(1.0f, 1.0f, 0.4f, 1.0f));
     if (auto* rect = text->GetComponent<engine::UIElement>()) {
         rect->SetAnchor(Vec2(0.0f, 1.0f));
@@ -49,8 +49,9 @@ void FpsOverlay::OnUpdate() {
     m_seconds += engine::Time::UnscaledDeltaTime();
     if (m_seconds < REFRESH_SECONDS) return;
     char line[96];
-    std::snprintf(line, sizeof line, "%.0f fps  %.1f ms  q%d%s", m_frames / m_seconds, 1000.0f * m_seconds / m_frames,
-                  engine::RenderSettings::QualityLevel(), engine::AutoQuality::Enabled() ? "A" : "");
+    std::snprintf(line, sizeof line, "%.0f fps  %.1f ms  q%d%s  %.0f%%", m_frames / m_seconds,
+                  1000.0f * m_seconds / m_frames, engine::RenderSettings::QualityLevel(),
+                  engine::AutoQuality::Enabled() ? "A" : "", 100.0f * engine::RenderSettings::RenderScale());
     m_line = line;
     m_frames = 0;
     m_seconds = 0.0f;

@@ -1,9 +1,10 @@
 #pragma once
 // The frame-rate display: a small line at the top-left of the screen with
 // frames per second and the mean frame time, over the last half second of
-// real time, and the quality level in use ("A" when it is chosen
-// automatically). F3 shows and hides it; --fps starts with it shown. It lives
-// on an object kept across scene loads (Create).
+// real time, the quality level in use ("A" when it is chosen automatically)
+// and the render scale of the 3D scene, e.g. "28 fps  35.2 ms  q3A  85%".
+// F3 shows and hides it; --fps starts with it shown. It lives on an object
+// kept across scene loads (Create).
 #include <string>
 
 #include "engine/core/Component.h"

@@ -10,6 +10,7 @@
 #include "progression/LevelTpl.h"
 #include "race/RaceView.h"
 #include "road/ArrayExtand.h"
+#include "road/Road.h"
 #include "vehicles/CarNpc.h"
 #include "vehicles/CarPlayer.h"
 
@@ -139,8 +140,10 @@ CarNpcSpawner::Line CarNpcSpawner::LineOf(DriveDirection dir) {
     return {m_upLineDesign, m_upLineDesignZ, m_indexUp, m_upNpcCars, dir};
 }
 
-// Creates cars while the next one's z lies on the road (above 0) and in
-// sight; stops at the first that does not, until a later frame.
+// Creates cars while the next one's z lies on the road (above 0), in sight
+// and on its lane; stops at the first that does not, until a later frame.
+// A car past the lane's end would find no waypoints and go at once, and the
+// next frame would create it again.
 std::vector<Car*> CarNpcSpawner::AddCars(const Line& line) {
     std::vector<Car*> created;
     if (line.designZ.empty()) return created;  // before Init
@@ -149,7 +152,7 @@ std::vector<Car*> CarNpcSpawner::AddCars(const Line& line) {
         float z = 0.0f;
         float gap = 0.0f;
         NextCar(line, z, gap);
-        if (!(z > 0.0f && z < sight)) break;
+        if (!(z > 0.0f && z < sight && OnLane(line.direction, z))) break;
         Car* car = CreateCar(line.direction, z, gap);
         if (!car) break;
         created.push_back(car);
@@ -200,6 +203,12 @@ void CarNpcSpawner::DestroyNpcCar(Car* npc) {
 bool CarNpcSpawner::TrafficAllowed() const {
     const RaceView* game = m_game.Get();
     return !(game && game->IsBonusLevel());
+}
+
+bool CarNpcSpawner::OnLane(DriveDirection dir, float z) const {
+    const RaceView* game = m_game.Get();
+    const Road* road = game ? game->GetRoad() : nullptr;
+    return road && road->LaneRunsThrough(dir, z);
 }
 
 float CarNpcSpawner::PlayerZ() const {

@@ -11,8 +11,9 @@
 // The next car of a direction goes one gap beyond the newest live car of
 // that direction; with none alive, at its planned z shifted by the time
 // elapsed, as if the pattern had been driving at NPC_SPEED since time 0.
-// Past the end of a design every gap is OUT_BOUNDARY units. Bonus levels
-// (outside the start scene) have no traffic.
+// Past the end of a design every gap is OUT_BOUNDARY units. A car goes only
+// where its lane runs: near the road's end the lane's end bounds the sight
+// distance. Bonus levels (outside the start scene) have no traffic.
 #include <array>
 #include <vector>
 
@@ -84,6 +85,8 @@ private:
     // Where the next car of `line` goes and the gap it keeps.
     void NextCar(const Line& line, float& z, float& gap) const;
     bool TrafficAllowed() const;
+    // Whether the road's lane for `dir` runs through z (none without a road).
+    bool OnLane(DriveDirection dir, float z) const;
     float PlayerZ() const;
     static std::vector<float> PlanPositions(const LineDesign& design);
 

@@ -129,6 +129,13 @@ void Road::Sortwaypoints() {
     std::sort(DownWaypoints.begin(), DownWaypoints.end(), [](const Vec3& a, const Vec3& b) { return a.z > b.z; });
 }
 
+// The lanes are sorted in driving order: the up lane by ascending z, the
+// down lane by descending z.
+bool Road::LaneRunsThrough(DriveDirection dir, float z) const {
+    if (dir == DriveDirection::Down) return !DownWaypoints.empty() && DownWaypoints.back().z < z && z <= DownWaypoints.front().z;
+    return !UpWaypoints.empty() && UpWaypoints.front().z <= z && z < UpWaypoints.back().z;
+}
+
 void Road::OptimizeWaypoints() {
     MergeRuns(UpWaypoints, OPTIMIZE_DX);
     MergeRuns(DownWaypoints, OPTIMIZE_DX);

@@ -25,6 +25,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "road/RoadPart.h"
+#include "vehicles/DriveDirection.h"
 
 class RaceView;
 
@@ -51,6 +52,9 @@ public:
     void BuildRoad(RaceView* game);
 
     const engine::Vec3& EndPosition() const { return m_endPosition; }
+    // Whether a traffic car driving `dir` at `z` finds a waypoint behind it
+    // and one ahead; outside that span it has no lane to follow.
+    bool LaneRunsThrough(DriveDirection dir, float z) const;
     float Length() const { return m_endPosition.z; }
 
     // The steps of BuildRoad and of the endless rebuild.

@@ -213,6 +213,33 @@ TEST_F(Traffic, PastTheEndOfTheDesignEveryGapIsNinety) {
     }
 }
 
+// Lanes from 0 to 800: with the player at 500 the sight distance reaches
+// 300 past the road's end. Cars go up to the lanes' end and no further; the
+// traffic stands still, so once the lanes are full no frame creates a car.
+TEST(TrafficAtTheRoadsEnd, NoCarIsCreatedPastTheEndOfItsLane) {
+    TrafficWorld w{StraightTrack(8, 100)};
+    CarPlayer* player = w.ParkedPlayer(0.0f);
+    w.LightCarPrefabs(17);
+    w.EditLevel([](LevelTplData& row) { row.Difficulty = 5; });
+    w.game->StartTraffic();
+    CarNpcSpawner& s = w.Spawner();
+    player->GetTransform().SetPosition(Vec3(2.0f, 0.2f, 500.0f));
+    w.Frames(2);
+    const int up = s.IndexUp();
+    const int down = s.IndexDown();
+    w.Frames(10);
+    EXPECT_EQ(s.IndexUp(), up);
+    EXPECT_EQ(s.IndexDown(), down);
+    ASSERT_FALSE(s.UpCars().empty());
+    ASSERT_FALSE(s.DownCars().empty());
+    for (const auto* cars : {&s.UpCars(), &s.DownCars()}) {
+        for (const Car* car : *cars) {
+            EXPECT_LT(car->GetTransform().Position().z, 800.0f);
+            EXPECT_EQ(static_cast<const CarNpc*>(car)->Waypoints().size(), 2u);
+        }
+    }
+}
+
 TEST_F(Traffic, ACarMoreThan100BehindThePlayerLeavesTheSpawnerAndTheRace) {
     CarNpcSpawner& s = Start();
     ASSERT_GE(s.UpCars().size(), 2u);

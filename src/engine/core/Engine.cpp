@@ -44,8 +44,17 @@ Engine::~Engine() {
     }
     DestroyNow(std::move(roots), {});
     m_routines.reset();
-    while (!m_modules.empty()) m_modules.pop_back();
+    while (!m_modules.empty()) {
+        m_modulesVersion = NextModulesVersion();
+        m_modules.pop_back();
+    }
+    m_modulesVersion = NextModulesVersion();
     g_current = m_previous;
+}
+
+std::uint64_t Engine::NextModulesVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
 }
 
 Engine& Engine::Current() {

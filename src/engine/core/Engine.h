@@ -83,14 +83,31 @@ public:
         auto module = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = module.get();
         m_modules.push_back(std::move(module));
+        m_modulesVersion = NextModulesVersion();
         return raw;
     }
+    // Asked for many times a frame (the screen size, the input state): the
+    // answer is kept per module type for as long as the list of modules is
+    // the same. Versions are unique across engines, so an engine made at a
+    // dead one's address never sees the dead one's modules.
     template <class T>
     T* GetModule() const {
-        for (const auto& m : m_modules) {
-            if (T* t = dynamic_cast<T*>(m.get())) return t;
+        struct Lookup {
+            std::uint64_t version = 0;
+            T* module = nullptr;
+        };
+        static Lookup cache;
+        if (cache.version != m_modulesVersion) {
+            cache.module = nullptr;
+            for (const auto& m : m_modules) {
+                if (T* t = dynamic_cast<T*>(m.get())) {
+                    cache.module = t;
+                    break;
+                }
+            }
+            cache.version = m_modulesVersion;
         }
-        return nullptr;
+        return cache.module;
     }
 
     // Live scene objects in creation order (templates excluded).
@@ -122,6 +139,7 @@ public:
     void NotifyHierarchyChanged() { m_startsDirty = true; }
 
 private:
+    static std::uint64_t NextModulesVersion();
     void RunPendingStarts();
     void RunPhysicsSteps();
     void RunUpdates();
@@ -147,6 +165,7 @@ private:
     std::unique_ptr<RoutineScheduler> m_routines;
     std::unique_ptr<SceneManager> m_scenes;
     std::vector<std::unique_ptr<EngineModule>> m_modules;
+    std::uint64_t m_modulesVersion = NextModulesVersion();  // changes with m_modules
     std::vector<std::shared_ptr<GameObject>> m_objects;
     std::vector<std::shared_ptr<GameObject>> m_templates;
     std::vector<Component*> m_live;  // creation order; null where destroyed

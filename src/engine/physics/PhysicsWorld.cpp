@@ -13,10 +13,13 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/DynamicsWorld.h"
 #include "engine/physics/LibraryMemory.h"
+#include "engine/physics/PlanePairDispatcher.h"
 #include "engine/physics/WheelModel.h"
 
 namespace engine {
@@ -191,10 +194,10 @@ struct PhysicsWorld::Impl {
     };
 
     std::unique_ptr<btDefaultCollisionConfiguration> config;
-    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<PlanePairDispatcher> dispatcher;
     std::unique_ptr<btDbvtBroadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
-    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    std::unique_ptr<DynamicsWorld> world;
     LayerFilter filter;
 
     std::vector<BodyRec> bodies;
@@ -216,15 +219,15 @@ struct PhysicsWorld::Impl {
     std::vector<TriggerEvent> triggerEvents;
     std::vector<WheelState*> wheelScratch;
     std::vector<std::uint64_t> dropped;
+    int syncStamp = 0;  // of the step under way; colliders' bounds synced in it carry it
 
     Impl() {
         UsePooledLibraryMemory();
         config = std::make_unique<btDefaultCollisionConfiguration>(PoolSizes());
-        dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+        dispatcher = std::make_unique<PlanePairDispatcher>(config.get());
         broadphase = std::make_unique<btDbvtBroadphase>();
         solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-        world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                          config.get());
+        world = std::make_unique<DynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
         world->setGravity(btVector3(0, GRAVITY, 0));
         world->setForceUpdateAllAabbs(false);  // static objects update when they move
         filter.impl = this;
@@ -507,17 +510,22 @@ struct PhysicsWorld::Impl {
         c.object->forceActivationState(b.Moving() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     }
 
-    // Right before the world step. The bounds are updated here although the
-    // step updates them again: leaving them to the step changes the order in
-    // which the broadphase finds pairs, and with it the solver's results.
+    // Right before the world step. The bounds are updated here, not left to
+    // the step: that would change the order in which the broadphase finds
+    // pairs, and with it the solver's results. The step's stamp tells the
+    // world that these bounds are current.
     void SyncAttachedTriggers() {
+        syncStamp = syncStamp == std::numeric_limits<int>::max() ? 1 : syncStamp + 1;
+        world->KeepBoundsStamped(syncStamp);
         for (BodyRec& b : bodies) {
             if (!b.alive || !b.rigid) continue;
             if (b.colliders.empty()) continue;
             const Pose origin = OriginPose(b);
             for (std::uint32_t s : b.colliders) {
                 ColliderRec& c = colliders[s];
-                if (c.object) PlaceStandalone(origin, c);
+                if (!c.object) continue;
+                PlaceStandalone(origin, c);
+                c.object->setUserIndex3(syncStamp);
             }
         }
     }

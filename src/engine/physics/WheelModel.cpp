@@ -55,7 +55,7 @@ void WheelModel::Solve(SolverBody& body, const Quat& bodyRotation, std::span<Whe
     for (WheelState* w : wheels) {
         if (!w->ground.hit) continue;
         Push(body, *w, w->hit.normal * (w->hit.force * dt), w->hit.point);
-        if (w->grounded) Push(body, *w, w->hit.forwardDir * w->motorImpulse, w->forwardPoint);
+        if (w->grounded) Push(body, *w, w->hit.forwardDir * w->motorImpulse, w->forwardPoint, w->forwardOffset);
     }
     const Vec3 gravityStep = gravity * dt;
     for (int i = 0; i < ITERATIONS; ++i) {
@@ -69,14 +69,24 @@ void WheelModel::Solve(SolverBody& body, const Quat& bodyRotation, std::span<Whe
 }
 
 Vec3 WheelModel::RelativeVelocity(const SolverBody& body, const WheelState& w, const Vec3& point) {
-    Vec3 v = body.VelocityAt(point);
+    return RelativeVelocity(body, w, point, point - body.centerOfMass);
+}
+
+// `offset` is `point` less the body's centre of mass, worked out once for
+// the passes (the same operation, so the same bits).
+Vec3 WheelModel::RelativeVelocity(const SolverBody& body, const WheelState& w, const Vec3& point, const Vec3& offset) {
+    Vec3 v = body.VelocityAtOffset(offset);
     // Static ground has no motion: subtracting its zero would change nothing.
     if (w.ground.hit && w.ground.moving) v -= w.ground.body.VelocityAt(point);
     return v;
 }
 
 void WheelModel::Push(SolverBody& body, WheelState& w, const Vec3& impulse, const Vec3& point) {
-    body.ApplyImpulse(impulse, point);
+    Push(body, w, impulse, point, point - body.centerOfMass);
+}
+
+void WheelModel::Push(SolverBody& body, WheelState& w, const Vec3& impulse, const Vec3& point, const Vec3& offset) {
+    body.ApplyImpulseAtOffset(impulse, offset);
     if (w.ground.dynamic) w.ground.body.ApplyImpulse(-impulse, point);
 }
 
@@ -116,6 +126,8 @@ void WheelModel::Prepare(const SolverBody& body, const Quat& bodyRotation, Wheel
     w.applyPoint = p + n * s.radius;
     const Vec3 up = bodyRotation * Vec3(0, 1, 0);
     w.forwardPoint = w.applyPoint + up * glm::dot(body.centerOfMass - w.applyPoint, up);
+    w.applyOffset = w.applyPoint - body.centerOfMass;
+    w.forwardOffset = w.forwardPoint - body.centerOfMass;
     w.forwardMass = 1.0f / std::max(body.InverseMassAlong(w.forwardPoint, f) +
                                         (w.ground.dynamic ? w.ground.body.InverseMassAlong(w.forwardPoint, f) : 0.0f),
                                     1e-9f);
@@ -145,20 +157,20 @@ void WheelModel::Prepare(const SolverBody& body, const Quat& bodyRotation, Wheel
 
 void WheelModel::SolveForward(SolverBody& body, WheelState& w, const Vec3& gravityStep) {
     const Vec3& f = w.hit.forwardDir;
-    const float vf = glm::dot(RelativeVelocity(body, w, w.forwardPoint) + gravityStep, f);
+    const float vf = glm::dot(RelativeVelocity(body, w, w.forwardPoint, w.forwardOffset) + gravityStep, f);
     const float total = math::Clamp(w.brakeImpulse - vf * w.forwardMass, w.brakeLow, w.brakeHigh);
     const float delta = total - w.brakeImpulse;
     w.brakeImpulse = total;
-    Push(body, w, f * delta, w.forwardPoint);
+    Push(body, w, f * delta, w.forwardPoint, w.forwardOffset);
 }
 
 void WheelModel::SolveSideways(SolverBody& body, WheelState& w, const Vec3& gravityStep) {
     const Vec3& s = w.hit.sidewaysDir;
-    const float vs = glm::dot(RelativeVelocity(body, w, w.applyPoint) + gravityStep, s);
+    const float vs = glm::dot(RelativeVelocity(body, w, w.applyPoint, w.applyOffset) + gravityStep, s);
     const float total = math::Clamp(w.sideImpulse - vs * w.sideMass, -w.sideLimit, w.sideLimit);
     const float delta = total - w.sideImpulse;
     w.sideImpulse = total;
-    Push(body, w, s * delta, w.applyPoint);
+    Push(body, w, s * delta, w.applyPoint, w.applyOffset);
 }
 
 void WheelModel::SpinFree(WheelState& w, float dt) {

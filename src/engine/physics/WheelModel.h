@@ -72,15 +72,18 @@ struct SolverBody {
     float inverseMass = 0.0f;
     glm::mat3 inverseInertia{0.0f};  // world frame
 
-    Vec3 VelocityAt(const Vec3& point) const { return linearVelocity + glm::cross(angularVelocity, point - centerOfMass); }
+    Vec3 VelocityAt(const Vec3& point) const { return VelocityAtOffset(point - centerOfMass); }
+    // The same for a point given by its offset from the centre of mass.
+    Vec3 VelocityAtOffset(const Vec3& offset) const { return linearVelocity + glm::cross(angularVelocity, offset); }
     // 1 / effective mass for an impulse along `dir` at `point`.
     float InverseMassAlong(const Vec3& point, const Vec3& dir) const {
         const Vec3 rn = glm::cross(point - centerOfMass, dir);
         return inverseMass + glm::dot(rn, inverseInertia * rn);
     }
-    void ApplyImpulse(const Vec3& impulse, const Vec3& point) {
+    void ApplyImpulse(const Vec3& impulse, const Vec3& point) { ApplyImpulseAtOffset(impulse, point - centerOfMass); }
+    void ApplyImpulseAtOffset(const Vec3& impulse, const Vec3& offset) {
         linearVelocity += impulse * inverseMass;
-        angularVelocity += inverseInertia * glm::cross(point - centerOfMass, impulse);
+        angularVelocity += inverseInertia * glm::cross(offset, impulse);
     }
 };
 
@@ -123,6 +126,8 @@ struct WheelState {
     // Solver scratch for one step.
     Vec3 applyPoint{0.0f};    // the wheel's centre: sideways forces
     Vec3 forwardPoint{0.0f};  // beside the centre of mass: forward forces
+    Vec3 applyOffset{0.0f};   // the two points less the body's centre of mass,
+    Vec3 forwardOffset{0.0f};  // which stays put while the passes run
     float forwardMass = 0.0f;
     float sideMass = 0.0f;
     float motorImpulse = 0.0f;
@@ -162,7 +167,9 @@ private:
     static void Finish(const SolverBody& body, WheelState& w, float dt);
     static void SpinFree(WheelState& w, float dt);
     static Vec3 RelativeVelocity(const SolverBody& body, const WheelState& w, const Vec3& point);
+    static Vec3 RelativeVelocity(const SolverBody& body, const WheelState& w, const Vec3& point, const Vec3& offset);
     static void Push(SolverBody& body, WheelState& w, const Vec3& impulse, const Vec3& point);
+    static void Push(SolverBody& body, WheelState& w, const Vec3& impulse, const Vec3& point, const Vec3& offset);
 };
 
 }  // namespace engine

@@ -1,43 +1,69 @@
 #pragma once
-// Holds a frame rate by stepping the quality level (RenderSettings) down when
-// frames are slow and back up when they are fast, with hysteresis so that it
-// does not flip between two levels.
+// Holds a frame rate by stepping the quality level and the render scale
+// (RenderSettings) down when frames are slow and back up when they are fast,
+// with hysteresis so that it does not flip between two steps.
+//
+// The steps form one ladder of (quality, render scale) rungs, dearest first
+// (see AutoQuality.cpp), each no dearer than the one above it. The governor starts on the
+// rung of the quality and scale it was switched on at (which is also the
+// highest it returns to) and moves one rung at a time.
 //
 // The render module feeds it each drawn frame's real duration. Frame times
 // are averaged over a window of WINDOW frames; after a window whose mean is
-// above the budget (1 / target fps) by more than SLOW_MARGIN the level goes
-// down one step; after UP_WINDOWS windows in a row below the budget by
-// FAST_MARGIN it goes up one step, never above the level it started from.
-// A change is followed by one window that is not judged (the new level's
-// first frames include uploads).
+// above the budget (1 / target fps) by more than SLOW_MARGIN it goes down one
+// rung (two when above it by FAR_MARGIN: a software renderer at 12 fps takes
+// 2.5 s a window); after enough windows in a row below the budget by FAST_MARGIN it goes
+// up one rung. Enough is UP_WINDOWS at first; a step up that proves too slow
+// at once (its first judged window steps back down) doubles it, up to
+// MAX_UP_WINDOWS, so a rung just out of reach is retried ever more rarely
+// instead of stuttering every few seconds; a step up that holds brings it back
+// to UP_WINDOWS. The first SETTLE_FRAMES frames after a change are not
+// counted (they include new render targets and uploads).
 //
 // Settings code switches it on for the "auto" choice and off (with a fixed
 // level) otherwise:
 //   AutoQuality::SetEnabled(true);                      // "auto"
 //   AutoQuality::SetEnabled(false); RenderSettings::SetQualityLevel(n);
+// Switching off puts the quality and the scale back where it started them.
+// With the quality or the scale pinned by the environment it judges nothing.
+#include <vector>
+
 namespace engine {
+
+struct QualityRung {
+    int quality;
+    float renderScale;
+};
 
 class AutoQuality {
 public:
     static constexpr int WINDOW = 30;
     static constexpr int UP_WINDOWS = 4;
+    static constexpr int MAX_UP_WINDOWS = 32;
+    static constexpr int SETTLE_FRAMES = 5;
     static constexpr float SLOW_MARGIN = 1.15f;  // mean above budget x this: step down
+    static constexpr float FAR_MARGIN = 2.0f;    // mean above budget x this: two rungs down
     static constexpr float FAST_MARGIN = 0.70f;  // mean below budget x this: may step up
     static constexpr int DEFAULT_TARGET_FPS = 60;
     static constexpr int SOFTWARE_TARGET_FPS = 30;
 
-    // Off by default. Switching on starts from the current quality level,
-    // which is also the highest it will return to.
+    // Off by default. Switching on starts from the current quality level and
+    // render scale, which are also the highest it will return to.
     static void SetEnabled(bool enabled);
     static bool Enabled();
     // Frames per second to hold (clamped to 10..240).
     static void SetTargetFps(int fps);
     static int TargetFps();
 
-    // One drawn frame of `seconds` real time; may change the quality level.
+    // One drawn frame of `seconds` real time; may change the quality level
+    // and the render scale.
     static void FrameDrawn(float seconds);
     // The mean frame time of the last full window, in seconds (0 before one).
     static float MeanFrameTime();
+
+    // The rungs below a start of `quality` at `renderScale`, that start first:
+    // the ladder's rungs no dearer than it in either respect.
+    static std::vector<QualityRung> Ladder(int quality, float renderScale);
 };
 
 }  // namespace engine

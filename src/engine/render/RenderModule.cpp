@@ -17,8 +17,11 @@
 #include "engine/render/Window.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace engine {
+
+static_assert(RenderSettings::MIN_RENDER_SCALE == Renderer::MIN_RENDER_SCALE);
 
 namespace {
 // The last render module made, with its engine: Find is asked on every camera
@@ -35,9 +38,14 @@ RenderModule::RenderModule(Window& window) : m_window(window), m_renderer(std::m
     AutoQuality::SetTargetFps(window.IsSoftwareRenderer() ? AutoQuality::SOFTWARE_TARGET_FPS
                                                           : AutoQuality::DEFAULT_TARGET_FPS);
     RegisterExisting();
+    if (const char* path = std::getenv("KESTROVA_FRAME_LOG"); path && *path) {
+        m_frameLog = std::fopen(path, "w");
+        if (!m_frameLog) Log::Warning(Str("cannot write the frame log ", path));
+    }
 }
 
 RenderModule::~RenderModule() {
+    if (m_frameLog) std::fclose(m_frameLog);
     --g_liveModules;
     if (g_module == this) {
         g_module = nullptr;
@@ -116,6 +124,11 @@ void RenderModule::DrawMeshes() {
     }
 }
 
+void RenderModule::LogFrameTime() {
+    std::fprintf(m_frameLog, "%.3f %d %.2f\n", 1000.0 * Time::UnscaledDeltaTime(), RenderSettings::QualityLevel(),
+                 RenderSettings::RenderScale());
+}
+
 bool RenderModule::DrawsThisFrame() const {
     if (!m_drawOnlyCaptures || !m_captures.empty()) return true;
     return !m_screenshotPath.empty() && !m_screenshotResult && Time::TimeSinceStart() + 1e-4f >= m_screenshotTime;
@@ -125,9 +138,11 @@ void RenderModule::Render() {
     m_drewThisFrame = DrawsThisFrame();
     if (!m_drewThisFrame) return;
     if (!m_drawOnlyCaptures) AutoQuality::FrameDrawn(Time::UnscaledDeltaTime());
+    if (m_frameLog) LogFrameTime();
     const int width = m_window.Width(), height = m_window.Height();
     const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
     m_renderer->SetQualityLevel(RenderSettings::QualityLevel());
+    m_renderer->SetRenderScale(RenderSettings::RenderScale());
     Camera* camera = MainCamera();
     CameraView view;
     if (camera) {

@@ -6,9 +6,14 @@
 // module; EndOfFrame() takes a pending screenshot and presents the frame.
 //
 // Headless runs add no render module: the components then cost nothing.
+//
+// KESTROVA_FRAME_LOG=FILE in the environment writes one line per drawn frame
+// to FILE: the real time since the previous frame in milliseconds, the
+// quality level and the render scale (tools/measure-frames reads it).
 #include "engine/core/EngineModule.h"
 #include "engine/render/Renderer.h"
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,6 +97,7 @@ private:
     void RegisterExisting();
     Environment SceneEnvironment() const;
     void DrawMeshes();
+    void LogFrameTime();
 
     Window& m_window;
     std::unique_ptr<Renderer> m_renderer;
@@ -108,6 +114,7 @@ private:
     bool m_drewThisFrame = false;
     float m_screenshotTime = 0.0f;
     std::optional<bool> m_screenshotResult;
+    std::FILE* m_frameLog = nullptr;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace {
 
@@ -11,6 +13,7 @@ struct State {
     Vec3 ground{0.3f, 0.28f, 0.25f};
     Fog fog;
     int quality = RenderSettings::DEFAULT_QUALITY;
+    float renderScale = 1.0f;
 };
 
 // KESTROVA_QUALITY=0..5 in the environment pins the quality level (for
@@ -20,9 +23,36 @@ int QualityOverride() {
     return text && *text >= '0' && *text <= '5' && text[1] == 0 ? *text - '0' : -1;
 }
 
+// KESTROVA_RENDER_SCALE=0.25..1 pins the render scale likewise (for
+// screenshots and frame-time measurements at a given scale).
+float RenderScaleOverride() {
+    const char* text = std::getenv("KESTROVA_RENDER_SCALE");
+    if (!text || !*text) return -1.0f;
+    char* end = nullptr;
+    const float scale = std::strtof(text, &end);
+    if (*end == 0 && scale >= RenderSettings::MIN_RENDER_SCALE && scale <= 1.0f) return scale;
+    Log::Warning(Str("KESTROVA_RENDER_SCALE=", text, " is not a number from ", RenderSettings::MIN_RENDER_SCALE,
+                     " to 1; ignored"));
+    return -1.0f;
+}
+
+float ClampScale(float scale) {
+    return scale >= RenderSettings::MIN_RENDER_SCALE ? std::min(scale, 1.0f) : RenderSettings::MIN_RENDER_SCALE;
+}
+
 State& Current() {
     static State state;
     return state;
+}
+
+int PinnedQuality() {
+    static const int pinned = QualityOverride();
+    return pinned;
+}
+
+float PinnedRenderScale() {
+    static const float pinned = RenderScaleOverride();
+    return pinned;
 }
 
 }  // namespace
@@ -36,14 +66,25 @@ void RenderSettings::SetAmbient(const Vec3& sky, const Vec3& ground) {
 const Fog& RenderSettings::GetFog() { return Current().fog; }
 void RenderSettings::SetFog(const Fog& fog) { Current().fog = fog; }
 int RenderSettings::QualityLevel() {
-    static const int pinned = QualityOverride();
+    const int pinned = PinnedQuality();
     return pinned >= 0 ? pinned : Current().quality;
 }
 void RenderSettings::SetQualityLevel(int level) { Current().quality = std::clamp(level, 0, 5); }
+float RenderSettings::RenderScale() {
+    const float pinned = PinnedRenderScale();
+    return pinned > 0.0f ? pinned : Current().renderScale;
+}
+// NaN and anything below the floor become the floor.
+void RenderSettings::SetRenderScale(float scale) { Current().renderScale = ClampScale(scale); }
+bool RenderSettings::QualityPinned() { return PinnedQuality() >= 0; }
+bool RenderSettings::RenderScalePinned() { return PinnedRenderScale() > 0.0f; }
 void RenderSettings::Reset() {
-    const int quality = Current().quality;  // a player setting, not part of a scene
+    // The quality and the scale are the player's and the device's, not part of a scene.
+    const int quality = Current().quality;
+    const float scale = Current().renderScale;
     Current() = State{};
     Current().quality = quality;
+    Current().renderScale = scale;
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@ namespace engine {
 class RenderSettings {
 public:
     static constexpr int DEFAULT_QUALITY = 4;
+    static constexpr float MIN_RENDER_SCALE = 0.25f;
 
     static Vec3 AmbientSky();
     static Vec3 AmbientGround();
@@ -18,6 +19,15 @@ public:
     // 0 (lowest) to 5; see Renderer for what each level changes.
     static int QualityLevel();
     static void SetQualityLevel(int level);
+    // The share of the window's pixels, along each side, that the 3D scene is
+    // drawn at (then scaled up to the window; the interface always draws at
+    // full resolution): 1 (the default) down to MIN_RENDER_SCALE.
+    static float RenderScale();
+    static void SetRenderScale(float scale);
+    // Whether the environment pins the quality level or the render scale
+    // (KESTROVA_QUALITY, KESTROVA_RENDER_SCALE): setting them then changes nothing.
+    static bool QualityPinned();
+    static bool RenderScalePinned();
     // Back to the defaults (done before a scene is built).
     static void Reset();
 };

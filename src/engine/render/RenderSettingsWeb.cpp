@@ -1,5 +1,5 @@
-// Lets the page choose the quality level of the running scene (the page's
-// measurements compare the levels; a scene load sets its own again).
+// Lets the page choose the quality level and the render scale of the running
+// scene (the page's measurements compare them).
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
@@ -7,5 +7,9 @@
 
 extern "C" EMSCRIPTEN_KEEPALIVE void kestrova_set_quality(int level) {
     engine::RenderSettings::SetQualityLevel(level);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void kestrova_set_render_scale(float scale) {
+    engine::RenderSettings::SetRenderScale(scale);
 }
 #endif

@@ -64,6 +64,8 @@ struct RenderStats {
     int triangles = 0;
     int localLights = 0;      // lights that shaded this frame
     int billboards = 0;
+    int sceneWidth = 0;       // pixels the 3D scene was drawn at (the render scale's)
+    int sceneHeight = 0;
 };
 
 }  // namespace engine

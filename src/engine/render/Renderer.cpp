@@ -4,7 +4,9 @@
 //   batching    draws sorted by mesh into instanced batches, one instance buffer
 //   shadow map  depth from the sun (top quality only)
 //   main pass   opaque batches, then blended ones, then billboards
-//   resolve     the multisampled target into the window's back buffer
+//   resolve     the multisampled target into the window's back buffer, or,
+//               below full render scale, into the scaled target, which is
+//               then stretched over the back buffer
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Log.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <unordered_map>
 #include <vector>
 
@@ -139,6 +142,11 @@ struct Renderer::Impl {
     std::size_t billboardIndexCapacity = 0;
     GLuint msaaFbo = 0, msaaColour = 0, msaaDepth = 0;
     int fboWidth = 0, fboHeight = 0, fboSamples = 0;
+    bool msaaComplete = false;  // the driver took the target made for fboWidth x fboHeight x fboSamples
+    // The single-sampled target of a scene drawn below full scale (-1 x -1
+    // once it proved unavailable: the scene then draws at full scale).
+    GLuint scaledFbo = 0, scaledColour = 0, scaledDepth = 0;
+    int scaledWidth = 0, scaledHeight = 0;
     GLuint shadowFbo = 0, shadowTexture = 0;
     int shadowSize = 0;
 
@@ -154,7 +162,8 @@ struct Renderer::Impl {
 
     CameraView camera;
     Environment environment;
-    int width = 1, height = 1;
+    int width = 1, height = 1;            // the window's back buffer
+    int sceneWidth = 1, sceneHeight = 1;  // what the 3D scene is drawn at
     std::uint64_t frame = 0;
     bool inFrame = false;
 
@@ -166,7 +175,10 @@ struct Renderer::Impl {
     void Cull(const Mat4& viewProjection, const Mat4* lightViewProjection, RenderStats& stats);
     void AppendBatches(std::vector<Batch>& out, bool shadowPass);
     const MeshBounds& BoundsOf(const MeshData& mesh);
-    void EnsureTarget(int samples);
+    bool EnsureTarget(int samples);
+    bool EnsureScaledTarget();
+    void Present(bool multisampled);
+    bool BindSceneTarget(int samples);
     void EnsureShadowMap();
     Mat4 SunViewProjection() const;
     void DrawShadowMap(const Mat4& lightViewProjection, RenderStats& stats);
@@ -193,6 +205,9 @@ Renderer::Impl::~Impl() {
     glDeleteFramebuffers(1, &msaaFbo);
     glDeleteRenderbuffers(1, &msaaColour);
     glDeleteRenderbuffers(1, &msaaDepth);
+    glDeleteFramebuffers(1, &scaledFbo);
+    glDeleteRenderbuffers(1, &scaledColour);
+    glDeleteRenderbuffers(1, &scaledDepth);
     glDeleteFramebuffers(1, &shadowFbo);
     glDeleteTextures(1, &shadowTexture);
 }
@@ -387,12 +402,14 @@ void Renderer::Impl::BuildBatches(bool shadows) {
                  instanceData.data(), GL_STREAM_DRAW);
 }
 
-void Renderer::Impl::EnsureTarget(int samples) {
+// Binds the multisampled target when `samples` wants one and it can be made;
+// returns whether it did (otherwise the back buffer is bound).
+bool Renderer::Impl::EnsureTarget(int samples) {
     if (samples == 0) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        return;
+        return false;
     }
-    if (!msaaFbo || fboWidth != width || fboHeight != height || fboSamples != samples) {
+    if (!msaaFbo || fboWidth != sceneWidth || fboHeight != sceneHeight || fboSamples != samples) {
         if (!msaaFbo) {
             glGenFramebuffers(1, &msaaFbo);
             glGenRenderbuffers(1, &msaaColour);
@@ -402,21 +419,82 @@ void Renderer::Impl::EnsureTarget(int samples) {
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
         const int use = std::min(samples, static_cast<int>(maxSamples));
         glBindRenderbuffer(GL_RENDERBUFFER, msaaColour);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, use, GL_RGBA8, width, height);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, use, GL_RGBA8, sceneWidth, sceneHeight);
         glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, use, GL_DEPTH_COMPONENT24, width, height);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, use, GL_DEPTH_COMPONENT24, sceneWidth, sceneHeight);
         glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColour);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaaDepth);
-        fboWidth = width;
-        fboHeight = height;
+        fboWidth = sceneWidth;
+        fboHeight = sceneHeight;
         fboSamples = samples;
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            Log::Warning("multisampled target unavailable; drawing without it");
-            fboSamples = -1;
-        }
+        // A refused target is not asked for again until the size or the sample count changes.
+        msaaComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        if (!msaaComplete) Log::Warning("multisampled target unavailable; drawing without it");
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, fboSamples > 0 ? msaaFbo : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, msaaComplete ? msaaFbo : 0);
+    return msaaComplete;
+}
+
+// Makes the scene-sized single-sampled target (colour and depth) that a scene
+// below full scale is drawn or resolved into; false, for good, when the
+// driver refuses it. Leaves it bound.
+bool Renderer::Impl::EnsureScaledTarget() {
+    if (scaledWidth < 0) return false;
+    if (!scaledFbo) {
+        glGenFramebuffers(1, &scaledFbo);
+        glGenRenderbuffers(1, &scaledColour);
+        glGenRenderbuffers(1, &scaledDepth);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, scaledFbo);
+    if (scaledWidth == sceneWidth && scaledHeight == sceneHeight) return true;
+    glBindRenderbuffer(GL_RENDERBUFFER, scaledColour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, sceneWidth, sceneHeight);
+    glBindRenderbuffer(GL_RENDERBUFFER, scaledDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, sceneWidth, sceneHeight);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, scaledColour);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, scaledDepth);
+    scaledWidth = sceneWidth;
+    scaledHeight = sceneHeight;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
+    Log::Warning("scaled render target unavailable; drawing the scene at full scale");
+    scaledWidth = scaledHeight = -1;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return false;
+}
+
+// Binds what the scene draws into: the multisampled target (returns true),
+// else the scaled target below full scale, else the back buffer. A scaled
+// target the driver refuses puts the scene back at full scale.
+bool Renderer::Impl::BindSceneTarget(int samples) {
+    const bool scaled = sceneWidth != width || sceneHeight != height;
+    if (scaled && !EnsureScaledTarget()) {
+        sceneWidth = width;
+        sceneHeight = height;
+    }
+    if (EnsureTarget(samples)) return true;
+    if (sceneWidth != width || sceneHeight != height) glBindFramebuffer(GL_FRAMEBUFFER, scaledFbo);
+    return false;
+}
+
+// Brings the drawn scene to the back buffer: resolves the multisampled
+// target, at the scene's size, and stretches a scaled scene over the window
+// with bilinear filtering (GLES 3 resolves only between equal sizes, hence
+// two blits when both apply).
+void Renderer::Impl::Present(bool multisampled) {
+    const bool scaled = sceneWidth != width || sceneHeight != height;
+    if (multisampled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scaled ? scaledFbo : 0);
+        glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, sceneWidth, sceneHeight, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
+    if (scaled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scaledFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Renderer::Impl::EnsureShadowMap() {
@@ -624,6 +702,9 @@ Renderer::~Renderer() = default;
 bool Renderer::Init(std::string* error) { return m_impl->Init(error); }
 
 void Renderer::SetQualityLevel(int level) { m_quality = std::clamp(level, 0, MAX_QUALITY); }
+void Renderer::SetRenderScale(float scale) {
+    m_renderScale = scale >= MIN_RENDER_SCALE ? std::min(scale, 1.0f) : MIN_RENDER_SCALE;  // NaN: the floor
+}
 int Renderer::MaxLocalLights() const { return LIGHTS_BY_QUALITY[m_quality]; }
 float Renderer::ParticleDensity() const { return DENSITY_BY_QUALITY[m_quality]; }
 const CameraView& Renderer::Camera() const { return m_impl->camera; }
@@ -634,6 +715,8 @@ void Renderer::BeginFrame(const CameraView& camera, const Environment& environme
     s.environment = environment;
     s.width = std::max(width, 1);
     s.height = std::max(height, 1);
+    s.sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(s.width) * m_renderScale)));
+    s.sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(s.height) * m_renderScale)));
     s.draws.clear();
     s.lights.clear();
     s.billboards.clear();
@@ -672,8 +755,8 @@ void Renderer::EndFrame() {
     glFrontFace(GL_CW);  // meshes wind clockwise as seen in the left-handed world
     if (shadows) s.DrawShadowMap(lightViewProjection, stats);
 
-    s.EnsureTarget(SAMPLES_BY_QUALITY[m_quality]);
-    glViewport(0, 0, s.width, s.height);
+    const bool multisampled = s.BindSceneTarget(SAMPLES_BY_QUALITY[m_quality]);
+    glViewport(0, 0, s.sceneWidth, s.sceneHeight);
     const Vec4& clear = s.camera.clearColour;
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -690,14 +773,11 @@ void Renderer::EndFrame() {
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
 
-    if (s.fboSamples > 0 && SAMPLES_BY_QUALITY[m_quality] > 0) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, s.msaaFbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, s.width, s.height, 0, 0, s.width, s.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    s.Present(multisampled);
     glBindVertexArray(0);
     s.EvictUnused();
+    stats.sceneWidth = s.sceneWidth;
+    stats.sceneHeight = s.sceneHeight;
     m_stats = stats;
 }
 

@@ -17,6 +17,13 @@
 //   multisampling       -     -     2x    4x    4x    4x
 //   particle density  0.25   0.5  0.75    1     1     1
 //   shadow map          -     -     -     -     -     yes (blob shadows go away)
+//
+// Render scale: the 3D scene may be drawn into a smaller target (a share of
+// the window's width and height) and stretched over the window with bilinear
+// filtering, which cuts the fill cost with the square of the scale. At 1 the
+// scene draws straight into the back buffer (or its multisampled target) as
+// if there were no scaling. Whatever draws after EndFrame (the interface)
+// gets the back buffer at full resolution.
 #include "engine/render/Material.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/RenderTypes.h"
@@ -39,6 +46,7 @@ class Renderer {
 public:
     static constexpr int MAX_QUALITY = 5;
     static constexpr int MAX_LOCAL_LIGHTS = 8;
+    static constexpr float MIN_RENDER_SCALE = 0.25f;
 
     Renderer();
     ~Renderer();
@@ -54,8 +62,12 @@ public:
     int MaxLocalLights() const;
     bool ShadowMapEnabled() const { return m_quality >= 5; }
     float ParticleDensity() const;
+    // Clamped to [MIN_RENDER_SCALE, 1]; takes effect at the next BeginFrame.
+    void SetRenderScale(float scale);
+    float RenderScale() const { return m_renderScale; }
 
-    // Starts a frame drawn into a `width` x `height` pixel target (the window).
+    // Starts a frame for a `width` x `height` pixel back buffer (the window's);
+    // the scene is drawn at that size times the render scale.
     void BeginFrame(const CameraView& camera, const Environment& environment, int width, int height);
     // `mesh` must stay alive and unchanged until EndFrame().
     void Draw(const MeshData& mesh, const Material& material, const Mat4& world);
@@ -75,6 +87,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;
     int m_quality = 4;
+    float m_renderScale = 1.0f;
     RenderStats m_stats;
 };
 

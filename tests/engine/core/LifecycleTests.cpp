@@ -307,3 +307,40 @@ TEST_F(LifecycleTest, LifecycleCountMovesOnlyWhenSomethingIsCreatedStartedOrDest
     engine.RunFrame(0.02f);
     EXPECT_EQ(engine.LifecycleCount(), started + 1);
 }
+
+namespace {
+
+class OtherModule : public EngineModule {};
+
+// Looks itself up while it is being destroyed.
+class SelfSeeker : public EngineModule {
+public:
+    explicit SelfSeeker(const Engine* engine, bool* foundItself) : m_engine(engine), m_found(foundItself) {}
+    ~SelfSeeker() override { *m_found = m_engine->GetModule<SelfSeeker>() != nullptr; }
+
+private:
+    const Engine* m_engine;
+    bool* m_found;
+};
+
+}  // namespace
+
+// Lookups are remembered, so they must follow the list of modules: a module
+// added later, an engine that goes, and a new engine made in its place.
+TEST(Modules, LookupsFollowTheModulesOfTheEngineAsked) {
+    bool foundWhileDying = true;
+    alignas(Engine) unsigned char place[sizeof(Engine)];
+    auto* first = new (place) Engine();
+    EXPECT_EQ(first->GetModule<OtherModule>(), nullptr);
+    auto* other = first->AddModule<OtherModule>();
+    EXPECT_EQ(first->GetModule<OtherModule>(), other);
+    auto* seeker = first->AddModule<SelfSeeker>(first, &foundWhileDying);
+    EXPECT_EQ(first->GetModule<OtherModule>(), other);
+    EXPECT_EQ(first->GetModule<SelfSeeker>(), seeker);
+    first->~Engine();
+    EXPECT_FALSE(foundWhileDying);
+    auto* second = new (place) Engine();  // the same address
+    EXPECT_EQ(second->GetModule<OtherModule>(), nullptr);
+    EXPECT_EQ(second->GetModule<SelfSeeker>(), nullptr);
+    second->~Engine();
+}

@@ -6,36 +6,139 @@
 namespace engine::test {
 namespace {
 
-void Frames(int windows, float seconds) {
+void Windows(int windows, float seconds) {
     for (int i = 0; i < windows * AutoQuality::WINDOW; ++i) AutoQuality::FrameDrawn(seconds);
 }
 
-TEST(AutoQualityTest, StepsDownWhenSlowUpWhenFastWithHysteresisAndNeverAboveItsStart) {
-    RenderSettings::SetQualityLevel(4);
-    AutoQuality::SetTargetFps(30);  // a 33 ms budget
-    AutoQuality::SetEnabled(true);
+// The frames right after a change, left out whatever they cost.
+void Settle() {
+    for (int i = 0; i < AutoQuality::SETTLE_FRAMES; ++i) AutoQuality::FrameDrawn(0.5f);
+}
 
-    Frames(1, 0.050f);
-    EXPECT_EQ(RenderSettings::QualityLevel(), 3);
-    Frames(1, 0.050f);  // the window after a change is not judged
-    EXPECT_EQ(RenderSettings::QualityLevel(), 3);
-    Frames(1, 0.050f);
-    EXPECT_EQ(RenderSettings::QualityLevel(), 2);
+QualityRung Current() { return {RenderSettings::QualityLevel(), RenderSettings::RenderScale()}; }
 
-    Frames(1, 0.030f);  // the settling window, then within the band: stays
-    Frames(3, 0.030f);
-    EXPECT_EQ(RenderSettings::QualityLevel(), 2);
-    Frames(AutoQuality::UP_WINDOWS - 1, 0.010f);  // fast, but not for long enough yet
-    EXPECT_EQ(RenderSettings::QualityLevel(), 2);
-    Frames(1, 0.010f);
-    EXPECT_EQ(RenderSettings::QualityLevel(), 3);
-    Frames(20, 0.010f);
-    EXPECT_EQ(RenderSettings::QualityLevel(), 4) << "never above the level it started from";
+void ExpectRung(const QualityRung& expected, const char* why) {
+    EXPECT_EQ(RenderSettings::QualityLevel(), expected.quality) << why;
+    EXPECT_FLOAT_EQ(RenderSettings::RenderScale(), expected.renderScale) << why;
+}
+
+// Starts the governor at quality 4, full scale, on a 33 ms budget.
+class AutoQualityTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RenderSettings::SetQualityLevel(4);
+        RenderSettings::SetRenderScale(1.0f);
+        AutoQuality::SetTargetFps(30);
+        AutoQuality::SetEnabled(true);
+        ladder = AutoQuality::Ladder(4, 1.0f);
+    }
+    void TearDown() override {
+        AutoQuality::SetEnabled(false);
+        RenderSettings::SetQualityLevel(RenderSettings::DEFAULT_QUALITY);
+        RenderSettings::SetRenderScale(1.0f);
+    }
+    std::vector<QualityRung> ladder;
+};
+
+TEST(AutoQualityLadderTest, EachRungIsCheaperThanTheLastAndNoneDearerThanTheStart) {
+    const struct {
+        int quality;
+        float scale;
+    } starts[] = {{5, 1.0f}, {4, 1.0f}, {2, 0.8f}, {0, 1.0f}, {0, 0.5f}};
+    for (const auto& start : starts) {
+        const std::vector<QualityRung> rungs = AutoQuality::Ladder(start.quality, start.scale);
+        ASSERT_FALSE(rungs.empty());
+        EXPECT_EQ(rungs.front().quality, start.quality);
+        EXPECT_FLOAT_EQ(rungs.front().renderScale, start.scale);
+        for (std::size_t i = 1; i < rungs.size(); ++i) {
+            const QualityRung &up = rungs[i - 1], &down = rungs[i];
+            EXPECT_LE(down.quality, up.quality) << "from q" << start.quality << " rung " << i;
+            EXPECT_LE(down.renderScale, up.renderScale) << "from q" << start.quality << " rung " << i;
+            EXPECT_TRUE(down.quality < up.quality || down.renderScale < up.renderScale) << "rung " << i;
+        }
+        EXPECT_EQ(rungs.back().quality, 0) << "the floor is the lowest quality";
+        EXPECT_FLOAT_EQ(rungs.back().renderScale, 0.5f) << "at half scale";
+    }
+    const std::vector<QualityRung> fromDefault = AutoQuality::Ladder(4, 1.0f);
+    bool scaledWithQuality = false;
+    for (const QualityRung& r : fromDefault) scaledWithQuality |= r.renderScale < 1.0f && r.quality >= 2;
+    EXPECT_TRUE(scaledWithQuality) << "the scale comes down before the quality is all gone";
+}
+
+TEST_F(AutoQualityTest, StepsDownARungPerSlowWindowAndUpAfterFastOnesNeverAboveItsStart) {
+    ASSERT_GE(ladder.size(), 4u);
+    Windows(1, 0.050f);
+    ExpectRung(ladder[1], "one slow window: one rung down");
+    Settle();
+    Windows(1, 0.050f);
+    ExpectRung(ladder[2], "slow again: the next rung");
+    Settle();
+
+    Windows(3, 0.030f);
+    ExpectRung(ladder[2], "within the band, and the settling frames did not count");
+    Windows(AutoQuality::UP_WINDOWS - 1, 0.010f);
+    ExpectRung(ladder[2], "fast, but not for long enough yet");
+    Windows(1, 0.010f);
+    ExpectRung(ladder[1], "fast for long enough: one rung up");
+    Windows(40, 0.010f);
+    ExpectRung(ladder[0], "never above the rung it started from");
     EXPECT_NEAR(AutoQuality::MeanFrameTime(), 0.010f, 1e-6f);
 
+    Windows(static_cast<int>(ladder.size()) * 2, 0.200f);
+    ExpectRung(ladder.back(), "very slow frames: down to the floor, and no further");
+}
+
+TEST_F(AutoQualityTest, ARungThatFailsAtOnceIsRetriedEverMoreRarely) {
+    Windows(1, 0.050f);  // down to rung 1
+    Settle();
+    // Rung 0 costs 50 ms, rung 1 10 ms: count the fast windows before each try.
+    std::vector<int> waits;
+    int fast = 0;
+    for (int i = 0; i < 400 && waits.size() < 5; ++i) {
+        const bool onTop = Current().quality == ladder[0].quality && Current().renderScale == ladder[0].renderScale;
+        if (onTop) {
+            waits.push_back(fast);
+            fast = 0;
+            Settle();
+            Windows(1, 0.050f);  // too slow: straight back down
+            Settle();
+            continue;
+        }
+        Windows(1, 0.010f);
+        ++fast;
+    }
+    ASSERT_EQ(waits.size(), 5u);
+    EXPECT_EQ(waits[0], AutoQuality::UP_WINDOWS);
+    EXPECT_EQ(waits[1], AutoQuality::UP_WINDOWS * 2);
+    EXPECT_EQ(waits[2], AutoQuality::UP_WINDOWS * 4);
+    EXPECT_EQ(waits[4], AutoQuality::MAX_UP_WINDOWS) << "the wait stops growing";
+}
+
+TEST_F(AutoQualityTest, ARungThatHoldsBringsBackTheUsualWaitAndSwitchingOffRestoresTheStart) {
+    Windows(1, 0.050f);  // rung 1
+    Settle();
+    Windows(AutoQuality::UP_WINDOWS, 0.010f);  // up to rung 0
+    Settle();
+    Windows(1, 0.050f);  // which fails at once: back to rung 1, a longer wait
+    Settle();
+    Windows(1, 0.050f);  // slow on rung 1 too: rung 2
+    Settle();
+    Windows(AutoQuality::UP_WINDOWS, 0.010f);
+    ExpectRung(ladder[2], "the wait grew");
+    Windows(AutoQuality::UP_WINDOWS, 0.010f);
+    ExpectRung(ladder[1], "up after the longer wait");
+    Settle();
+    Windows(1, 0.030f);  // holds within the band
+    Windows(AutoQuality::UP_WINDOWS, 0.010f);
+    ExpectRung(ladder[0], "a rung that held asks the usual wait for the next");
+
+    Settle();
+    Windows(1, 0.100f);
+    ExpectRung(ladder[2], "three times the budget: two rungs at once");
     AutoQuality::SetEnabled(false);
-    Frames(3, 0.100f);
-    EXPECT_EQ(RenderSettings::QualityLevel(), 4) << "off: the level stays where settings put it";
+    ExpectRung(ladder[0], "off: back where it started");
+    Windows(3, 0.100f);
+    ExpectRung(ladder[0], "off: nothing moves");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
+#include <string>
 
 namespace engine::test {
 namespace {
@@ -257,6 +258,49 @@ TEST_F(RendererTest, ShadowMapDarkensTheGroundUnderABoxOnlyAtTopQuality) {
     EXPECT_GT(without, 0.6f);
     EXPECT_LT(with, without * 0.6f);
     EXPECT_GT(m_renderer->Stats().shadowDrawCalls, 0);
+}
+
+// A square whose left edge runs down the middle of the view, orange on blue:
+// below full scale the scene is drawn smaller, fills the whole window all the
+// same, and the stretched edge is soft where it was hard.
+TEST_F(RendererTest, RenderScaleDrawsTheSceneSmallerAndStretchesItOverTheWindow) {
+    const MeshData square = MakeQuadFacingMinusZ(1.0f, Vec4(1.0f, 0.5f, 0.0f, 1.0f));
+    CameraView camera = ForwardCamera();
+    camera.clearColour = Vec4(0.0f, 0.0f, 1.0f, 1.0f);
+    const struct {
+        int quality;  // 0 draws straight into the target, 4 resolves a multisampled one
+        float scale;
+        int sceneWidth, sceneHeight;
+    } cases[] = {{0, 1.0f, 160, 120}, {0, 0.5f, 80, 60}, {4, 0.5f, 80, 60}, {0, 0.7f, 112, 84}, {4, 1.0f, 160, 120}};
+    for (const auto& c : cases) {
+        m_renderer->SetQualityLevel(c.quality);
+        m_renderer->SetRenderScale(c.scale);
+        const Image image = Frame(camera, DarkEnvironment(), [&](Renderer& r) {
+            r.Draw(square, Unlit(), At({1.0f, 0.0f, 3.0f}));
+        });
+        const std::string what = "quality " + std::to_string(c.quality) + ", scale " + std::to_string(c.scale);
+        EXPECT_EQ(m_renderer->Stats().sceneWidth, c.sceneWidth) << what;
+        EXPECT_EQ(m_renderer->Stats().sceneHeight, c.sceneHeight) << what;
+        ASSERT_EQ(image.width, WIDTH) << what;
+        ExpectColour(PixelAt(image, WIDTH / 2 - 15, HEIGHT / 2), Vec3(0, 0, 1));
+        ExpectColour(PixelAt(image, WIDTH / 2 + 15, HEIGHT / 2), Vec3(1.0f, 0.5f, 0.0f));
+        ExpectColour(PixelAt(image, WIDTH - 2, HEIGHT - 2), Vec3(0, 0, 1));  // the far corner is drawn too
+        int soft = 0;
+        for (int x = WIDTH / 2 - 10; x <= WIDTH / 2 + 10; ++x) {
+            const Vec3 p = PixelAt(image, x, HEIGHT / 2);
+            soft += p.b > 0.05f && p.b < 0.95f ? 1 : 0;
+        }
+        if (c.quality == 0 && c.scale == 1.0f) {
+            EXPECT_EQ(soft, 0) << "a hard edge at full scale";
+        }
+        if (c.scale < 1.0f) {
+            EXPECT_GE(soft, 1) << what << ": stretched with filtering";
+        }
+    }
+    m_renderer->SetRenderScale(0.0f);
+    EXPECT_FLOAT_EQ(m_renderer->RenderScale(), Renderer::MIN_RENDER_SCALE);
+    m_renderer->SetRenderScale(2.0f);
+    EXPECT_FLOAT_EQ(m_renderer->RenderScale(), 1.0f);
 }
 
 TEST_F(RendererTest, BillboardsAndBlendedMeshesDrawOverOpaqueOnes) {
