@@ -5,7 +5,7 @@
 // its first call. Without the library no device opens (alcOpenDevice gives
 // none, after one warning), so the game plays on silent. A function the
 // backend starts to use needs a line here too: the link fails until it has one.
-#ifndef __EMSCRIPTEN__
+#ifdef KESTROVA_OPEN_ON_FIRST_USE
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <dlfcn.h>

@@ -2,7 +2,9 @@
 
 #ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#ifdef KESTROVA_OPEN_ON_FIRST_USE
 #include <dlfcn.h>
+#endif
 
 #include <mutex>
 
@@ -51,6 +53,7 @@ struct Curl {
     bool Loaded() const { return easyCleanup != nullptr; }
 };
 
+#ifdef KESTROVA_OPEN_ON_FIRST_USE
 template <class F>
 bool Bind(void* library, const char* name, F& out) {
     out = reinterpret_cast<F>(dlsym(library, name));
@@ -74,6 +77,20 @@ Curl Open() {
     c.globalInit(CURL_GLOBAL_DEFAULT);
     return c;  // kept open for the rest of the run
 }
+#else
+// Linked (a build that bundles libcurl): the same table, bound at link time.
+Curl Open() {
+    Curl c;
+    c.globalInit = curl_global_init;
+    c.easyInit = curl_easy_init;
+    c.easySetopt = curl_easy_setopt;
+    c.easyPerform = curl_easy_perform;
+    c.easyGetinfo = curl_easy_getinfo;
+    c.easyCleanup = curl_easy_cleanup;
+    c.globalInit(CURL_GLOBAL_DEFAULT);
+    return c;
+}
+#endif
 
 const Curl& Library() {
     static const Curl curl = Open();

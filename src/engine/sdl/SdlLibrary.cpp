@@ -10,7 +10,7 @@
 // SDL_GetError says why), so the window says it cannot open and a headless
 // run goes on. A function the engine starts to use needs a line here too:
 // the link fails until it has one.
-#ifndef __EMSCRIPTEN__
+#ifdef KESTROVA_OPEN_ON_FIRST_USE
 #include <SDL.h>
 #include <dlfcn.h>
 
