@@ -67,6 +67,21 @@ TEST_F(ExecutableTest, HeadlessRunWritesSceneEventsAndIsRepeatable) {
     EXPECT_EQ(ReadAll(events), first);
 }
 
+// A headless race needs no window, sound device or network: SDL, OpenAL and
+// libcurl, opened on their first call, are never loaded (with them a start-up
+// costs twice as much).
+TEST_F(ExecutableTest, AHeadlessRaceLoadsNoWindowSoundOrHttpLibrary) {
+#ifndef KESTROVA_OPEN_ON_FIRST_USE
+    GTEST_SKIP() << "this build links SDL, OpenAL and libcurl";
+#endif
+    const RunResult r = RunKestrova("--headless --level 39 --frames 1 " + Profile(), "LD_DEBUG=files");
+    EXPECT_EQ(r.status, 0) << r.output;
+    ASSERT_NE(r.output.find("file=libc.so.6"), std::string::npos) << "the loader lists what it loads";
+    EXPECT_EQ(r.output.find("libSDL2"), std::string::npos);
+    EXPECT_EQ(r.output.find("libcurl"), std::string::npos);
+    EXPECT_EQ(r.output.find("libopenal"), std::string::npos);
+}
+
 TEST_F(ExecutableTest, UnusableProfileFolderIsNamedAndNothingIsDeleted) {
     const fs::path file = dir / "not-a-folder";
     std::ofstream(file) << "keep me";

@@ -1,6 +1,7 @@
 // The result and pause panels driven from outside, as a tester would: a
 // headless race with a script of taps, checked through the events file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -23,9 +24,12 @@ struct RunResult {
     std::string events;
 };
 
+// Each test works in a folder of its own, named after the test and the
+// process: suites of other checkouts may run the same tests at the same time.
 struct PanelScript : ::testing::Test {
     fs::path dir = fs::path(::testing::TempDir()) /
-                   ("kestrova_panels_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   ("kestrova_panels_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                    "_" + std::to_string(getpid()));
     void SetUp() override {
         fs::remove_all(dir);
         fs::create_directories(dir);

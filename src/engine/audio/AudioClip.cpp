@@ -2,10 +2,13 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <optional>
+#include <span>
+#include <string_view>
 
 #include "engine/audio/AudioDecode.h"
 #include "engine/core/Log.h"
+#include "engine/core/MappedFile.h"
 
 namespace engine {
 namespace {
@@ -30,22 +33,17 @@ fs::path Resolve(const std::string& path) {
 
 bool g_decodeSamples = true;
 
-std::string ReadFile(const fs::path& path, std::vector<std::uint8_t>& bytes) {
+// The file's bytes stay mapped while they are decoded: a run that decodes no
+// samples (headless) touches only the header's pages.
+std::string Open(const fs::path& path, std::optional<MappedFile>& file) {
     std::error_code ec;
     if (!fs::exists(path, ec)) return "no such file";
     if (!fs::is_regular_file(path, ec)) return "not a regular file";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "cannot be opened for reading";
-    const auto size = fs::file_size(path, ec);
-    if (ec) return "size unknown";
-    bytes.resize(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) return "read error";
-    return {};
+    file = MappedFile::Open(path.string());
+    return file ? std::string() : "cannot be opened for reading";
 }
 
-std::string Decode(const std::vector<std::uint8_t>& bytes, audio_decode::PcmData& pcm) {
+std::string Decode(std::span<const std::uint8_t> bytes, audio_decode::PcmData& pcm) {
     if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) {
         return audio_decode::DecodeOgg(bytes, pcm);
     }
@@ -80,10 +78,13 @@ bool AudioClip::DecodesSamples() { return g_decodeSamples; }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     const fs::path file = Resolve(path);
-    std::vector<std::uint8_t> bytes;
+    std::optional<MappedFile> mapped;
     audio_decode::PcmData pcm;
-    std::string error = ReadFile(file, bytes);
-    if (error.empty()) error = Decode(bytes, pcm);
+    std::string error = Open(file, mapped);
+    if (error.empty()) {
+        const std::string_view bytes = mapped->Bytes();
+        error = Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, pcm);
+    }
     if (error.empty()) error = CheckPcm(pcm);
     if (!error.empty()) {
         Log::Error(Str("audio: cannot load clip '", path, "': ", error));

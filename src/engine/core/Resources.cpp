@@ -1,9 +1,8 @@
 #include "engine/core/Resources.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
 
@@ -54,18 +53,27 @@ std::optional<std::string> Resources::ReadFile(const std::string& path) {
         Log::Error(Str("cannot read ", path, ": it is a folder"));
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error(Str("cannot read ", path));
-        return std::nullopt;
+    auto text = TryReadFile(path);
+    if (!text) Log::Error(Str("cannot read ", path));
+    return text;
+}
+
+std::optional<std::string> Resources::TryReadFile(const std::string& path) {
+    // One read of the whole file into the string, not a stream's copies of 8 KB pieces.
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return std::nullopt;
+    std::string text;
+    bool ok = std::fseek(file, 0, SEEK_END) == 0;
+    const long size = ok ? std::ftell(file) : -1;
+    ok = size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
+    if (ok) {
+        text.resize(static_cast<std::size_t>(size));
+        ok = std::fread(text.data(), 1, text.size(), file) == text.size() && std::fgetc(file) == EOF &&
+             !std::ferror(file);
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        Log::Error(Str("cannot read ", path));
-        return std::nullopt;
-    }
-    return text.str();
+    std::fclose(file);
+    if (!ok) return std::nullopt;
+    return text;
 }
 
 }  // namespace engine

@@ -18,6 +18,8 @@ public:
     static std::optional<std::string> ReadText(const std::string& relative);
     // Any file by full path; nothing (and one error line) when it cannot be read.
     static std::optional<std::string> ReadFile(const std::string& path);
+    // The same without the error line, for files that may well be missing.
+    static std::optional<std::string> TryReadFile(const std::string& path);
 };
 
 }  // namespace engine

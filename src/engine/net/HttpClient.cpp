@@ -2,8 +2,13 @@
 
 #ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#ifdef KESTROVA_OPEN_ON_FIRST_USE
+#include <dlfcn.h>
+#endif
 
 #include <mutex>
+
+#include "engine/core/Log.h"
 #endif
 
 namespace engine {
@@ -34,29 +39,87 @@ HttpClient::Transfer TransferOf(CURLcode code, bool cancelled) {
     return code == CURLE_OK ? HttpClient::Transfer::Completed : HttpClient::Transfer::Failed;
 }
 
+// libcurl, opened on the first request rather than linked: linked, it and the
+// thirty-odd libraries it needs are mapped and bound at every start-up (about
+// 24 M instructions), for a request most runs never make.
+struct Curl {
+    CURLcode (*globalInit)(long) = nullptr;
+    CURL* (*easyInit)() = nullptr;
+    CURLcode (*easySetopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*easyPerform)(CURL*) = nullptr;
+    CURLcode (*easyGetinfo)(CURL*, CURLINFO, ...) = nullptr;
+    void (*easyCleanup)(CURL*) = nullptr;
+
+    bool Loaded() const { return easyCleanup != nullptr; }
+};
+
+#ifdef KESTROVA_OPEN_ON_FIRST_USE
+template <class F>
+bool Bind(void* library, const char* name, F& out) {
+    out = reinterpret_cast<F>(dlsym(library, name));
+    return out != nullptr;
+}
+
+Curl Open() {
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        Log::Error(Str("no HTTP requests: libcurl.so.4 could not be loaded (", dlerror(), ")"));
+        return {};
+    }
+    Curl c;
+    if (!Bind(library, "curl_global_init", c.globalInit) || !Bind(library, "curl_easy_init", c.easyInit) ||
+        !Bind(library, "curl_easy_setopt", c.easySetopt) || !Bind(library, "curl_easy_perform", c.easyPerform) ||
+        !Bind(library, "curl_easy_getinfo", c.easyGetinfo) || !Bind(library, "curl_easy_cleanup", c.easyCleanup)) {
+        Log::Error("no HTTP requests: libcurl.so.4 lacks a function it should have");
+        dlclose(library);
+        return {};
+    }
+    c.globalInit(CURL_GLOBAL_DEFAULT);
+    return c;  // kept open for the rest of the run
+}
+#else
+// Linked (a build that bundles libcurl): the same table, bound at link time.
+Curl Open() {
+    Curl c;
+    c.globalInit = curl_global_init;
+    c.easyInit = curl_easy_init;
+    c.easySetopt = curl_easy_setopt;
+    c.easyPerform = curl_easy_perform;
+    c.easyGetinfo = curl_easy_getinfo;
+    c.easyCleanup = curl_easy_cleanup;
+    c.globalInit(CURL_GLOBAL_DEFAULT);
+    return c;
+}
+#endif
+
+const Curl& Library() {
+    static const Curl curl = Open();
+    return curl;
+}
+
 }  // namespace
 
 HttpClient::Response HttpClient::Get(const std::string& url, int timeoutMs, const std::atomic<bool>& cancelled,
                                      std::size_t maxBodyBytes) {
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     Response response;
-    CURL* curl = curl_easy_init();
+    const Curl& lib = Library();
+    if (!lib.Loaded()) return response;
+    CURL* curl = lib.easyInit();
     if (!curl) return response;
     Sink sink{&response.body, maxBodyBytes};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, CheckCancelled);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&cancelled));
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.httpCode);
-    curl_easy_cleanup(curl);
+    lib.easySetopt(curl, CURLOPT_URL, url.c_str());
+    lib.easySetopt(curl, CURLOPT_HTTPGET, 1L);
+    lib.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib.easySetopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
+    lib.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib.easySetopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
+    lib.easySetopt(curl, CURLOPT_WRITEDATA, &sink);
+    lib.easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib.easySetopt(curl, CURLOPT_XFERINFOFUNCTION, CheckCancelled);
+    lib.easySetopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&cancelled));
+    const CURLcode code = lib.easyPerform(curl);
+    lib.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &response.httpCode);
+    lib.easyCleanup(curl);
     response.transfer = TransferOf(code, cancelled.load());
     return response;
 }

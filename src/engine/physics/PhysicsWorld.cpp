@@ -42,6 +42,17 @@ constexpr std::size_t RESERVED_WHEELS_PER_BODY = 16;
 constexpr std::size_t RESERVED_EVENTS = 256;
 constexpr std::size_t RESERVED_EVENT_POINTS = RESERVED_EVENTS * PhysicsWorld::MAX_EVENT_POINTS;
 
+// The library's own pools of contact manifolds and collision algorithms,
+// written through when a world is made: its default of 4096 each touches
+// 4 MB at every start-up. A race holds a few hundred at most; past the pool
+// the library takes more from the pooled library memory.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
 btVector3 ToBt(const Vec3& v) { return {v.x, v.y, v.z}; }
 Vec3 ToVec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 btQuaternion ToBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
@@ -219,7 +230,7 @@ struct PhysicsWorld::Impl {
 
     Impl() {
         UsePooledLibraryMemory();
-        config = std::make_unique<btDefaultCollisionConfiguration>();
+        config = std::make_unique<btDefaultCollisionConfiguration>(PoolSizes());
         dispatcher = std::make_unique<PlanePairDispatcher>(config.get());
         broadphase = std::make_unique<btDbvtBroadphase>();
         solver = std::make_unique<ReservedSolver>();

@@ -1,14 +1,14 @@
 #include "engine/render/Model.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MappedFile.h"
 #include "engine/core/Resources.h"
+#include "engine/render/ModelCache.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -410,28 +410,47 @@ std::shared_ptr<Model> ParseObjModel(std::string_view text, const std::string& s
     return parser.Parse(text);
 }
 
-std::shared_ptr<Model> LoadObjModel(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+namespace {
+
+std::shared_ptr<Model> ParseFile(std::string_view text, const std::string& path) {
+    std::string error;
+    auto model = ParseObjModel(text, path, &error);
+    if (!model) Log::Error(Str("model is malformed: ", error));
+    return model;
+}
+
+// The build's cache of the model when it is one of exactly this OBJ, else the OBJ parsed.
+std::shared_ptr<Model> LoadCachedOrParse(const std::string& relativePath) {
+    const std::string path = Resources::Path(relativePath);
+    const auto text = MappedFile::Open(path);
+    if (!text) {
         Log::Error(Str("model not found or unreadable: ", path));
         return nullptr;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) {
-        Log::Error(Str("model could not be read: ", path));
+    const std::string cachePath = ModelCache::PathFor(relativePath);
+    if (const auto cache = MappedFile::Open(cachePath)) {
+        std::string why;
+        if (auto model = ModelCache::Decode(cache->Bytes(), text->Bytes(), path, &why)) return model;
+        Log::Warning(Str("model cache ", cachePath, " not used (", why, "); reading ", path));
+    }
+    return ParseFile(text->Bytes(), path);
+}
+
+}  // namespace
+
+std::shared_ptr<Model> LoadObjModel(const std::string& path) {
+    const auto text = Resources::TryReadFile(path);
+    if (!text) {
+        Log::Error(Str("model not found or unreadable: ", path));
         return nullptr;
     }
-    std::string error;
-    auto model = ParseObjModel(text.str(), path, &error);
-    if (!model) Log::Error(Str("model is malformed: ", error));
-    return model;
+    return ParseFile(*text, path);
 }
 
 std::shared_ptr<const Model> LoadContentModel(const std::string& relativePath) {
     static std::map<std::string, std::shared_ptr<const Model>> cache;
     if (auto it = cache.find(relativePath); it != cache.end()) return it->second;
-    auto model = LoadObjModel(Resources::Path(relativePath));
+    auto model = LoadCachedOrParse(relativePath);
     cache.emplace(relativePath, model);
     return model;
 }

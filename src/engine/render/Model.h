@@ -65,7 +65,10 @@ std::shared_ptr<Model> ParseObjModel(std::string_view text, const std::string& s
 std::shared_ptr<Model> LoadObjModel(const std::string& path);
 
 // Loads a model from the content folder ("models/car_sedan.obj") once and
-// keeps it; a failed load is remembered and not tried again.
+// keeps it; a failed load is remembered and not tried again. The build's
+// cache of the parsed OBJ (ModelCache) stands in for parsing when it is a
+// cache of exactly that file; a missing one is passed over quietly, a stale
+// or broken one with a warning.
 std::shared_ptr<const Model> LoadContentModel(const std::string& relativePath);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/Font.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MappedFile.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/GlyphAtlas.h"
 
@@ -14,7 +15,7 @@
 namespace engine {
 
 struct Font::Impl {
-    std::string data;
+    MappedFile data;  // the font reader reads the file's bytes as it goes: they stay mapped
     stbtt_fontinfo info{};
 };
 
@@ -27,7 +28,7 @@ std::map<std::string, std::shared_ptr<Font>>& Cache() {
 
 std::string FullPath(const std::string& path) { return !path.empty() && path[0] == '/' ? path : Resources::Path(path); }
 
-std::uint32_t BigEndian(const std::string& bytes, std::size_t at, int width) {
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at, int width) {
     std::uint32_t value = 0;
     for (int i = 0; i < width; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
     return value;
@@ -35,7 +36,7 @@ std::uint32_t BigEndian(const std::string& bytes, std::size_t at, int width) {
 
 // The font reader trusts the file's table directory; check it first. Empty
 // when every table lies inside the file and the tables it reads are there.
-std::string CheckTableDirectory(const std::string& bytes) {
+std::string CheckTableDirectory(std::string_view bytes) {
     constexpr std::size_t HEADER = 12, RECORD = 16;
     if (bytes.size() < HEADER) return "too short for a font";
     const std::uint32_t version = BigEndian(bytes, 0, 4);
@@ -50,7 +51,7 @@ std::string CheckTableDirectory(const std::string& bytes) {
         const std::uint64_t offset = BigEndian(bytes, record + 8, 4);
         const std::uint64_t length = BigEndian(bytes, record + 12, 4);
         if (offset + length > bytes.size()) return "a table runs past the end of the file";
-        names.insert(bytes.substr(record, 4));
+        names.insert(std::string(bytes.substr(record, 4)));
     }
     for (const char* needed : {"cmap", "head", "hhea", "hmtx", "maxp"}) {
         if (!names.count(needed)) return Str("no '", needed, "' table");
@@ -77,11 +78,10 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
     if (const auto it = cache.find(path); it != cache.end()) return it->second;
     std::shared_ptr<Font> font;
     const std::string full = FullPath(path);
-    if (std::optional<std::string> bytes = Resources::ReadFile(full)) {
-        auto impl = std::make_unique<Impl>();
-        impl->data = std::move(*bytes);
-        const auto* data = reinterpret_cast<const unsigned char*>(impl->data.data());
-        const std::string damage = CheckTableDirectory(impl->data);
+    if (std::optional<MappedFile> file = MappedFile::Read(full)) {
+        auto impl = std::unique_ptr<Impl>(new Impl{std::move(*file), {}});
+        const auto* data = reinterpret_cast<const unsigned char*>(impl->data.Bytes().data());
+        const std::string damage = CheckTableDirectory(impl->data.Bytes());
         const int offset = damage.empty() ? stbtt_GetFontOffsetForIndex(data, 0) : -1;
         if (!damage.empty()) {
             Log::Error(Str("not a usable font: ", full, ": ", damage));

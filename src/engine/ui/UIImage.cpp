@@ -28,8 +28,8 @@ UIShapeStyle UIImage::Style() const {
 }
 
 UIRect UIImage::FittedRect(const UIRect& rect) const {
-    if (!preserveAspect || !picture || picture->image.height == 0 || rect.size.y <= 0.0f) return rect;
-    const float aspect = static_cast<float>(picture->image.width) / static_cast<float>(picture->image.height);
+    if (!preserveAspect || !picture || picture->Height() == 0 || rect.size.y <= 0.0f) return rect;
+    const float aspect = static_cast<float>(picture->Width()) / static_cast<float>(picture->Height());
     Vec2 size = rect.size;
     if (size.x / size.y > aspect) size.x = size.y * aspect;
     else size.y = size.x / aspect;
@@ -69,7 +69,7 @@ void UIImage::Build(UIDrawList& list, const UIDrawContext& context, const UIRect
 
 void UIImage::BuildSliced(UIDrawList& list, const UIDrawContext& context, const UIRect& rect,
                           const UIShapeStyle& style) {
-    const Vec2 pictureSize(static_cast<float>(picture->image.width), static_cast<float>(picture->image.height));
+    const Vec2 pictureSize(static_cast<float>(picture->Width()), static_cast<float>(picture->Height()));
     const float unit = pixelsPerUnit > 0.0f ? 1.0f / pixelsPerUnit : 1.0f;
     // Borders in canvas units, shrunk together if the rectangle is smaller than both.
     Vec4 border = slice * unit;

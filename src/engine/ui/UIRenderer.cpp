@@ -230,8 +230,9 @@ struct UIRenderer::Impl {
             glGenTextures(1, &t.id);
             glBindTexture(GL_TEXTURE_2D, t.id);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, p->image.width, p->image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         p->image.rgba.data());
+            const Image& image = p->Pixels();
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         image.rgba.data());
             glGenerateMipmap(GL_TEXTURE_2D);
             Filtering(true);
             pictures.emplace(p->id, t);

@@ -239,34 +239,123 @@ std::vector<Layer> LayersOf(IconKind kind) {
     return {};
 }
 
+// The centre of pixel (i, j), rows from the top, in the unit box (y up).
+Vec2 PixelCentre(int i, int j, float n) {
+    return Vec2((static_cast<float>(i) + 0.5f) / n, 1.0f - (static_cast<float>(j) + 0.5f) / n);
+}
+
+// How much of a pixel of a raster `n` wide a shape covers, from its distance at the pixel's centre.
+float Cover(const Sdf& shape, Vec2 p, float n) { return std::clamp(0.5f - shape(p) * n, 0.0f, 1.0f); }
+
+// Fills `cover` (n x n, rows from the top) with a layer's coverage of the
+// pixels in [x0, x1) x [y0, y1). Every shape is an exact distance field (it
+// grows by at most the distance moved), so one distance at a block's middle
+// bounds every pixel of the block: a block clearly outside gets 0 and one
+// clearly inside 1, just as their own distances would give, and only blocks
+// on an edge are split, down to the pixels, which get their own distance.
+void FillCover(const Sdf& shape, int n, int x0, int y0, int x1, int y1, std::vector<float>& cover) {
+    const float size = static_cast<float>(n);
+    if ((x1 - x0) * (y1 - y0) <= 4) {
+        for (int j = y0; j < y1; ++j) {
+            for (int i = x0; i < x1; ++i) cover[static_cast<std::size_t>(j) * n + i] = Cover(shape, PixelCentre(i, j, size), size);
+        }
+        return;
+    }
+    const Vec2 middle(static_cast<float>(x0 + x1) * 0.5f / size, 1.0f - static_cast<float>(y0 + y1) * 0.5f / size);
+    // Pixels: from the middle to the farthest pixel centre, and a margin for rounding.
+    const float reach = glm::length(Vec2(static_cast<float>(x1 - x0 - 1), static_cast<float>(y1 - y0 - 1))) * 0.5f;
+    constexpr float MARGIN = 0.25f;
+    const float d = shape(middle) * size;
+    if (d - reach >= 0.5f + MARGIN || d + reach <= -0.5f - MARGIN) {
+        const float value = d > 0.0f ? 0.0f : 1.0f;
+        for (int j = y0; j < y1; ++j) std::fill_n(cover.begin() + static_cast<std::ptrdiff_t>(j) * n + x0, x1 - x0, value);
+        return;
+    }
+    const int xm = (x0 + x1) / 2;
+    const int ym = (y0 + y1) / 2;
+    if (x1 - x0 > 1 && y1 - y0 > 1) {
+        FillCover(shape, n, x0, y0, xm, ym, cover);
+        FillCover(shape, n, xm, y0, x1, ym, cover);
+        FillCover(shape, n, x0, ym, xm, y1, cover);
+        FillCover(shape, n, xm, ym, x1, y1, cover);
+    } else if (x1 - x0 > 1) {
+        FillCover(shape, n, x0, y0, xm, y1, cover);
+        FillCover(shape, n, xm, y0, x1, y1, cover);
+    } else {
+        FillCover(shape, n, x0, y0, x1, ym, cover);
+        FillCover(shape, n, x0, ym, x1, y1, cover);
+    }
+}
+
+// The layers over one pixel, given each layer's coverage of it.
+void Composite(const std::vector<Layer>& layers, const float* covers, float y, std::uint8_t* px) {
+    Vec4 acc(0.0f);  // premultiplied
+    for (std::size_t l = 0; l < layers.size(); ++l) {
+        const float cover = covers[l];
+        if (cover <= 0.0f) continue;
+        const Vec4 c = glm::mix(layers[l].bottom, layers[l].top, y);
+        const float a = c.a * cover;
+        acc = Vec4(engine::Vec3(c) * a, a) + acc * (1.0f - a);
+    }
+    // Transparent pixels keep the first layer's colour, so mipmaps do not darken the edges.
+    const engine::Vec3 rgb = acc.a > 0.0f ? engine::Vec3(acc) / acc.a : engine::Vec3(layers.front().top);
+    for (int k = 0; k < 3; ++k) px[k] = static_cast<std::uint8_t>(std::lround(std::clamp(rgb[k], 0.0f, 1.0f) * 255.0f));
+    px[3] = static_cast<std::uint8_t>(std::lround(std::clamp(acc.a, 0.0f, 1.0f) * 255.0f));
+}
+
+engine::Image Blank(int size) {
+    engine::Image image;
+    image.width = image.height = std::max(size, 1);
+    image.rgba.assign(static_cast<std::size_t>(image.width) * image.height * 4, 0);
+    return image;
+}
+
 }  // namespace
 
 bool IconPainter::IsMonochrome(IconKind kind) { return kind != IconKind::Diamond && kind != IconKind::Card; }
 
 engine::Image IconPainter::Paint(IconKind kind, int size) {
-    engine::Image image;
-    image.width = image.height = std::max(size, 1);
-    image.rgba.assign(static_cast<std::size_t>(image.width) * image.height * 4, 0);
+    engine::Image image = Blank(size);
     const std::vector<Layer> layers = LayersOf(kind);
     if (layers.empty()) return image;
-    const float n = static_cast<float>(image.width);
-    for (int j = 0; j < image.height; ++j) {
-        const float y = 1.0f - (static_cast<float>(j) + 0.5f) / n;
-        for (int i = 0; i < image.width; ++i) {
-            const Vec2 p((static_cast<float>(i) + 0.5f) / n, y);
-            Vec4 acc(0.0f);  // premultiplied
-            for (const Layer& layer : layers) {
-                const float cover = std::clamp(0.5f - layer.shape(p) * n, 0.0f, 1.0f);
-                if (cover <= 0.0f) continue;
-                const Vec4 c = glm::mix(layer.bottom, layer.top, y);
-                const float a = c.a * cover;
-                acc = Vec4(engine::Vec3(c) * a, a) + acc * (1.0f - a);
+    const int n = image.width;
+    const std::size_t pixels = static_cast<std::size_t>(n) * n;
+    std::vector<std::vector<float>> covers(layers.size(), std::vector<float>(pixels));
+    for (std::size_t l = 0; l < layers.size(); ++l) FillCover(layers[l].shape, n, 0, 0, n, n, covers[l]);
+    // A pixel no layer touches is the same everywhere: painted once and copied.
+    std::uint8_t clear[4];
+    const std::vector<float> none(layers.size(), 0.0f);
+    Composite(layers, none.data(), 0.0f, clear);
+    std::vector<float> here(layers.size());
+    for (int j = 0; j < n; ++j) {
+        const float y = PixelCentre(0, j, static_cast<float>(n)).y;
+        for (int i = 0; i < n; ++i) {
+            const std::size_t at = static_cast<std::size_t>(j) * n + i;
+            bool touched = false;
+            for (std::size_t l = 0; l < layers.size(); ++l) {
+                here[l] = covers[l][at];
+                touched = touched || here[l] > 0.0f;
             }
-            // Transparent pixels keep the first layer's colour, so mipmaps do not darken the edges.
-            const engine::Vec3 rgb = acc.a > 0.0f ? engine::Vec3(acc) / acc.a : engine::Vec3(layers.front().top);
-            std::uint8_t* px = image.rgba.data() + (static_cast<std::size_t>(j) * image.width + i) * 4;
-            for (int k = 0; k < 3; ++k) px[k] = static_cast<std::uint8_t>(std::lround(std::clamp(rgb[k], 0.0f, 1.0f) * 255.0f));
-            px[3] = static_cast<std::uint8_t>(std::lround(std::clamp(acc.a, 0.0f, 1.0f) * 255.0f));
+            std::uint8_t* px = image.rgba.data() + at * 4;
+            if (touched) Composite(layers, here.data(), y, px);
+            else std::copy_n(clear, 4, px);
+        }
+    }
+    return image;
+}
+
+engine::Image IconPainter::PaintEveryPixel(IconKind kind, int size) {
+    engine::Image image = Blank(size);
+    const std::vector<Layer> layers = LayersOf(kind);
+    if (layers.empty()) return image;
+    const int n = image.width;
+    const float raster = static_cast<float>(n);
+    std::vector<float> here(layers.size());
+    for (int j = 0; j < n; ++j) {
+        for (int i = 0; i < n; ++i) {
+            const Vec2 p = PixelCentre(i, j, raster);
+            for (std::size_t l = 0; l < layers.size(); ++l) here[l] = Cover(layers[l].shape, p, raster);
+            Composite(layers, here.data(), p.y, image.rgba.data() + (static_cast<std::size_t>(j) * n + i) * 4);
         }
     }
     return image;

@@ -14,5 +14,8 @@ public:
     static constexpr float CORNER = 0.06f;  // corner radius, fraction of the box
 
     static engine::Image Paint(IconKind kind, int size = RASTER);
+    // The same picture from every pixel's own distances: slower, and what
+    // Paint's shortcuts must match byte for byte.
+    static engine::Image PaintEveryPixel(IconKind kind, int size = RASTER);
     static bool IsMonochrome(IconKind kind);
 };

@@ -12,7 +12,11 @@ std::shared_ptr<const engine::UIPicture> Icons::Picture(IconKind kind) {
     static std::array<std::shared_ptr<const engine::UIPicture>, static_cast<std::size_t>(IconKind::Count)> cache;
     const auto index = static_cast<std::size_t>(kind);
     if (index >= cache.size()) return nullptr;
-    if (!cache[index]) cache[index] = engine::UIPicture::FromImage(IconPainter::Paint(kind));
+    // Painted when first drawn: a headless run shows the icons' images without their pixels.
+    if (!cache[index]) {
+        cache[index] = engine::UIPicture::Deferred(IconPainter::RASTER, IconPainter::RASTER,
+                                                   [kind] { return IconPainter::Paint(kind); });
+    }
     return cache[index];
 }
 

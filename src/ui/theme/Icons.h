@@ -1,6 +1,6 @@
 #pragma once
-// The game's icons as UI images. Each icon is painted once (IconPainter) and
-// shared by every image that shows it.
+// The game's icons as UI images. Each icon is painted once, when it is first
+// drawn (IconPainter), and shared by every image that shows it.
 #include <memory>
 #include <string>
 

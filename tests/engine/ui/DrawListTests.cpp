@@ -89,6 +89,34 @@ TEST_F(UIDrawListTest, ShapesAndTextShareABatchUntilAPictureComes) {
     EXPECT_EQ(again.Pictures().size(), 1u);
 }
 
+TEST_F(UIDrawListTest, ADeferredPictureIsPaintedOnceAndOnlyWhenItsPixelsAreWanted) {
+    int paints = 0;
+    auto wide = UIPicture::Deferred(4, 2, [&paints] {
+        ++paints;
+        Image image;
+        image.width = 4;
+        image.height = 2;
+        image.rgba.assign(32, 200);
+        return image;
+    });
+    UIImage* icon = ui::CreateImage(&m_canvas->Object(), "Icon", Vec2(64, 64), Vec4(1));
+    icon->preserveAspect = true;
+    icon->SetPicture(wide);
+    const UIDrawList& list = Build();
+    EXPECT_EQ(list.Pictures().size(), 1u);
+    EXPECT_EQ(paints, 0);  // laid out and listed by its declared size alone
+
+    EXPECT_EQ(wide->Pixels().rgba, std::vector<std::uint8_t>(32, 200));
+    EXPECT_EQ(wide->Pixels().width, 4);
+    EXPECT_EQ(paints, 1);
+
+    // A painting of the wrong size (or no painter) gives a transparent picture of the declared size.
+    for (auto bad : {UIPicture::Deferred(3, 3, [] { return Image{}; }), UIPicture::Deferred(3, 3, nullptr)}) {
+        EXPECT_EQ(bad->Pixels().width, 3);
+        EXPECT_EQ(bad->Pixels().rgba, std::vector<std::uint8_t>(36, 0));
+    }
+}
+
 TEST_F(UIDrawListTest, WorldFollowAndWorldCanvasStayOverTheirPointAndHideBehindTheCamera) {
     GameObject* cameraObject = GameObject::Create("Camera");
     cameraObject->SetTag(Camera::MAIN_TAG);

@@ -50,6 +50,18 @@ TEST(IconPainter, CutOutsAreTransparent) {
     EXPECT_EQ(lock.At(50, 80)[3], 255); // body below it
 }
 
+// Painting skips the distances of blocks clearly inside or outside a shape;
+// the picture must be the one every pixel's own distance gives, to the byte.
+TEST(IconPainter, ShortcutsPaintExactlyWhatEveryPixelGives) {
+    for (int k = 0; k < static_cast<int>(IconKind::Count); ++k) {
+        const auto kind = static_cast<IconKind>(k);
+        for (int size : {IconPainter::RASTER, 100, 37, 1}) {
+            EXPECT_EQ(IconPainter::Paint(kind, size).rgba, IconPainter::PaintEveryPixel(kind, size).rgba)
+                << Icons::Name(kind) << " at " << size;
+        }
+    }
+}
+
 TEST(Icons, PicturesArePaintedOnceAndShared) {
     EXPECT_EQ(Icons::Picture(IconKind::Diamond), Icons::Picture(IconKind::Diamond));
     EXPECT_NE(Icons::Picture(IconKind::Diamond), Icons::Picture(IconKind::Card));

@@ -1,0 +1,273 @@
+#include "engine/render/ModelCache.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr char MAGIC[4] = {'K', 'M', 'C', 'A'};
+
+// What a part stores beyond its path, origin and mesh.
+enum Extra : std::uint8_t { HAS_BOX = 1, HAS_LIGHT = 2, HAS_SHADOW = 4 };
+
+// A new field in these must be stored too (and VERSION raised).
+static_assert(sizeof(Material) == 36, "Material changed: store the new field in the model cache");
+static_assert(sizeof(ModelLight) == 40, "ModelLight changed: store the new field in the model cache");
+
+class Writer {
+public:
+    template <class T>
+    void Put(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        m_bytes.append(reinterpret_cast<const char*>(&value), sizeof(T));
+    }
+    template <class T>
+    void PutArray(const std::vector<T>& values) {
+        Put(static_cast<std::uint32_t>(values.size()));
+        m_bytes.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
+    }
+    void PutString(const std::string& s) {
+        Put(static_cast<std::uint32_t>(s.size()));
+        m_bytes.append(s);
+    }
+    std::string Take() { return std::move(m_bytes); }
+
+private:
+    std::string m_bytes;
+};
+
+// Reads what Writer wrote; the first read past the end (or a failed check)
+// leaves it failed, and every later read fails too.
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : m_rest(bytes) {}
+
+    template <class T>
+    bool Get(T& out) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        if (!Take(sizeof(T))) return false;
+        std::memcpy(&out, m_taken, sizeof(T));
+        return true;
+    }
+    template <class T>
+    bool GetArray(std::vector<T>& out) {
+        std::uint32_t n = 0;
+        if (!Get(n) || n > m_rest.size() / sizeof(T) || !Take(n * sizeof(T))) return Fail();
+        out.resize(n);
+        if (n) std::memcpy(out.data(), m_taken, n * sizeof(T));
+        return true;
+    }
+    bool GetString(std::string& out) {
+        std::uint32_t n = 0;
+        if (!Get(n) || !Take(n)) return Fail();
+        out.assign(m_taken, n);
+        return true;
+    }
+    bool Fail() {
+        m_ok = false;
+        return false;
+    }
+    bool Ok() const { return m_ok; }
+    bool AtEnd() const { return m_rest.empty(); }
+
+private:
+    bool Take(std::size_t n) {
+        if (!m_ok || n > m_rest.size()) return Fail();
+        m_taken = m_rest.data();
+        m_rest.remove_prefix(n);
+        return true;
+    }
+
+    std::string_view m_rest;
+    const char* m_taken = nullptr;
+    bool m_ok = true;
+};
+
+// The distinct meshes of a model, in the order they were made (their ids).
+std::vector<const MeshData*> MeshesInOrder(const Model& model) {
+    std::vector<const MeshData*> meshes;
+    for (const ModelPart& part : model.parts) {
+        if (part.mesh && std::find(meshes.begin(), meshes.end(), part.mesh.get()) == meshes.end()) {
+            meshes.push_back(part.mesh.get());
+        }
+    }
+    std::sort(meshes.begin(), meshes.end(), [](const MeshData* a, const MeshData* b) { return a->Id() < b->Id(); });
+    return meshes;
+}
+
+void PutPart(Writer& w, const ModelPart& part, std::int32_t mesh) {
+    w.PutString(part.path);
+    w.Put(part.origin);
+    w.Put(mesh);
+    const Material& m = part.material;
+    w.Put(m.baseColour);
+    w.Put(m.emissive);
+    w.Put(static_cast<std::uint8_t>(m.blend));
+    w.Put(static_cast<std::uint8_t>(m.lit));
+    w.Put(static_cast<std::uint8_t>(m.castsShadow));
+    w.Put(m.queue);
+    const std::uint8_t extras = (part.box ? HAS_BOX : 0) | (part.light ? HAS_LIGHT : 0) | (part.shadow ? HAS_SHADOW : 0);
+    w.Put(extras);
+    if (part.box) w.Put(*part.box);
+    if (part.light) {
+        const ModelLight& l = *part.light;
+        w.Put(static_cast<std::uint8_t>(l.type));
+        w.Put(l.colour);
+        w.Put(l.intensity);
+        w.Put(l.range);
+        w.Put(l.spotAngle);
+        w.Put(l.direction);
+    }
+    if (part.shadow) w.Put(*part.shadow);
+}
+
+bool GetFlag(Reader& r, bool& out) {
+    std::uint8_t v = 0;
+    if (!r.Get(v) || v > 1) return r.Fail();
+    out = v == 1;
+    return true;
+}
+
+bool GetLight(Reader& r, ModelLight& l) {
+    std::uint8_t type = 0;
+    if (!r.Get(type) || type > static_cast<std::uint8_t>(LocalLightType::Spot)) return r.Fail();
+    l.type = static_cast<LocalLightType>(type);
+    return r.Get(l.colour) && r.Get(l.intensity) && r.Get(l.range) && r.Get(l.spotAngle) && r.Get(l.direction);
+}
+
+bool GetPart(Reader& r, ModelPart& part, std::int32_t& mesh) {
+    Material& m = part.material;
+    std::uint8_t blend = 0;
+    std::uint8_t extras = 0;
+    if (!r.GetString(part.path) || !r.Get(part.origin) || !r.Get(mesh) || !r.Get(m.baseColour) || !r.Get(m.emissive) ||
+        !r.Get(blend) || !GetFlag(r, m.lit) || !GetFlag(r, m.castsShadow) || !r.Get(m.queue) || !r.Get(extras)) {
+        return r.Fail();
+    }
+    if (blend > static_cast<std::uint8_t>(BlendMode::Additive) || extras > (HAS_BOX | HAS_LIGHT | HAS_SHADOW)) {
+        return r.Fail();
+    }
+    m.blend = static_cast<BlendMode>(blend);
+    if (extras & HAS_BOX) part.box.emplace();
+    if (extras & HAS_LIGHT) part.light.emplace();
+    if (extras & HAS_SHADOW) part.shadow.emplace();
+    return (!part.box || r.Get(*part.box)) && (!part.light || GetLight(r, *part.light)) &&
+           (!part.shadow || r.Get(*part.shadow));
+}
+
+bool GetMesh(Reader& r, MeshData& mesh) {
+    return r.GetArray(mesh.positions) && r.GetArray(mesh.normals) && r.GetArray(mesh.colours) &&
+           r.GetArray(mesh.indices);
+}
+
+// Parts' paths are unique and every parent comes before its children, as the parser leaves them.
+std::string CheckParts(const Model& model) {
+    std::map<std::string_view, bool> seen;
+    for (const ModelPart& part : model.parts) {
+        if (!seen.emplace(part.path, true).second) return Str("part '", part.path, "' is stored twice");
+        const std::string_view parent = part.ParentPath();
+        if (!parent.empty() && !seen.count(parent)) return Str("part '", part.path, "' comes before its parent");
+    }
+    return {};
+}
+
+std::shared_ptr<Model> Refuse(std::string* why, const std::string& reason) {
+    if (why) *why = reason;
+    return nullptr;
+}
+
+}  // namespace
+
+std::uint64_t ModelCache::Hash(std::string_view bytes) {
+    // Eight bytes a step: a changed OBJ must not pass as the old one, and
+    // hashing the largest (0.7 MB) must cost far less than parsing it.
+    constexpr std::uint64_t K = 0x9E3779B97F4A7C15ull;
+    std::uint64_t h = 0x6A09E667F3BCC909ull ^ (bytes.size() * K);
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, bytes.data() + i, 8);
+        h = (((h << 27) | (h >> 37)) ^ w) * K;
+    }
+    for (; i < bytes.size(); ++i) h = (h ^ static_cast<unsigned char>(bytes[i])) * K;
+    h ^= h >> 32;
+    h *= K;
+    return h ^ (h >> 29);
+}
+
+std::string ModelCache::Encode(const Model& model, std::string_view objText) {
+    Writer w;
+    w.Put(MAGIC);
+    w.Put(VERSION);
+    w.Put(static_cast<std::uint64_t>(objText.size()));
+    w.Put(Hash(objText));
+    const std::vector<const MeshData*> meshes = MeshesInOrder(model);
+    w.Put(static_cast<std::uint32_t>(meshes.size()));
+    for (const MeshData* mesh : meshes) {
+        w.PutArray(mesh->positions);
+        w.PutArray(mesh->normals);
+        w.PutArray(mesh->colours);
+        w.PutArray(mesh->indices);
+    }
+    w.Put(static_cast<std::uint32_t>(model.parts.size()));
+    for (const ModelPart& part : model.parts) {
+        const auto it = std::find(meshes.begin(), meshes.end(), part.mesh.get());
+        PutPart(w, part, it == meshes.end() ? -1 : static_cast<std::int32_t>(it - meshes.begin()));
+    }
+    return w.Take();
+}
+
+std::shared_ptr<Model> ModelCache::Decode(std::string_view cache, std::string_view objText,
+                                          const std::string& sourceName, std::string* why) {
+    Reader r(cache);
+    char magic[4] = {};
+    std::uint32_t version = 0;
+    std::uint64_t size = 0;
+    std::uint64_t hash = 0;
+    if (!r.Get(magic) || std::memcmp(magic, MAGIC, sizeof(MAGIC)) != 0) return Refuse(why, "not a model cache");
+    if (!r.Get(version) || version != VERSION) return Refuse(why, Str("format ", version, ", not ", VERSION));
+    if (!r.Get(size) || !r.Get(hash) || size != objText.size() || hash != Hash(objText)) {
+        return Refuse(why, "stale: the OBJ has changed since it was made");
+    }
+    std::uint32_t meshCount = 0;
+    if (!r.Get(meshCount) || meshCount > cache.size()) return Refuse(why, "truncated");
+    std::vector<std::shared_ptr<MeshData>> meshes;
+    meshes.reserve(meshCount);
+    for (std::uint32_t i = 0; i < meshCount; ++i) {
+        auto mesh = std::make_shared<MeshData>();
+        if (!GetMesh(r, *mesh)) return Refuse(why, "truncated");
+        if (const std::string bad = mesh->Validate(); !bad.empty() || mesh->normals.size() != mesh->positions.size()) {
+            return Refuse(why, Str("mesh ", i, ": ", bad.empty() ? "normals do not match positions" : bad));
+        }
+        meshes.push_back(std::move(mesh));
+    }
+    auto model = std::make_shared<Model>();
+    model->source = sourceName;
+    std::uint32_t partCount = 0;
+    if (!r.Get(partCount) || partCount > cache.size()) return Refuse(why, "truncated");
+    model->parts.resize(partCount);
+    for (ModelPart& part : model->parts) {
+        std::int32_t mesh = -1;
+        if (!GetPart(r, part, mesh)) return Refuse(why, "a part is truncated or holds a value out of range");
+        if (mesh < -1 || mesh >= static_cast<std::int32_t>(meshes.size())) return Refuse(why, "a part names no mesh");
+        if (mesh >= 0) part.mesh = meshes[static_cast<std::size_t>(mesh)];
+    }
+    if (!r.AtEnd()) return Refuse(why, "data after the last part");
+    if (const std::string bad = CheckParts(*model); !bad.empty()) return Refuse(why, bad);
+    return model;
+}
+
+std::string ModelCache::PathFor(const std::string& relativePath) {
+    const char* env = std::getenv("KESTROVA_MODEL_CACHE");
+    const std::filesystem::path root = env && *env ? env : KESTROVA_MODEL_CACHE_DIR;
+    return (root / (relativePath + ".mesh")).string();
+}
+
+}  // namespace engine
