@@ -10,12 +10,15 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace engine {
 
 struct Font::Impl {
-    MappedFile data;  // the font reader reads the file's bytes as it goes: they stay mapped
+    // The font reader reads these bytes as it goes, for the whole run: a copy, not a mapping, so a font file
+    // changed or cut short while the game runs cannot pull pages from under it.
+    std::string data;
     stbtt_fontinfo info{};
 };
 
@@ -79,9 +82,10 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
     std::shared_ptr<Font> font;
     const std::string full = FullPath(path);
     if (std::optional<MappedFile> file = MappedFile::Read(full)) {
-        auto impl = std::unique_ptr<Impl>(new Impl{std::move(*file), {}});
-        const auto* data = reinterpret_cast<const unsigned char*>(impl->data.Bytes().data());
-        const std::string damage = CheckTableDirectory(impl->data.Bytes());
+        auto impl = std::unique_ptr<Impl>(new Impl{std::string(file->Bytes()), {}});
+        file.reset();
+        const auto* data = reinterpret_cast<const unsigned char*>(impl->data.data());
+        const std::string damage = CheckTableDirectory(impl->data);
         const int offset = damage.empty() ? stbtt_GetFontOffsetForIndex(data, 0) : -1;
         if (!damage.empty()) {
             Log::Error(Str("not a usable font: ", full, ": ", damage));
