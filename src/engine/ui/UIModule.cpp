@@ -186,11 +186,9 @@ void UIModule::OrderCanvases() {
     SpareFrames();
     for (Canvas* c : m_canvases) {
         if (!c->IsActiveAndEnabled() || HasCanvasAbove(c->Object())) continue;
-        m_frames.push_back(TakeFrame(c));
-        CanvasFrame& frame = *m_frames.back();
-        frame.canvas = c;
-        frame.visible = true;
-        frame.nodes.clear();
+        m_frames.push_back(TakeFrame(c));  // spare frames come with their nodes cleared
+        m_frames.back()->canvas = c;
+        m_frames.back()->visible = true;
     }
     // World-anchored canvases first, far to near; then screen canvases by sort
     // order. A stable insertion sort: a few canvases, and no buffer to allocate.
