@@ -206,6 +206,8 @@ std::unique_ptr<KeyValueStore>& CurrentSlot() {
 struct KeyValueStore::Impl {
     std::string path;
     bool readOnly = false;  // a copy in memory of a file that cannot be written
+    int transactionDepth = 0;        // open Transaction objects
+    bool transactionFailed = false;  // a write inside the open transaction failed
     Connection connection;
     Statement upsert, select, exists, remove, removeAll, keys, copy, same;
 
@@ -219,13 +221,20 @@ struct KeyValueStore::Impl {
     OpenOutcome PrepareStatements();
     int Exec(const char* sql) { return sqlite3_exec(Db(), sql, nullptr, nullptr, nullptr); }
     bool Report(bool ok, const char* what, std::string_view key) const;
+    // Marks the open transaction, if any, as failed when a write failed.
+    bool Written(bool ok) {
+        if (!ok && transactionDepth > 0) transactionFailed = true;
+        return ok;
+    }
+    void BeginTransaction();
+    bool EndTransaction();
 
     // Runs the upsert with `bindValue(use)` binding parameter 3.
     template <class BindValue>
     bool Write(std::string_view key, ValueType type, BindValue bindValue) {
         Use use(upsert);
         const bool ok = use.Text(1, key) && use.Int(2, type) && bindValue(use) && use.Step() == SQLITE_DONE;
-        return Report(ok, "write", key);
+        return Written(Report(ok, "write", key));
     }
 
     // Calls `read(stmt)` with columns (type, value) if the key exists.
@@ -401,6 +410,38 @@ bool KeyValueStore::Impl::Report(bool ok, const char* what, std::string_view key
     return ok;
 }
 
+void KeyValueStore::Impl::BeginTransaction() {
+    if (transactionDepth++ > 0) return;
+    transactionFailed = false;
+    if (Exec("BEGIN IMMEDIATE") != SQLITE_OK) {
+        Report(false, "begin a transaction for", "(several)");
+        transactionFailed = true;
+    }
+}
+
+// A failed write or commit rolls the whole transaction back, so the file
+// never holds half of a change (diamonds paid without the level they paid for).
+bool KeyValueStore::Impl::EndTransaction() {
+    if (--transactionDepth > 0) return !transactionFailed;
+    bool ok = !transactionFailed;
+    if (ok && Exec("COMMIT") != SQLITE_OK) ok = Report(false, "commit", "(several)");
+    if (!ok) Exec("ROLLBACK");
+    transactionFailed = false;
+    return ok;
+}
+
+KeyValueStore::Transaction::Transaction(KeyValueStore& store) : m_store(&store) { m_store->m_impl->BeginTransaction(); }
+
+KeyValueStore::Transaction::~Transaction() {
+    if (m_open) Commit();
+}
+
+bool KeyValueStore::Transaction::Commit() {
+    if (!m_open) return false;
+    m_open = false;
+    return m_store->m_impl->EndTransaction();
+}
+
 // ---------------------------------------------------------------------------
 // Opening
 
@@ -541,7 +582,7 @@ KeyValueStore::Kind KeyValueStore::KindOf(std::string_view key) const {
 bool KeyValueStore::CopyValue(std::string_view from, std::string_view to) {
     Use use(m_impl->copy);
     const bool ok = use.Text(1, from) && use.Text(2, to) && use.Step() == SQLITE_DONE;
-    return m_impl->Report(ok, "copy", from) && sqlite3_changes(m_impl->Db()) > 0;
+    return m_impl->Written(m_impl->Report(ok, "copy", from)) && sqlite3_changes(m_impl->Db()) > 0;
 }
 
 bool KeyValueStore::SameValue(std::string_view a, std::string_view b) const {
@@ -554,12 +595,12 @@ bool KeyValueStore::SameValue(std::string_view a, std::string_view b) const {
 
 bool KeyValueStore::DeleteKey(std::string_view key) {
     Use use(m_impl->remove);
-    return m_impl->Report(use.Text(1, key) && use.Step() == SQLITE_DONE, "delete", key);
+    return m_impl->Written(m_impl->Report(use.Text(1, key) && use.Step() == SQLITE_DONE, "delete", key));
 }
 
 bool KeyValueStore::DeleteAll() {
     Use use(m_impl->removeAll);
-    return m_impl->Report(use.Step() == SQLITE_DONE, "delete", "(all)");
+    return m_impl->Written(m_impl->Report(use.Step() == SQLITE_DONE, "delete", "(all)"));
 }
 
 std::vector<std::string> KeyValueStore::Keys() const {

@@ -3,7 +3,8 @@
 // kept in one SQLite file, `profile.db`, in the player's profile folder.
 //
 // Durability: every Set/Delete is its own transaction and is committed before
-// the call returns. The file uses a write-ahead journal with
+// the call returns, unless a Transaction is open: then the writes made while
+// it lives are committed together when it ends, or none of them is. The file uses a write-ahead journal with
 // synchronous=NORMAL, so a committed value survives the process being killed
 // at any point, though not necessarily a power loss (FULL would: 150 us per
 // write instead of about 30; bench/StoreWrites.cpp).
@@ -97,6 +98,25 @@ public:
     bool DeleteAll();
     // Every key, in byte order. For tests and tools.
     std::vector<std::string> Keys() const;
+
+    // Groups writes into one commit: all of them are saved, or none (a write
+    // that fails, a refused commit, or the process dying before the end). A
+    // transaction opened while another is open joins it, and only the
+    // outermost one commits. Keep it on the stack, around a few writes.
+    class Transaction {
+    public:
+        explicit Transaction(KeyValueStore& store);
+        ~Transaction();  // commits, unless Commit already ran
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        // Ends this transaction now. True if its writes were saved (for a
+        // nested one: none of the outer transaction's writes failed so far).
+        bool Commit();
+
+    private:
+        KeyValueStore* m_store;
+        bool m_open = true;
+    };
 
     // The database file, or ":memory:".
     const std::string& FilePath() const;

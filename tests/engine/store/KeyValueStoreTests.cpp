@@ -191,6 +191,70 @@ TEST_F(KeyValueStoreTest, EveryWriteIsCommittedBeforeTheCallReturns) {
     }
 }
 
+// A kill inside a transaction keeps none of its writes; its end keeps all of
+// them, nested transactions joining the outermost one.
+TEST_F(KeyValueStoreTest, ATransactionCommitsAllItsWritesAtItsEndOrNone) {
+    for (const bool killInside : {true, false}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Log::SetConsole(false);
+            auto store = KeyValueStore::Open(m_folder.Path());
+            if (!store) _exit(3);
+            store->SetInt("diamonds", 100);
+            {
+                KeyValueStore::Transaction payout(*store);
+                store->SetInt("diamonds", 150);
+                {
+                    KeyValueStore::Transaction inner(*store);
+                    store->SetInt("level", 2);
+                }
+                if (killInside) kill(getpid(), SIGKILL);
+                store->SetString("cars", "{}");
+            }
+            kill(getpid(), SIGKILL);
+            _exit(4);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "child status " << status;
+        auto store = OpenStore();
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->GetInt("diamonds"), killInside ? 100 : 150) << killInside;
+        EXPECT_EQ(store->HasKey("level"), !killInside);
+        EXPECT_EQ(store->HasKey("cars"), !killInside);
+        store->DeleteAll();
+    }
+}
+
+TEST_F(KeyValueStoreTest, AWriteThatFailsInsideATransactionRollsAllOfItBack) {
+    auto store = OpenStore();
+    ASSERT_TRUE(store);
+    store->SetInt("diamonds", 100);
+    sqlite3* side = nullptr;
+    ASSERT_EQ(sqlite3_open(DbPath().c_str(), &side), SQLITE_OK);
+    // A trigger that refuses one key stands in for a write the disk refuses.
+    ASSERT_EQ(sqlite3_exec(side,
+                           "CREATE TRIGGER refuse BEFORE INSERT ON kv WHEN NEW.key = 'cars' "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(side);
+    Log::SetConsole(false);
+    bool committed = true;
+    {
+        KeyValueStore::Transaction unlock(*store);
+        store->SetInt("diamonds", 40);
+        EXPECT_FALSE(store->SetString("cars", "{}"));
+        committed = unlock.Commit();
+    }
+    Log::SetConsole(true);
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(store->GetInt("diamonds"), 100);
+    EXPECT_TRUE(store->SetInt("level", 3));  // the store goes on working after the rollback
+    EXPECT_EQ(store->GetInt("level"), 3);
+}
+
 struct BadFile {
     const char* name;
     std::function<void(const std::string& path)> make;
