@@ -39,6 +39,7 @@
 #include "engine/render/Window.h"
 #include "engine/render/WindowInputSource.h"
 #include "engine/ui/UIModule.h"
+#include "progression/LevelKind.h"
 
 using namespace engine;
 
@@ -52,6 +53,18 @@ std::uint64_t ChooseSeed(const LaunchOptions& options) {
     return (static_cast<std::uint64_t>(device()) << 32) | device();
 }
 
+// One JSON object a line, for tools that group results by kind (tools/balance).
+void PrintLevelKinds(std::ostream& out) {
+    const auto flag = [](bool b) { return b ? "true" : "false"; };
+    for (const LevelKind& k : LevelKind::All()) {
+        out << "{\"name\": \"" << k.name << "\", \"type\": " << static_cast<int>(k.type)
+            << ", \"police\": " << flag(k.police) << ", \"traffic\": " << flag(k.traffic)
+            << ", \"gems\": " << flag(k.gems) << ", \"hasOutcome\": " << flag(k.hasOutcome)
+            << ", \"countsMissions\": " << flag(k.countsMissions) << ", \"startDiamonds\": " << k.startDiamonds
+            << ", \"endCards\": " << k.endCards << ", \"escapeDoubling\": " << flag(k.escapeDoubling) << "}\n";
+    }
+}
+
 }  // namespace
 
 int Application::Run(const LaunchOptions& options) {
@@ -63,6 +76,10 @@ int Application::Run(const LaunchOptions& options) {
         GameScenes::RegisterAll();
         return ContentCheck::Run(std::cout, Resources::ContentRoot(), ContentCheck::RegisteredRaceScenes(),
                                  ContentFiles::Check);
+    }
+    if (options.levelKinds) {
+        PrintLevelKinds(std::cout);
+        return 0;
     }
     if (!options.makePictures.empty()) return PictureMaker::Run(options.makePictures);
     std::string error;

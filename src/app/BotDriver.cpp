@@ -195,7 +195,7 @@ bool BotDriver::WantsLeftLane(const RaceView& game, bool holding) {
     const float top = player->MaxSpeed;
     const float myLength = Length(*player);
     const Power power = PowerOf(*player);
-    if (game.IsBonusLevel()) {
+    if (game.Kind().gems) {
         const int lane = GemLane(z);
         return lane == 0 ? holding : lane < 0;
     }

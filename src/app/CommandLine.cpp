@@ -103,6 +103,7 @@ const std::map<std::string, Option>& Options() {
              return true;
          }}},
         {"--check-content", {false, [](const std::string&, LaunchOptions& o) { return o.checkContent = true; }}},
+        {"--level-kinds", {false, [](const std::string&, LaunchOptions& o) { return o.levelKinds = true; }}},
         {"--size", {true, [](const std::string& v, LaunchOptions& o) {
              const auto x = v.find('x');
              int w = 0, h = 0;
@@ -184,6 +185,7 @@ std::string CommandLine::Usage() {
            "  --size WxH          window size in pixels (default 540x960), e.g. 1080x2340 for a tall phone\n"
            "  --events FILE       write one JSON line per game event to FILE\n"
            "  --check-content     check the content tables and files, report every problem, exit 1 if any\n"
+           "  --level-kinds       print the kinds of level (their rules and rewards) as JSON, then exit\n"
            "  --make-pictures DIR render the garage's car pictures and the loading screen's\n"
            "                      level pictures from the models into DIR, then exit\n"
            "  --level N           store N as the current level (from 0), then race that level\n"

@@ -24,6 +24,7 @@ struct LaunchOptions {
     std::optional<float> screenshotAt;
     std::string events;
     bool checkContent = false;
+    bool levelKinds = false;  // print the level kinds as JSON and exit
     std::string makePictures;  // folder for the car and level pictures
     std::optional<std::pair<int, int>> size;  // window width and height in pixels
     std::optional<int> level;  // stored as the current level before the race

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
-#include "progression/LevelType.h"
+#include "progression/LevelKind.h"
 #include "progression/MissionTpye.h"
 #include "progression/PerformanceParams.h"
 #include "progression/TemplateLoader.h"
@@ -141,8 +141,10 @@ void ContentCheck::CheckLevels(const TemplateTables& t, const RaceSceneQuery& ra
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const LevelTplData& r = rows[i];
-        if (r.Type < static_cast<int>(LevelType::General) || r.Type > static_cast<int>(LevelType::Bonus)) {
-            f.Cell(i, "type", Str("is ", r.Type, "; must be 1 (general), 2 (chase) or 3 (bonus)"));
+        const LevelKind* kind = LevelKind::OfType(r.Type);
+        if (!kind) f.Cell(i, "type", Str("is ", r.Type, "; must be 1 (general), 2 (chase) or 3 (bonus)"));
+        if (r.ID == 0 && kind && kind != &LevelKind::General()) {
+            f.Cell(i, "type", "is not 1 (general); row id 0 is the teaching level, a general race");
         }
         if (r.Difficulty < MIN_DIFFICULTY || r.Difficulty > MAX_DIFFICULTY) {
             f.Cell(i, "difficulty",
@@ -153,7 +155,7 @@ void ContentCheck::CheckLevels(const TemplateTables& t, const RaceSceneQuery& ra
         } else if (!raceSceneExists && r.Resid < 1) {
             f.Cell(i, "resid", Str("is ", r.Resid, "; race scene numbers start at 1"));
         }
-        if (r.Type != static_cast<int>(LevelType::Bonus)) continue;
+        if (!kind || !kind->gems) continue;
         if (r.Floatparams.size() < 2) {
             f.Cell(i, "floatparams",
                    Str("has ", r.Floatparams.size(), " entries; a bonus level needs the gem count and the strip end"));

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "progression/LevelType.h"
+#include "progression/LevelKind.h"
 #include "progression/MissionTpye.h"
 #include "progression/SavedDocument.h"
 #include "progression/TemplateManager.h"
@@ -87,8 +87,7 @@ bool MissionModel::HaveCanAwardMission() const {
 }
 
 void MissionModel::FinishLevel(const LevelTplData& levelTpl, float health, int gems) {
-    const bool racedLevel =
-        levelTpl.Type == static_cast<int>(LevelType::General) || levelTpl.Type == static_cast<int>(LevelType::Chase);
+    const bool racedLevel = LevelKind::Of(levelTpl).finishCompletesLevelMission;
     for (const auto& mission : m_missions) {
         switch (static_cast<MissionTpye>(mission->ConfigTpl().Type)) {
             case MissionTpye::CompleteLevel:

@@ -15,7 +15,7 @@
 #include "foundation/EventName.h"
 #include "foundation/SoundManager.h"
 #include "progression/CarsModel.h"
-#include "progression/LevelType.h"
+#include "progression/LevelKind.h"
 #include "progression/MissionModel.h"
 #include "progression/SetModel.h"
 #include "race/GameManager.h"
@@ -69,10 +69,10 @@ void Game::OnCreate() {
     m_allCars.clear();
     CreatePlayerCar();
     BuildRoad();
-    if (IsChaseLevel()) CreateCopCar();
-    m_diamondGot = IsBonusLevel() ? 0 : 10;
+    if (Kind().police) CreateCopCar();
+    m_diamondGot = Kind().startDiamonds;
     StartTraffic();
-    if (!IsLoginScene) SubscribePlayerEvents();
+    if (Kind().hasOutcome) SubscribePlayerEvents();
 }
 
 void Game::CreatePlayerCar() {
@@ -92,8 +92,8 @@ void Game::CreatePlayerCar() {
     auto* player = object->AddComponent<CarPlayer>();
     player->SetInfo(info);
     player->Init(this, PLAYER_START, DriveDirection::Up);
-    player->Undying = IsLoginScene;
-    player->IsAiDriving = IsLoginScene;
+    player->Undying = !Kind().hasOutcome;
+    player->IsAiDriving = !Kind().hasOutcome;
     SetPlayer(player);
 }
 
@@ -123,10 +123,10 @@ void Game::SubscribePlayerEvents() {
 }
 
 void Game::OnStart() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(IsChaseLevel() ? "chase" : "gameplay");
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(std::string(Kind().music));
     StartRoutine(UpdateCarsDetailLevel());
     // The missions overtakes count are read from the store now, not at the first overtake.
-    if (!IsTeachLevel() && !IsLoginScene) MissionModel::Instance();
+    if (Kind().countsMissions) MissionModel::Instance();
 }
 
 void Game::BuildRoad() {
@@ -266,11 +266,7 @@ void Game::Remove(Car* car) {
 
 // ---- the race -----------------------------------------------------------------
 
-bool Game::IsTeachLevel() const { return m_levelTpl.ID == 0; }
-
-bool Game::IsBonusLevel() const { return m_levelTpl.Type == static_cast<int>(LevelType::Bonus) && !IsLoginScene; }
-
-bool Game::IsChaseLevel() const { return m_levelTpl.Type == static_cast<int>(LevelType::Chase) && !IsLoginScene; }
+const LevelKind& Game::Kind() const { return LevelKind::OfRace(m_levelTpl, IsLoginScene); }
 
 bool Game::IsGameOver() const { return m_player && (m_player->Reached() || m_player->Scrapped()); }
 
@@ -302,11 +298,11 @@ void Game::CollectOneGem() {
 
 void Game::CalcDiamondGotOnEnd() {
     if (m_diamondGot < 10) m_diamondGot = 10;
-    if (IsChaseLevel()) m_card = 2;
+    if (Kind().endCards > 0) m_card = Kind().endCards;
 }
 
 void Game::EscapeDoubleReward() {
-    if (IsChaseLevel()) m_diamondGot *= 2;
+    if (Kind().escapeDoubling) m_diamondGot *= 2;
 }
 
 void Game::DoubleReward() {
@@ -338,7 +334,7 @@ void Game::OnOvertakeHandler() {
     GameManager::Vibrate();
     SortCars();
     UpdateCarsZIndex();
-    if (!IsTeachLevel() && !IsLoginScene) MissionModel::Instance().Overtake(m_levelTpl);
+    if (Kind().countsMissions) MissionModel::Instance().Overtake(m_levelTpl);
     const int pay = (m_continuousOvertake % 3) * 5 + 5;
     m_continuousOvertake += 1;
     m_diamondGot += pay;
@@ -403,7 +399,7 @@ void Game::PayCloseOvertake() {
     const int pay = std::min(d, 18) + 5;
     m_diamondGot += pay;
     EventLog::Write(EventLine("closePass").Int("pay", pay));
-    if (!IsChaseLevel()) AddCloseOvertakeReward(pay);
+    if (Kind().closePassLabel) AddCloseOvertakeReward(pay);
     m_checkingIsCloseOvertake = false;
     m_nearstOppositeCar.Reset();
 }

@@ -96,9 +96,7 @@ public:
     // --- the race -------------------------------------------------------------
     const LevelTplData& LevelTpl() const override { return m_levelTpl; }
     void SetLevelTpl(const LevelTplData& row) { m_levelTpl = row; }
-    bool IsTeachLevel() const;
-    bool IsBonusLevel() const override;
-    bool IsChaseLevel() const override;
+    const LevelKind& Kind() const override;
     bool IsGameOver() const override;
     bool Paused() const { return m_paused; }
     int DiamondGot() const { return m_diamondGot; }

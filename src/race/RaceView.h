@@ -18,6 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "foundation/Signal.h"
+#include "progression/LevelKind.h"
 #include "race/GameSetting.h"
 #include "race/OvertakeResult.h"
 
@@ -56,8 +57,8 @@ public:
 
     // --- the level ---------------------------------------------------------------
     virtual const LevelTplData& LevelTpl() const = 0;
-    virtual bool IsBonusLevel() const = 0;
-    virtual bool IsChaseLevel() const = 0;
+    // What kind of race this is: its rules, rewards and presentation.
+    virtual const LevelKind& Kind() const = 0;
     // The player car reached the end or was scrapped.
     virtual bool IsGameOver() const = 0;
     // z of the road's end; the player car succeeds once it is past it.

@@ -202,7 +202,7 @@ void CarNpcSpawner::DestroyNpcCar(Car* npc) {
 
 bool CarNpcSpawner::TrafficAllowed() const {
     const RaceView* game = m_game.Get();
-    return !(game && game->IsBonusLevel());
+    return !game || game->Kind().traffic;
 }
 
 bool CarNpcSpawner::OnLane(DriveDirection dir, float z) const {

@@ -51,7 +51,7 @@ void Road::BuildRoad(RaceView* game) {
         for (RoadPart* part : Object().GetComponentsInChildren<RoadPart>()) roadParts.emplace_back(part);
         BuildWaypoints();
     }
-    if (game && game->IsBonusLevel()) BuildGems();
+    if (game && game->Kind().gems) BuildGems();
 }
 
 engine::Routine Road::UpdateRoadParts() {

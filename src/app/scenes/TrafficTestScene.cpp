@@ -12,7 +12,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LookPresets.h"
-#include "progression/LevelType.h"
+#include "progression/LevelKind.h"
 #include "progression/TemplateManager.h"
 #include "race/Game.h"
 #include "road/CarNpcSpawner.h"
@@ -179,7 +179,7 @@ void Build() {
         return;
     }
     LevelTplData row = game->LevelTpl();
-    row.Type = static_cast<int>(LevelType::General);
+    row.Type = static_cast<int>(LevelKind::General().type);
     row.Difficulty = DIFFICULTY;
     game->SetLevelTpl(row);
     game->StartTraffic();

@@ -15,7 +15,7 @@
 #include "foundation/SoundManager.h"
 #include "progression/CarsModel.h"
 #include "progression/LevelTpl.h"
-#include "progression/LevelType.h"
+#include "progression/LevelKind.h"
 #include "progression/UserModel.h"
 #include "race/GameManager.h"
 #include "ui/menus/CarItem.h"
@@ -128,15 +128,9 @@ void BottomPanel::UpdateMainBtn() {
 
 void BottomPanel::ShowStart() {
     std::string label = "Level " + std::to_string(UserModel::Instance().CurrentLevel() + 1);
-    std::size_t look = 0;
-    const int type = GameManager::Instance()->CurrentLevelTpl().Type;
-    if (type == static_cast<int>(LevelType::Bonus)) {
-        label += ":Bonus";
-        look = 2;
-    } else if (type == static_cast<int>(LevelType::Chase)) {
-        label += ":Chase";
-        look = 1;
-    }
+    const LevelKind::Button button = LevelKind::Of(GameManager::Instance()->CurrentLevelTpl()).button;
+    label += button.captionSuffix;
+    const auto look = static_cast<std::size_t>(button.skin);
     if (StartBtnTxt) {
         StartBtnTxt->SetText(label);
         StartBtnTxt->colour = StartBtnTxtColors[look];

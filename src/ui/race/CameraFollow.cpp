@@ -132,7 +132,7 @@ Vec3 CameraFollow::RacingGoal(const Vec3& p) {
 
 // Once per race: the turn to the chase framing when the police car sets off.
 void CameraFollow::CheckChaseStart() {
-    if (m_chasing || !m_game->IsChaseLevel()) return;
+    if (m_chasing || !m_game->Kind().chaseFraming) return;
     const CarCop* cop = m_game->Cop();
     if (!cop || !cop->Chasing()) return;
     m_chasing = true;

@@ -35,16 +35,14 @@ void GameUI::OnStart() {
 
 void GameUI::ShowLevelWidgets() {
     if (!m_game) return;
-    if (m_game->IsLoginScene) {
+    const LevelKind& kind = m_game->Kind();
+    if (!kind.hudRaceWidgets) {
         for (const auto& widget : raceOnly) {
             if (widget) widget->SetActive(false);
         }
     }
-    if (m_game->IsBonusLevel()) {
-        if (GemsView) GemsView->SetActive(true);
-    } else if (!m_game->IsChaseLevel()) {
-        if (Overtake) Overtake->SetActive(true);
-    }
+    if (kind.hudGems && GemsView) GemsView->SetActive(true);
+    if (kind.hudStreak && Overtake) Overtake->SetActive(true);
 }
 
 void GameUI::OnDestroy() {
@@ -79,7 +77,7 @@ void GameUI::OnPausePanelHide() {
     if (m_game) m_game->Resume();
 }
 
-bool GameUI::RaceRunning() const { return m_game && !m_game->IsLoginScene && !m_game->IsGameOver() && !m_game->Paused(); }
+bool GameUI::RaceRunning() const { return m_game && m_game->Kind().hasOutcome && !m_game->IsGameOver() && !m_game->Paused(); }
 
 // Escape (a phone's Back) opens the pause panel over a running race and
 // closes it again; losing the focus pauses a running race.
@@ -108,7 +106,7 @@ engine::GameObject* GameUI::MainCamera() {
 }
 
 void GameUI::UpdateChaseMarker() {
-    if (!m_game || !m_game->IsChaseLevel() || !chaseEff) return;
+    if (!m_game || !m_game->Kind().hudPoliceMarker || !chaseEff) return;
     engine::GameObject* camera = MainCamera();
     const CarCop* cop = m_game->Cop();
     if (!camera || !cop || m_game->IsGameOver() || cop->Position().z >= camera->GetTransform().Position().z) {

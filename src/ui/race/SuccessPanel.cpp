@@ -27,7 +27,7 @@ void SuccessPanel::OnEnable() {
     SetButtonsState(false);
     if (!m_game) return;
     m_game->CalcDiamondGotOnEnd();
-    const bool chase = m_game->IsChaseLevel();
+    const bool chase = m_game->Kind().escapeDoubling;
     if (chase && escapeDoubleTips) {
         // Saved once: a second showing (after a revive) finds the caption already emptied.
         if (escapeDoubleTxtContent.empty()) escapeDoubleTxtContent = escapeDoubleTips->Text();
@@ -89,7 +89,7 @@ void SuccessPanel::OnAdRewardResult(const std::string&, int callbackType, bool r
     m_game->DoubleReward();
     if (diamondTxt) diamondTxt->SetText(std::to_string(m_diamondCount));
     CountDiamonds(m_game->DiamondGot());
-    if (m_game->IsChaseLevel()) CountCards(m_game->CardGot());
+    if (m_game->Kind().escapeDoubling) CountCards(m_game->CardGot());
 }
 
 void SuccessPanel::OnCollectionClick() {
@@ -102,8 +102,8 @@ void SuccessPanel::OnCollectionClick() {
     user.AddCards(m_game->CardGot());
     user.SetCurrentLevel(user.CurrentLevel() + 1);
     CountDiamonds(0, [this] { LeaveAfterInterstitial(); });
-    if (m_game->IsChaseLevel()) CountCards(0);
-    if (!m_game->IsTeachLevel()) {
+    if (m_game->Kind().escapeDoubling) CountCards(0);
+    if (m_game->Kind().countsMissions) {
         const CarPlayer* player = m_game->Player();
         const float health = player ? player->Health() / Car::FULL_HEALTH : 1.0f;
         MissionModel::Instance().FinishLevel(m_game->LevelTpl(), health, diamonds);
