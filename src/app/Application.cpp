@@ -40,6 +40,8 @@
 #include "engine/render/WindowInputSource.h"
 #include "engine/ui/UIModule.h"
 #include "progression/LevelKind.h"
+#include "race/RaceResult.h"
+#include "services/ServiceOverlay.h"
 
 using namespace engine;
 
@@ -51,6 +53,20 @@ std::uint64_t ChooseSeed(const LaunchOptions& options) {
     if (options.headless || !options.screenshot.empty() || !options.script.empty()) return 1;
     std::random_device device;
     return (static_cast<std::uint64_t>(device()) << 32) | device();
+}
+
+// A race won and then closed or killed on its result panel is paid as its
+// Collect would have paid it, with a notice, before any scene opens.
+void PayPendingRace() {
+    const std::optional<RaceResult::Saved> paid = RaceResult::PayPending();
+    if (!paid) return;
+    EventLog::Write(EventLine("pendingResult")
+                        .Int("level", paid->level)
+                        .Int("diamonds", paid->diamonds)
+                        .Int("cards", paid->cards));
+    std::string notice = Str("Your last race's reward was collected: +", paid->diamonds, " diamonds");
+    if (paid->cards > 0) notice += Str(", +", paid->cards, " cards");
+    ServiceOverlay::ShowToast(notice);
 }
 
 // One JSON object a line, for tools that group results by kind (tools/balance).
@@ -187,6 +203,7 @@ std::unique_ptr<InputSource> Application::MakeInput(const LaunchOptions& options
 bool Application::StartScene(const LaunchOptions& options) {
     const std::string folder = options.profile.empty() ? KeyValueStore::DefaultProfileFolder() : options.profile;
     Singletons::CreateAll(options.services, ServiceConfig::Load(folder));
+    PayPendingRace();
     if (!options.headless && options.screenshot.empty()) SettingPanel::ApplyQuality();  // the player's graphics choice
     const std::string name = FirstScene(options);
     if (!SceneManager::IsRegistered(name)) {

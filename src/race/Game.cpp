@@ -18,6 +18,7 @@
 #include "progression/LevelKind.h"
 #include "progression/MissionModel.h"
 #include "progression/SetModel.h"
+#include "progression/UserModel.h"
 #include "race/GameManager.h"
 #include "race/PlayerLook.h"
 #include "race/RaceLayers.h"
@@ -296,20 +297,6 @@ void Game::CollectOneGem() {
     OnGemCollect.Raise();
 }
 
-void Game::CalcDiamondGotOnEnd() {
-    if (m_diamondGot < 10) m_diamondGot = 10;
-    if (Kind().endCards > 0) m_card = Kind().endCards;
-}
-
-void Game::EscapeDoubleReward() {
-    if (Kind().escapeDoubling) m_diamondGot *= 2;
-}
-
-void Game::DoubleReward() {
-    m_diamondGot *= 2;
-    m_card *= 2;
-}
-
 bool Game::CheckExistRightCar(float z) const {
     for (const Car* car : m_allCars) {
         if (car == m_player) continue;
@@ -413,11 +400,15 @@ void Game::AddCloseOvertakeReward(int diamond) {
 
 void Game::OnSuccess() {
     EventLog::Write(EventLine("success").Int("diamonds", m_diamondGot));
+    const float health = m_player ? m_player->Health() / Car::FULL_HEALTH : 1.0f;
+    m_result = RaceResult::Won(Kind(), m_levelTpl, UserModel::Instance().CurrentLevel(), m_diamondGot, health);
     Dispatcher::Instance().Notify(EventName::GAME_OVER, Dispatcher::Param{1});
+    OnRaceOver.Raise(true);
 }
 
 void Game::OnFailed() {
     m_scrappedZ = m_player ? m_player->Position().z : 0.0f;
     EventLog::Write(EventLine("failure").Float("z", m_scrappedZ));
     Dispatcher::Instance().Notify(EventName::GAME_OVER, Dispatcher::Param{0});
+    OnRaceOver.Raise(false);
 }

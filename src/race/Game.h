@@ -22,11 +22,13 @@
 // RaceView; this header is for the scene, the session and the HUD.
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "progression/LevelTpl.h"
+#include "race/RaceResult.h"
 #include "race/RaceView.h"
 #include "vehicles/CarEvent.h"
 #include "vehicles/DriveDirection.h"
@@ -40,7 +42,6 @@ class Road;
 class Game : public engine::ComponentOf<Game, RaceView> {
 public:
     static constexpr float MAX_CLOSE_OVERTAKE_DIS = 45.0f;
-    static inline float TIME_CONTINUOUS_OVERTAKE = 3.0f;  // streak time, seconds
     static constexpr float BREAKING_TIME = 1.0f;          // no scoring after hitting an oncoming car
     static constexpr float CLOSE_PASS_WINDOW = 2.0f;      // release within this after an overtake
     static constexpr float DETAIL_INTERVAL = 0.2f;
@@ -98,21 +99,20 @@ public:
     void SetLevelTpl(const LevelTplData& row) { m_levelTpl = row; }
     const LevelKind& Kind() const override;
     bool IsGameOver() const override;
-    bool Paused() const { return m_paused; }
-    int DiamondGot() const { return m_diamondGot; }
-    int CardGot() const { return m_card; }
-    int ContinuousOvertake() const { return m_continuousOvertake; }
+    bool Paused() const override { return m_paused; }
+    int DiamondGot() const override { return m_diamondGot; }
+    int ContinuousOvertake() const override { return m_continuousOvertake; }
+    RaceResult* Result() override { return m_result ? &*m_result : nullptr; }
+    // The cards the won race pays (0 before the finish).
+    int CardGot() const { return m_result ? m_result->Cards() : 0; }
     int ReviveTime() const { return m_reviveTime; }
 
     void DriveToLeft();
     void DriveToRight();
-    void Pause();
-    void Resume();
+    void Pause() override;
+    void Resume() override;
     void CollectOneGem() override;
-    void CalcDiamondGotOnEnd();
-    void EscapeDoubleReward();
-    void DoubleReward();
-    void Revive();
+    void Revive() override;
     bool CheckExistRightCar(float z) const;
 
     // Event handlers (public so tests can drive the rules without physics).
@@ -142,7 +142,7 @@ private:
     bool m_swungOut = false;  // the last touch sent the car to the oncoming lane
     float m_scrappedZ = 0.0f;
     int m_diamondGot = 0;
-    int m_card = 0;
+    std::optional<RaceResult> m_result;  // from the finish of a won race
     LevelTplData m_levelTpl;
     CarCop* m_carCop = nullptr;
     int m_continuousOvertake = 0;

@@ -26,14 +26,18 @@ class Car;
 class CarCop;
 class CarNpcSpawner;
 class CarPlayer;
+class RaceResult;
 class Road;
 struct LevelTplData;
 
 class RaceView : public engine::Component {
 public:
+    static inline float TIME_CONTINUOUS_OVERTAKE = 3.0f;  // streak time, seconds
+
     Signal<> OnGemCollect;                   // the race's diamonds grew by an overtake or a gem
     Signal<OvertakeResult, int> OnOvertake;  // result and value: overtakes, streak time-outs and breaks
     Signal<> OnRevive;                       // the player car was put back on the road
+    Signal<bool> OnRaceOver;                 // the race was won (true) or the car scrapped (false)
 
     bool IsLoginScene = false;  // the start scene's background race
     std::vector<engine::Ref<engine::GameObject>> CarPrefabs;  // player car templates by car id - 1
@@ -63,6 +67,19 @@ public:
     virtual bool IsGameOver() const = 0;
     // z of the road's end; the player car succeeds once it is past it.
     virtual float EndPositionZ() const = 0;
+
+    // --- the HUD and its panels ----------------------------------------------------
+    virtual bool Paused() const = 0;
+    // Stops the race's time (the pause panel's time runs on) and starts it again.
+    virtual void Pause() = 0;
+    virtual void Resume() = 0;
+    // The race's diamonds so far and the overtake streak.
+    virtual int DiamondGot() const = 0;
+    virtual int ContinuousOvertake() const = 0;
+    // What the won race pays, from the finish on; null before and after a wreck.
+    virtual RaceResult* Result() = 0;
+    // Puts a scrapped player car back on the road, a little behind where it stopped.
+    virtual void Revive() = 0;
 
     // --- calls from the race's parts -----------------------------------------------
     // A gem was picked up: it pays its diamonds.

@@ -74,6 +74,33 @@ TEST_F(PanelScript, SuccessPanelPaysTheDoubledDiamondsAndAdvancesTheLevel) {
     EXPECT_EQ(number(R"("event":"profile","level":1,"diamond":)"), before + 2 * diamonds) << r.events;
 }
 
+// A race won and then closed on its panel (here the script ends there, as a
+// player closing the window would) is paid at the next start, once; one
+// left by the garage button is not.
+TEST_F(PanelScript, ARaceLeftOnItsResultPanelIsPaidAtTheNextStartUnlessForfeited) {
+    const RunResult won = Race("--level 0 --autopilot", "waitfor collectBtn 300\nprofile\nend\n", "left");
+    ASSERT_EQ(won.status, 0) << won.output;
+    ASSERT_TRUE(Has(won, R"("event":"profile","level":0,"diamond":0)")) << won.events;
+    const std::string key = R"("event":"success","diamonds":)";
+    const auto success = won.events.find(key);
+    ASSERT_NE(success, std::string::npos) << won.events;
+    const int diamonds = std::max(10, std::stoi(won.events.substr(success + key.size())));
+    const std::string paid = R"("event":"pendingResult","level":0,"diamonds":)" + std::to_string(diamonds);
+    const RunResult next = Race("", "profile\nend\n", "left");
+    ASSERT_EQ(next.status, 0) << next.output;
+    EXPECT_TRUE(Has(next, paid)) << next.events;
+    EXPECT_TRUE(Has(next, R"("event":"profile","level":1,"diamond":)" + std::to_string(diamonds))) << next.events;
+    const RunResult again = Race("", "profile\nend\n", "left");
+    EXPECT_FALSE(Has(again, "pendingResult")) << "paid once: " << again.events;
+
+    const RunResult forfeited =
+        Race("--level 0 --autopilot", "waitfor collectBtn 300\ntap Header/menuBtn\nwait 2\nend\n", "forfeit");
+    ASSERT_EQ(forfeited.status, 0) << forfeited.output;
+    const RunResult after = Race("", "profile\nend\n", "forfeit");
+    EXPECT_FALSE(Has(after, "pendingResult")) << after.events;
+    EXPECT_TRUE(Has(after, R"("event":"profile","level":0,"diamond":0)")) << after.events;
+}
+
 TEST_F(PanelScript, FailurePanelRevivesTheWreckedCar) {
     // Level 7 (the first chase) at seed 1 ends in a wreck under the autopilot (the golden race).
     const RunResult r = Race("--level 7 --autopilot",

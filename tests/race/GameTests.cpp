@@ -121,9 +121,11 @@ TEST_F(GameRules, ReviveMovesBackInStepsOfThreeUntilTheRightSideIsClear) {
     EXPECT_FALSE(player->Scrapped());
 }
 
-TEST_F(GameRules, RewardsAtTheEndOfTheRace) {
-    w.game->CalcDiamondGotOnEnd();
-    EXPECT_EQ(w.game->DiamondGot(), 10) << "at least 10";
+TEST_F(GameRules, TheFinishTakesTheRaceResult) {
+    EXPECT_EQ(w.game->Result(), nullptr);
+    w.game->OnSuccess();
+    ASSERT_NE(w.game->Result(), nullptr);
+    EXPECT_EQ(w.game->Result()->Diamonds(), 10) << "at least 10";
     EXPECT_EQ(w.game->CardGot(), 0);
 
     CarWorld chase;
@@ -132,11 +134,13 @@ TEST_F(GameRules, RewardsAtTheEndOfTheRace) {
     row.Type = static_cast<int>(LevelType::Chase);
     chase.game->SetLevelTpl(row);
     for (int i = 0; i < 4; ++i) chase.game->CollectOneGem();
-    chase.game->CalcDiamondGotOnEnd();
-    chase.game->EscapeDoubleReward();
-    EXPECT_EQ(chase.game->DiamondGot(), 80);
-    chase.game->DoubleReward();
-    EXPECT_EQ(chase.game->DiamondGot(), 160);
+    chase.game->OnSuccess();
+    RaceResult* result = chase.game->Result();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->RaceDiamonds(), 40);
+    EXPECT_EQ(result->Diamonds(), 80) << "doubled for the escape";
+    result->Double();
+    EXPECT_EQ(result->Diamonds(), 160);
     EXPECT_EQ(chase.game->CardGot(), 4);
 }
 

@@ -206,6 +206,8 @@ std::unique_ptr<KeyValueStore>& CurrentSlot() {
 struct KeyValueStore::Impl {
     std::string path;
     bool readOnly = false;  // a copy in memory of a file that cannot be written
+    long long commits = 0;
+    bool syncsCommits = false;  // a store opened from a file tells the platform of its commits
     int transactionDepth = 0;        // open Transaction objects
     bool transactionFailed = false;  // a write inside the open transaction failed
     Connection connection;
@@ -225,6 +227,20 @@ struct KeyValueStore::Impl {
     bool Written(bool ok) {
         if (!ok && transactionDepth > 0) transactionFailed = true;
         return ok;
+    }
+    // Counts commits; where the file lives in memory (the browser) the
+    // platform copies it out after each one.
+    void WatchCommits(bool sync) {
+        syncsCommits = sync;
+        sqlite3_commit_hook(
+            Db(),
+            [](void* self) {
+                Impl* impl = static_cast<Impl*>(self);
+                impl->commits += 1;
+                if (impl->syncsCommits) StoreSync::Committed();
+                return 0;
+            },
+            this);
     }
     void BeginTransaction();
     bool EndTransaction();
@@ -487,8 +503,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::string& folder, st
         return fail(Str("cannot open the profile store '", path, "': ", outcome.message));
     }
     Log::Info(Str("profile store: ", path));
-    // Where the file lives in memory (the browser) the platform copies it out after commits.
-    sqlite3_commit_hook(impl->Db(), [](void*) { StoreSync::Committed(); return 0; }, nullptr);
+    impl->WatchCommits(true);
     return std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(impl)));
 }
 
@@ -496,6 +511,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory() {
     auto impl = std::make_unique<Impl>();
     impl->path = MEMORY_PATH;
     if (impl->OpenFile().status != OpenStatus::OK) return nullptr;
+    impl->WatchCommits(false);
     return std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(impl)));
 }
 
@@ -615,6 +631,8 @@ std::vector<std::string> KeyValueStore::Keys() const {
 const std::string& KeyValueStore::FilePath() const { return m_impl->path; }
 
 bool KeyValueStore::IsReadOnly() const { return m_impl->readOnly; }
+
+long long KeyValueStore::Commits() const { return m_impl->commits; }
 
 // ---------------------------------------------------------------------------
 // The process-wide store

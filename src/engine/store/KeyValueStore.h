@@ -118,6 +118,10 @@ public:
         bool m_open = true;
     };
 
+    // The commits since the store was opened: one per write outside a
+    // transaction, one per outermost transaction. For tests.
+    long long Commits() const;
+
     // The database file, or ":memory:".
     const std::string& FilePath() const;
     // True when the file could not be written and changes live in memory only.

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/ui/UIElement.h"
-#include "race/Game.h"
+#include "race/RaceView.h"
 #include "race/GameManager.h"
 #include "road/Road.h"
 #include "vehicles/CarPlayer.h"
@@ -15,7 +15,7 @@ void DistanceIndicator::OnCreate() {
 }
 
 void DistanceIndicator::OnStart() {
-    Game* game = Game::Current();
+    RaceView* game = GameManager::Instance()->GetGame();
     if (!game) return;
     if (CarPlayer* player = game->Player()) m_player = &player->Object();
     if (Road* road = game->GetRoad()) m_length = road->Length();

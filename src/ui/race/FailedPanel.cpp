@@ -8,7 +8,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/UITween.h"
-#include "race/Game.h"
+#include "race/RaceView.h"
 #include "race/GameManager.h"
 #include "ui/race/RaceAds.h"
 
@@ -129,7 +129,7 @@ void FailedPanel::OnReward(const std::string&, int callbackType, bool rewarded) 
         return;
     }
     if (callbackType == RaceAds::SHOWN && rewarded) {
-        if (Game* game = Game::Current()) game->Revive();
+        if (RaceView* game = GameManager::Instance()->GetGame()) game->Revive();
         Object().SetActive(false);
         return;
     }

@@ -6,16 +6,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIElement.h"
-#include "foundation/Dispatcher.h"
-#include "foundation/EventName.h"
-#include "race/Game.h"
+#include "race/RaceView.h"
 #include "race/GameManager.h"
 #include "ui/race/PausePanel.h"
 #include "vehicles/CarCop.h"
 
 void GameUI::OnStart() {
     if (auto* canvas = Object().GetComponentInParent<engine::Canvas>()) m_designResolution = canvas->referenceResolution;
-    m_game = Game::Current();
+    m_game = GameManager::Instance()->GetGame();
 
     if (successPanel) successPanel->SetActive(false);
     if (failedPanel) failedPanel->SetActive(false);
@@ -25,12 +23,12 @@ void GameUI::OnStart() {
     }
     if (pauseBtn) pauseBtn->onClick.AddListener(this, [this] { OnPauseBtnClick(); });
     if (m_game) {
+        m_onRaceOver = m_game->OnRaceOver.Subscribe([this](bool won) { OnGameOver(won); });
         m_onRevive = m_game->OnRevive.Subscribe([this] {
             if (failedPanel) failedPanel->SetActive(false);
         });
     }
     ShowLevelWidgets();
-    Dispatcher::Instance().AddObserver(&Object(), EventName::GAME_OVER, [this](const std::any& p) { OnGameOver(p); });
 }
 
 void GameUI::ShowLevelWidgets() {
@@ -48,7 +46,7 @@ void GameUI::ShowLevelWidgets() {
 void GameUI::OnDestroy() {
     m_onPauseHide.Disconnect();
     m_onRevive.Disconnect();
-    Dispatcher::Instance().RemoveObserver(&Object(), EventName::GAME_OVER);
+    m_onRaceOver.Disconnect();
 }
 
 void GameUI::OnUpdate() {
@@ -56,9 +54,7 @@ void GameUI::OnUpdate() {
     UpdateChaseMarker();
 }
 
-void GameUI::OnGameOver(const std::any& param) {
-    const Dispatcher::Param* p = Dispatcher::AsParam(param);
-    const bool won = p && p->intValue == 1;
+void GameUI::OnGameOver(bool won) {
     engine::GameObject* shown = won ? successPanel.Get() : failedPanel.Get();
     if (shown) shown->SetActive(true);
 }

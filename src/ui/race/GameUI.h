@@ -1,8 +1,8 @@
 #pragma once
 // The race HUD's controller, on the HUD canvas. At start it hides the three
-// panels, shows the overtake sign on general levels and the diamond counter
-// on bonus levels, and listens for "gameOver" to open the success or the
-// failure panel. Its pause button (and Escape or a phone's Back key) pauses
+// panels, shows the widgets of the level's kind (the overtake sign, the
+// diamond counter, the police marker), and hears the race's end (its
+// OnRaceOver signal) to open the success or the failure panel. Its pause button (and Escape or a phone's Back key) pauses
 // the race under the pause panel; Escape again, or the panel's continue
 // button, resumes it. Losing the window's focus pauses a running race, which
 // stays paused until the player continues.
@@ -24,7 +24,7 @@ class GameObject;
 class UIButton;
 class UIElement;
 }  // namespace engine
-class Game;
+class RaceView;
 class PausePanel;
 
 class GameUI : public engine::ComponentOf<GameUI> {
@@ -52,7 +52,8 @@ public:
     void OnUpdate() override;
     void OnDestroy() override;
 
-    void OnGameOver(const std::any& param);
+    // The race ended: the success panel for a win, the failure panel for a wreck.
+    void OnGameOver(bool won);
     // Shows the police marker where a police car at x `policeX` lurks.
     void PlaceChaseMarker(float policeX);
     void OnPauseBtnClick();
@@ -67,8 +68,9 @@ private:
     void PauseRace();
 
     static inline engine::Vec2 m_designResolution{540.0f, 960.0f};
-    Game* m_game = nullptr;
+    RaceView* m_game = nullptr;
     engine::Ref<engine::GameObject> m_camera;
     Signal<>::Connection m_onPauseHide;
     Signal<>::Connection m_onRevive;
+    Signal<bool>::Connection m_onRaceOver;
 };

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/ui/UIText.h"
-#include "race/Game.h"
+#include "race/RaceView.h"
 #include "race/GameManager.h"
 
 void GemsView::OnEnable() {
-    m_game = Game::Current();
+    m_game = GameManager::Instance()->GetGame();
     m_count = m_game ? m_game->DiamondGot() : 0;
     Show();
     if (m_game) m_onGem = m_game->OnGemCollect.Subscribe([this] { OnGemCollect(); });

@@ -9,7 +9,7 @@
 namespace engine {
 class UIText;
 }
-class Game;
+class RaceView;
 
 class GemsView : public engine::ComponentOf<GemsView> {
 public:
@@ -27,7 +27,7 @@ public:
 private:
     void Show();
 
-    Game* m_game = nullptr;
+    RaceView* m_game = nullptr;
     int m_count = 0;
     engine::Tween m_tween;
     Signal<>::Connection m_onGem;

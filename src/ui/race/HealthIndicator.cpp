@@ -2,13 +2,13 @@
 
 #include "engine/core/Math.h"
 #include "engine/ui/UIImage.h"
-#include "race/Game.h"
+#include "race/RaceView.h"
 #include "race/GameManager.h"
 #include "vehicles/CarPlayer.h"
 
 void HealthIndicator::OnStart() {
     m_healthRate = 1.0f;
-    Game* game = Game::Current();
+    RaceView* game = GameManager::Instance()->GetGame();
     m_car = game ? game->Player() : nullptr;
     if (!m_car) return;
     m_onDamage = m_car->OnDamage.Subscribe([this] { OnPlayerDamage(); });

@@ -5,7 +5,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/UITween.h"
-#include "race/Game.h"
+#include "race/RaceView.h"
 #include "race/GameManager.h"
 
 using engine::Tween;
@@ -19,7 +19,7 @@ void Overtake::OnCreate() {
 }
 
 void Overtake::OnEnable() {
-    m_game = Game::Current();
+    m_game = GameManager::Instance()->GetGame();
     if (m_game) {
         m_onOvertake = m_game->OnOvertake.Subscribe([this](OvertakeResult r, int v) { OnOvertakeHandler(r, v); });
     }
@@ -95,7 +95,7 @@ void Overtake::RestartCountDown() {
     m_countDown.Kill();
     if (!SignCover) return;
     SignCover->SetFillAmount(1.0f);
-    m_countDown = UITween::Fill(*SignCover, 0.0f, Game::TIME_CONTINUOUS_OVERTAKE).SetEase(engine::Ease::Linear);
+    m_countDown = UITween::Fill(*SignCover, 0.0f, RaceView::TIME_CONTINUOUS_OVERTAKE).SetEase(engine::Ease::Linear);
 }
 
 // A quick 10 % pop and back; a jump still running is cut short first, so

@@ -21,7 +21,7 @@ class UIElement;
 class UIImage;
 class UIText;
 }  // namespace engine
-class Game;
+class RaceView;
 
 class Overtake : public engine::ComponentOf<Overtake> {
 public:
@@ -79,6 +79,6 @@ private:
     engine::Tween m_captionJump;
     engine::Tween m_comboJump;
     engine::Tween m_gemsJump;
-    Game* m_game = nullptr;
+    RaceView* m_game = nullptr;
     Signal<OvertakeResult, int>::Connection m_onOvertake;
 };

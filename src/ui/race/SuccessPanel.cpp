@@ -3,12 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
-#include "progression/MissionModel.h"
-#include "progression/UserModel.h"
-#include "race/Game.h"
 #include "race/GameManager.h"
+#include "race/RaceResult.h"
+#include "race/RaceView.h"
 #include "ui/race/RaceAds.h"
-#include "vehicles/CarPlayer.h"
 
 using engine::Tween;
 
@@ -23,20 +21,20 @@ void SuccessPanel::OnCreate() {
 }
 
 void SuccessPanel::OnEnable() {
-    m_game = Game::Current();
+    m_game = GameManager::Instance()->GetGame();
+    m_result = m_game ? m_game->Result() : nullptr;
     SetButtonsState(false);
-    if (!m_game) return;
-    m_game->CalcDiamondGotOnEnd();
-    const bool chase = m_game->Kind().escapeDoubling;
+    if (!m_result) return;
+    const bool chase = m_result->EscapeDoubled();
     if (chase && escapeDoubleTips) {
         // Saved once: a second showing (after a revive) finds the caption already emptied.
         if (escapeDoubleTxtContent.empty()) escapeDoubleTxtContent = escapeDoubleTips->Text();
         escapeDoubleTips->SetText("");
     }
     if (escapeDoubleTips) escapeDoubleTips->Object().SetActive(chase);
-    if (cardRewardItem) cardRewardItem->SetActive(chase);
+    if (cardRewardItem) cardRewardItem->SetActive(ShowsCards());
     if (diamondTxt) diamondTxt->SetText(std::to_string(m_diamondCount));
-    CountDiamonds(m_game->DiamondGot(), [this, chase] {
+    CountDiamonds(m_result->RaceDiamonds(), [this, chase] {
         if (chase) {
             EscapeDouble();
         } else {
@@ -45,8 +43,10 @@ void SuccessPanel::OnEnable() {
     });
 }
 
+// The cards row belongs to the races that pay cards (chase levels).
+bool SuccessPanel::ShowsCards() const { return m_result && m_result->Cards() > 0; }
+
 void SuccessPanel::EscapeDouble() {
-    m_game->EscapeDoubleReward();
     if (escapeDoubleTips) {
         engine::Ref<engine::UIText> tips = escapeDoubleTips;
         m_typeTween = Tween::Text([tips](const std::string& s) {
@@ -55,9 +55,8 @@ void SuccessPanel::EscapeDouble() {
                                   escapeDoubleTxtContent, TYPE_TIME, true)
                           .SetTarget(this);
     }
-    const int doubled = m_game->DiamondGot();
-    m_diamondTween = Tween::Count([this] { return m_diamondCount; }, [this](int v) { ShowDiamonds(v); }, doubled,
-                                  COUNT_TIME)
+    m_diamondTween = Tween::Count([this] { return m_diamondCount; }, [this](int v) { ShowDiamonds(v); },
+                                  m_result->Diamonds(), COUNT_TIME)
                          .SetDelay(ESCAPE_DELAY)
                          .SetTarget(this)
                          .OnComplete([this] { SetButtonsState(true); });
@@ -73,41 +72,25 @@ void SuccessPanel::OnDoubleClick() {
 }
 
 void SuccessPanel::OnAdRewardResult(const std::string&, int callbackType, bool rewarded) {
-    if (callbackType == RaceAds::NOT_SHOWN) {
-        SetButtonsState(true);
-        return;
-    }
-    if (callbackType != RaceAds::SHOWN) {
-        SetButtonsState(true);  // an unknown answer must not leave the panel without buttons
-        return;
-    }
-    SetButtonsState(true);
+    const bool open = m_result && m_result->IsOpen();
+    SetButtonsState(open);  // an unknown answer must not leave the panel without buttons
+    if (callbackType != RaceAds::SHOWN || !open) return;
     if (doubleRewardBtn) doubleRewardBtn->SetActive(false);
-    if (!rewarded || !m_game) return;
-    m_cardCount = m_game->CardGot();
-    m_diamondCount = m_game->DiamondGot();
-    m_game->DoubleReward();
+    if (!rewarded) return;
+    m_cardCount = m_result->Cards();
+    m_diamondCount = m_result->Diamonds();
+    m_result->Double();
     if (diamondTxt) diamondTxt->SetText(std::to_string(m_diamondCount));
-    CountDiamonds(m_game->DiamondGot());
-    if (m_game->Kind().escapeDoubling) CountCards(m_game->CardGot());
+    CountDiamonds(m_result->Diamonds());
+    if (ShowsCards()) CountCards(m_result->Cards());
 }
 
 void SuccessPanel::OnCollectionClick() {
     GameManager::Vibrate();
     SetButtonsState(false);
-    if (!m_game) return;
-    const int diamonds = m_game->DiamondGot();
-    UserModel& user = UserModel::Instance();
-    user.AddDiamonds(diamonds);
-    user.AddCards(m_game->CardGot());
-    user.SetCurrentLevel(user.CurrentLevel() + 1);
+    if (!m_result || !m_result->Collect()) return;
     CountDiamonds(0, [this] { LeaveAfterInterstitial(); });
-    if (m_game->Kind().escapeDoubling) CountCards(0);
-    if (m_game->Kind().countsMissions) {
-        const CarPlayer* player = m_game->Player();
-        const float health = player ? player->Health() / Car::FULL_HEALTH : 1.0f;
-        MissionModel::Instance().FinishLevel(m_game->LevelTpl(), health, diamonds);
-    }
+    if (ShowsCards()) CountCards(0);
 }
 
 void SuccessPanel::OnMenuClick() {
@@ -123,8 +106,12 @@ void SuccessPanel::LeaveAfterInterstitial() {
     });
 }
 
+// A collected result has nothing left on this panel: any answer leads to the
+// garage, and no answer can turn Collect back on.
 void SuccessPanel::OnMenuAdResult(const std::string&, int callbackType) {
-    if (callbackType == RaceAds::NOT_SHOWN || callbackType == RaceAds::SHOWN) {
+    const bool open = m_result && m_result->IsOpen();
+    if (callbackType == RaceAds::NOT_SHOWN || callbackType == RaceAds::SHOWN || !open) {
+        if (open) m_result->Forfeit();
         GameManager::Instance()->LoadMainScene();
     } else {
         SetButtonsState(true);  // an unknown answer must not leave the panel without buttons

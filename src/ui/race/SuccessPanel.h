@@ -1,14 +1,15 @@
 #pragma once
-// The panel of a won race. It counts the race's diamonds up, doubles them
-// on a chase level for escaping the police (typing its caption in and
-// counting up again), and offers a rewarded advertisement that doubles
+// The panel of a won race: it shows the race's result (race/RaceResult.h)
+// and calls its operations. It counts the race's diamonds up, on a chase
+// level shows them doubled for escaping the police (typing its caption in
+// and counting up again), and offers a rewarded advertisement that doubles
 // diamonds and cards once more (once: the button goes after its result).
-// Collecting pays everything into the profile, advances the level, counts
-// the numbers down, records the mission progress of a won race (not on the
-// tutorial level) and, after an interstitial, returns to the garage. The
-// garage button leaves without paying.
+// Collect has the result pay itself, then counts the numbers down and, after
+// an interstitial, returns to the garage. The garage button leaves without
+// paying: the result is forfeited as the garage loads.
 //
-// Buttons stay off while a number counts or an advertisement is pending.
+// Buttons stay off while a number counts or an advertisement is pending, and
+// for good once the result is collected.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -20,7 +21,8 @@ class GameObject;
 class UIButton;
 class UIText;
 }  // namespace engine
-class Game;
+class RaceResult;
+class RaceView;
 
 class SuccessPanel : public engine::ComponentOf<SuccessPanel> {
 public:
@@ -54,6 +56,7 @@ public:
 
 private:
     void CountDiamonds(int to, std::function<void()> done = nullptr);
+    bool ShowsCards() const;
     void CountCards(int to);
     void ShowDiamonds(int value);
     void EscapeDouble();
@@ -62,7 +65,8 @@ private:
 
     int m_diamondCount = 0;
     int m_cardCount = 0;
-    Game* m_game = nullptr;
+    RaceView* m_game = nullptr;
+    RaceResult* m_result = nullptr;  // the race's, valid while the race scene lives
     engine::Tween m_diamondTween;
     engine::Tween m_cardTween;
     engine::Tween m_typeTween;

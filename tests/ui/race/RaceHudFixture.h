@@ -105,8 +105,13 @@ struct RaceHudTest : ::testing::Test {
         input->Add({0.0f, engine::InputCommand::Kind::KeyUp, key, std::nullopt});
         Frames(1);
     }
+    // The race ends as the player car ends it: won (1) or scrapped (0).
     void GameOver(int intValue) {
-        Dispatcher::Instance().Notify(EventName::GAME_OVER, Dispatcher::Param{intValue});
+        if (intValue == 1) {
+            w->game->OnSuccess();
+        } else {
+            w->game->OnFailed();
+        }
         Frames(1);
     }
     // Answers the oldest pending advertisement request.

@@ -3,6 +3,7 @@
 #include "ui/race/RaceHudFixture.h"
 
 #include "engine/store/KeyValueStore.h"
+#include "race/RaceResult.h"
 
 using namespace hud_test;
 
@@ -130,6 +131,32 @@ TEST_F(SuccessPanelTest, GarageButtonLeavesAfterTheInterstitialWithoutPaying) {
     AnswerInterstitial(RaceAds::NOT_SHOWN);
     EXPECT_EQ(UserModel::Instance().Diamond(), 0);
     EXPECT_EQ(UserModel::Instance().CurrentLevel(), 0);
+}
+
+TEST_F(SuccessPanelTest, AfterCollectNoInterstitialAnswerTurnsPaymentBackOn) {
+    Win(LevelType::General, 1, 3);
+    Run(0.7f);
+    Tap("SuccessPanel/Content/collectBtn");
+    Run(0.7f);
+    AnswerInterstitial(7);  // an answer the panel does not know
+    EXPECT_FALSE(ButtonsOn());
+    Tap("SuccessPanel/Content/collectBtn");
+    EXPECT_EQ(UserModel::Instance().Diamond(), 35) << "paid once";
+    EXPECT_EQ(UserModel::Instance().CurrentLevel(), 1);
+}
+
+TEST_F(SuccessPanelTest, TheGarageButtonForfeitsThePendingResultOnlyAsItLeaves) {
+    Win(LevelType::General, 1, 3);
+    Run(0.7f);
+    ASSERT_TRUE(engine::KeyValueStore::Current().HasKey(RaceResult::KEY_PENDING));
+    Tap("SuccessPanel/Content/Header/menuBtn");
+    AnswerInterstitial(7);
+    EXPECT_TRUE(ButtonsOn()) << "an unknown answer gives the choice back";
+    EXPECT_TRUE(engine::KeyValueStore::Current().HasKey(RaceResult::KEY_PENDING));
+    Tap("SuccessPanel/Content/Header/menuBtn");
+    AnswerInterstitial(RaceAds::SHOWN);
+    EXPECT_FALSE(engine::KeyValueStore::Current().HasKey(RaceResult::KEY_PENDING));
+    EXPECT_EQ(UserModel::Instance().Diamond(), 0);
 }
 
 namespace {
