@@ -157,7 +157,7 @@ TEST_F(PanelScript, RecordedRunReplaysToTheSameEvents) {
     std::ifstream in(recording);
     std::ostringstream text;
     text << in.rdbuf();
-    EXPECT_NE(text.str().find("\ntap HUD/pauseBtn\n"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("\ntap HUD/HudColumn/TopRow/pauseBtn\n"), std::string::npos) << text.str();
     EXPECT_NE(text.str().find("\nkey Escape\n"), std::string::npos) << text.str();
     const RunResult replayed = Play("--level 1", recording, "replayed");
     ASSERT_EQ(replayed.status, 0) << replayed.output;

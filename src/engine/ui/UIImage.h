@@ -47,8 +47,15 @@ public:
     Vec2 shadowOffset{0.0f, -4.0f};
     float shadowSoftness = 8.0f;
 
+    // Where the fill starts. Radial: the bottom, right, top or left of the
+    // shape's centre; Horizontal: the left (0) or right (1) edge; Vertical:
+    // the bottom (0) or top (1) edge.
+    static constexpr int FILL_FROM_BOTTOM = 0;
+    static constexpr int FILL_FROM_RIGHT = 1;
+    static constexpr int FILL_FROM_TOP = 2;
+    static constexpr int FILL_FROM_LEFT = 3;
     UIFillMethod fillMethod = UIFillMethod::None;
-    int fillOrigin = 0;
+    int fillOrigin = FILL_FROM_BOTTOM;
     bool fillClockwise = true;
 
     float FillAmount() const { return m_fillAmount; }

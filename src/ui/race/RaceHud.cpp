@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/UILayoutGroup.h"
 #include "ui/race/DistanceIndicator.h"
 #include "ui/race/GameUI.h"
 #include "ui/race/GemsView.h"
@@ -22,8 +23,32 @@ using namespace engine;
 
 namespace {
 
+// The HUD's column, top to bottom: the row of health and pause, the
+// progress bar, the diamond counter (bonus levels), the overtake sign's
+// row (general levels). Rows that a level hides take no room.
 constexpr float TOP_MARGIN = 40.0f;  // clear of a tall phone's top 3 % (35 of its 1170 canvas units)
 constexpr float SIDE_MARGIN = 20.0f;
+constexpr float ROW_GAP = 14.0f;
+constexpr float ROW_WIDTH = 540.0f - 2.0f * SIDE_MARGIN;  // the canvas is always 540 units wide
+constexpr float PAUSE_SIZE = 62.0f;
+constexpr Vec2 OVERTAKE_SIZE{180.0f, 250.0f};
+constexpr float OVERTAKE_FROM_RIGHT = 176.0f;  // the sign's left edge, in from the column's right edge
+
+// A full-width row of the column, for widgets pinned to its ends.
+GameObject* Row(GameObject* column, const char* name, float height) {
+    return &ui::CreateRect(column, name, Vec2(ROW_WIDTH, height))->Object();
+}
+
+GameObject* BuildColumn(GameObject* root) {
+    UIElement* band = ui::CreateRect(root, "HudColumn", Vec2(0.0f));
+    Anchoring::TopBand(band, 0.0f, TOP_MARGIN, SIDE_MARGIN);
+    auto* column = band->Object().AddComponent<UILayoutGroup>();
+    column->direction = LayoutDirection::Vertical;
+    column->spacing = ROW_GAP;
+    column->crossAlign = UIAlign::Center;
+    column->fitContent = true;
+    return &band->Object();
+}
 
 UIImage* Plain(GameObject* parent, const std::string& name, Vec2 size, const Vec4& colour, float radius = 0.0f) {
     UIImage* image = ui::CreateImage(parent, name, size, colour, radius);
@@ -35,7 +60,7 @@ UIImage* Plain(GameObject* parent, const std::string& name, Vec2 size, const Vec
 GameObject* BuildHealth(GameObject* root) {
     UIImage* pill = PanelBuilder::Inset(root, "HealthIndicator", Vec2(236.0f, 48.0f));
     pill->catchesPointer = false;
-    Anchoring::Place(pill, Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(SIDE_MARGIN, -TOP_MARGIN - 6.0f));
+    Anchoring::Place(pill, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f));
     GameObject* p = &pill->Object();
     UIImage* badge = Plain(p, "Badge", Vec2(38.0f), Palette::DANGER, 19.0f);
     badge->outlineWidth = 2.0f;
@@ -67,7 +92,6 @@ GameObject* BuildDistance(GameObject* root) {
     UIImage* track = Plain(root, "DistanceIndicator", TRACK, Vec4(0.0f, 0.0f, 0.0f, 0.45f), 11.0f);
     track->outlineWidth = 2.0f;
     track->outlineColour = Vec4(1.0f, 1.0f, 1.0f, 0.45f);
-    Anchoring::Place(track, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -TOP_MARGIN - 76.0f));
     GameObject* t = &track->Object();
     t->SetActive(false);  // created with its fields set
 
@@ -98,9 +122,9 @@ GameObject* BuildDistance(GameObject* root) {
 }
 
 UIButton* BuildPauseButton(GameObject* root) {
-    UIButton* pause = ButtonBuilder::Round(root, "pauseBtn", IconKind::Pause, 62.0f,
+    UIButton* pause = ButtonBuilder::Round(root, "pauseBtn", IconKind::Pause, PAUSE_SIZE,
                                            Palette::WithAlpha(Palette::SECONDARY, 0.92f));
-    Anchoring::Place(pause, Vec2(1.0f, 1.0f), Vec2(1.0f, 1.0f), Vec2(-SIDE_MARGIN, -TOP_MARGIN));
+    Anchoring::Place(pause, Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.0f));
     return pause;
 }
 
@@ -109,7 +133,6 @@ GameObject* BuildGemsView(GameObject* root) {
     UIImage* pill = PanelBuilder::Inset(root, "GemsView", Vec2(190.0f, 62.0f));
     pill->catchesPointer = false;
     pill->colour = Palette::WithAlpha(Palette::PANEL, 0.8f);
-    Anchoring::Place(pill, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -TOP_MARGIN - 116.0f));
     GameObject* p = &pill->Object();
     p->SetActive(false);
     Anchoring::Place(Icons::Create(p, "Diamond", IconKind::Diamond, 50.0f), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f),
@@ -122,8 +145,8 @@ GameObject* BuildGemsView(GameObject* root) {
 
 // The overtake sign, parked beyond the right edge until the first overtake.
 GameObject* BuildOvertake(GameObject* root) {
-    UIElement* widget = ui::CreateRect(root, "Overtake", Vec2(180.0f, 250.0f));
-    Anchoring::Place(widget, Vec2(1.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(-196.0f, -TOP_MARGIN - 124.0f));
+    UIElement* widget = ui::CreateRect(root, "Overtake", OVERTAKE_SIZE);
+    Anchoring::Place(widget, Vec2(1.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(-OVERTAKE_FROM_RIGHT, 0.0f));
     GameObject* w = &widget->Object();
     w->SetActive(false);
 
@@ -135,7 +158,7 @@ GameObject* BuildOvertake(GameObject* root) {
     UIImage* cover = Plain(&sign->Object(), "SignCover", Vec2(98.0f), Palette::GOLD, 49.0f);
     cover->ringThickness = 9.0f;
     cover->fillMethod = UIFillMethod::Radial;
-    cover->fillOrigin = 2;
+    cover->fillOrigin = UIImage::FILL_FROM_TOP;
     UIImage* arrow = Icons::Create(&sign->Object(), "Arrow", IconKind::Play, 50.0f, Palette::TEXT);
     arrow->GetTransform().SetLocalEulerAngles(Vec3(0.0f, 0.0f, 90.0f));  // points up the road
     Anchoring::Place(arrow, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 3.0f));
@@ -212,11 +235,13 @@ UIElement* BuildChaseMarker(GameObject* root) {
 GameUI* RaceHud::Build() {
     Canvas* canvas = ui::CreateCanvas("HUD", CanvasMode::Screen);
     GameObject* root = &canvas->Object();
-    GameObject* health = BuildHealth(root);
-    GameObject* distance = BuildDistance(root);
-    UIButton* pause = BuildPauseButton(root);
-    GameObject* gems = BuildGemsView(root);
-    GameObject* overtake = BuildOvertake(root);
+    GameObject* column = BuildColumn(root);
+    GameObject* topRow = Row(column, "TopRow", PAUSE_SIZE);
+    GameObject* health = BuildHealth(topRow);
+    UIButton* pause = BuildPauseButton(topRow);
+    GameObject* distance = BuildDistance(column);
+    GameObject* gems = BuildGemsView(column);
+    GameObject* overtake = BuildOvertake(Row(column, "OvertakeRow", OVERTAKE_SIZE.y));
     UIElement* chase = BuildChaseMarker(root);
 
     auto* ui = root->AddComponent<GameUI>();

@@ -18,6 +18,18 @@ namespace {
 
 constexpr Vec2 WIDE_BUTTON{330.0f, 80.0f};
 constexpr Vec2 SECONDARY_BUTTON{300.0f, 68.0f};
+constexpr float CARD_RADIUS = 32.0f;
+constexpr float ROW_GAP = 22.0f;                 // between the rows of a panel's card
+constexpr UIPadding CARD_PADDING{20.0f, 20.0f, 26.0f, 30.0f};
+// The failure panel's two buttons stand under its card, rising from below
+// the screen: the garage button BOTTOM_MARGIN above the bottom edge, the
+// restart button BUTTON_GAP above it. They are not in a layout group, which
+// would undo their rise.
+constexpr float BOTTOM_MARGIN = 64.0f;
+constexpr float BUTTON_GAP = 18.0f;
+constexpr float FAILED_CARD_Y = 150.0f;  // the wreck card sits above the centre, clear of the buttons
+constexpr Vec2 DIAL{220.0f, 220.0f};
+constexpr float DIAL_BADGE_DROP = 20.0f;  // the seconds badge hangs below the dial
 
 // A hidden full-screen panel object that dims what lies behind it and
 // reports its showing and hiding.
@@ -37,8 +49,20 @@ UIButton* WithIcon(UIButton* button, IconKind icon) {
 }
 
 UIImage* Card(GameObject* parent, Vec2 size, float y) {
-    UIImage* card = PanelBuilder::Panel(parent, "Content", size, 32.0f);
+    UIImage* card = PanelBuilder::Panel(parent, "Content", size, CARD_RADIUS);
     Anchoring::Place(card, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, y));
+    return card;
+}
+
+// A card whose rows stack top to bottom, centred, and whose height follows them.
+UIImage* ColumnCard(GameObject* parent, float width, float y, float spacing = ROW_GAP, UIPadding padding = CARD_PADDING) {
+    UIImage* card = Card(parent, Vec2(width, 0.0f), y);
+    auto* column = card->Object().AddComponent<UILayoutGroup>();
+    column->direction = LayoutDirection::Vertical;
+    column->spacing = spacing;
+    column->padding = padding;
+    column->crossAlign = UIAlign::Center;
+    column->fitContent = true;
     return card;
 }
 
@@ -61,16 +85,12 @@ UIText* RewardRow(GameObject* parent, const char* name, IconKind icon, const cha
 
 PausePanel* RacePanels::BuildPause(GameObject* canvas) {
     GameObject* root = PanelRoot(canvas, "PausePanel");
-    UIImage* card = Card(root, Vec2(420.0f, 430.0f), 30.0f);
+    UIImage* card = ColumnCard(root, 420.0f, 30.0f);
     GameObject* c = &card->Object();
-    Anchoring::Place(TextBuilder::Title(c, "Title", "Paused", Vec2(380.0f, 56.0f)), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f),
-                     Vec2(0.0f, -26.0f));
+    TextBuilder::Title(c, "Title", "Paused", Vec2(380.0f, 56.0f));
     UIButton* cont = WithIcon(ButtonBuilder::Primary(c, "continueBtn", "Continue", WIDE_BUTTON), IconKind::Play);
-    Anchoring::Place(cont, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 40.0f));
     UIButton* restart = WithIcon(ButtonBuilder::Secondary(c, "restartBtn", "Restart", SECONDARY_BUTTON), IconKind::Restart);
-    Anchoring::Place(restart, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, -58.0f));
     UIButton* menu = WithIcon(ButtonBuilder::Secondary(c, "menuBtn", "Garage", SECONDARY_BUTTON), IconKind::Home);
-    Anchoring::Place(menu, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, -146.0f));
 
     auto* panel = root->AddComponent<PausePanel>();
     panel->Content = Anchoring::Rect(card);
@@ -85,14 +105,8 @@ PausePanel* RacePanels::BuildPause(GameObject* canvas) {
 // diamonds.
 SuccessPanel* RacePanels::BuildSuccess(GameObject* canvas) {
     GameObject* root = PanelRoot(canvas, "SuccessPanel");
-    UIImage* card = Card(root, Vec2(460.0f, 560.0f), 40.0f);
+    UIImage* card = ColumnCard(root, 460.0f, 40.0f, 18.0f);
     GameObject* c = &card->Object();
-    auto* column = c->AddComponent<UILayoutGroup>();
-    column->direction = LayoutDirection::Vertical;
-    column->spacing = 18.0f;
-    column->padding = {20.0f, 20.0f, 24.0f, 30.0f};
-    column->crossAlign = UIAlign::Center;
-    column->fitContent = true;
 
     UIElement* header = ui::CreateRect(c, "Header", Vec2(420.0f, 60.0f));
     Anchoring::Place(TextBuilder::Title(&header->Object(), "Title", "Level complete", Vec2(300.0f, 56.0f)), Vec2(0.5f),
@@ -126,28 +140,26 @@ SuccessPanel* RacePanels::BuildSuccess(GameObject* canvas) {
 
 FailedPanel* RacePanels::BuildFailed(GameObject* canvas) {
     GameObject* root = PanelRoot(canvas, "FailedPanel");
-    UIImage* card = Card(root, Vec2(440.0f, 470.0f), 150.0f);
+    UIPadding padding = CARD_PADDING;
+    padding.bottom += DIAL_BADGE_DROP;
+    UIImage* card = ColumnCard(root, 440.0f, FAILED_CARD_Y, 6.0f, padding);
     GameObject* c = &card->Object();
-    Anchoring::Place(TextBuilder::Title(c, "Title", "Wrecked!", Vec2(380.0f, 56.0f)), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f),
-                     Vec2(0.0f, -26.0f));
-    Anchoring::Place(TextBuilder::Body(c, "Hint", "Watch a video to drive on from here", Vec2(380.0f, 30.0f)),
-                     Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -84.0f));
-
-    UIElement* dial = ui::CreateRect(c, "ReviveDial", Vec2(220.0f));
-    Anchoring::Place(dial, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 40.0f));
-    GameObject* d = &dial->Object();
+    TextBuilder::Title(c, "Title", "Wrecked!", Vec2(380.0f, 56.0f));
+    TextBuilder::Body(c, "Hint", "Watch a video to drive on from here", Vec2(380.0f, 30.0f));
+    ui::CreateRect(c, "Gap", Vec2(0.0f, ROW_GAP));  // the dial stands apart from the words
+    GameObject* d = &ui::CreateRect(c, "ReviveDial", DIAL)->Object();
     UIImage* track = ui::CreateImage(d, "Track", Vec2(214.0f), Vec4(0.0f, 0.0f, 0.0f, 0.35f), 107.0f);
     track->ringThickness = 14.0f;
     track->catchesPointer = false;
     UIImage* cd1 = ui::CreateImage(d, "Cd1", Vec2(214.0f), Palette::ACCENT, 107.0f);
     cd1->ringThickness = 14.0f;
     cd1->fillMethod = UIFillMethod::Radial;
-    cd1->fillOrigin = 2;
+    cd1->fillOrigin = UIImage::FILL_FROM_TOP;
     cd1->catchesPointer = false;
     UIImage* cd2 = ui::CreateImage(d, "Cd2", Vec2(182.0f), Palette::WithAlpha(Palette::GOLD, 0.7f), 91.0f);
     cd2->ringThickness = 5.0f;
     cd2->fillMethod = UIFillMethod::Radial;
-    cd2->fillOrigin = 2;
+    cd2->fillOrigin = UIImage::FILL_FROM_TOP;
     cd2->fillClockwise = false;
     cd2->catchesPointer = false;
 
@@ -166,9 +178,10 @@ FailedPanel* RacePanels::BuildFailed(GameObject* canvas) {
     UIText* seconds = TextBuilder::Number(&badge->Object(), "cdTxt", "10", 26.0f, Vec2(56.0f, 36.0f), Palette::TEXT);
 
     UIButton* restart = WithIcon(ButtonBuilder::Secondary(root, "restartBtn", "Restart", SECONDARY_BUTTON), IconKind::Restart);
-    Anchoring::Place(restart, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 150.0f));
+    Anchoring::Place(restart, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f),
+                     Vec2(0.0f, BOTTOM_MARGIN + SECONDARY_BUTTON.y + BUTTON_GAP));
     UIButton* menu = WithIcon(ButtonBuilder::Secondary(root, "menuBtn", "Garage", SECONDARY_BUTTON), IconKind::Home);
-    Anchoring::Place(menu, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 64.0f));
+    Anchoring::Place(menu, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, BOTTOM_MARGIN));
 
     auto* panel = root->AddComponent<FailedPanel>();
     panel->restartBtn = Anchoring::Rect(restart);

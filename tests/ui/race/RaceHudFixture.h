@@ -74,8 +74,15 @@ struct RaceHudTest : ::testing::Test {
     void Frames(int n) { w->engine.RunFrames(n); }
     void Run(float seconds) { w->Run(seconds); }
 
-    // A HUD object by its path under the canvas, shown or not.
-    engine::GameObject* Find(const char* path) const { return ui->Object().FindChild(path); }
+    // A HUD object by its path from a named object anywhere under the canvas
+    // ("Overtake/GemsContent"), shown or not: rows and columns may wrap it.
+    engine::GameObject* Find(const char* path) const {
+        const std::string_view p(path);
+        const std::size_t slash = p.find('/');
+        engine::GameObject* first = ui->Object().FindDescendant(p.substr(0, slash));
+        if (!first || slash == std::string_view::npos) return first;
+        return first->FindChild(p.substr(slash + 1));
+    }
     bool Shown(const char* path) const {
         engine::GameObject* o = Find(path);
         return o && o->ActiveInHierarchy();
