@@ -4,6 +4,7 @@
 
 #include "progression/CarsModel.h"
 #include "progression/PerformanceParams.h"
+#include "engine/store/KeyValueStore.h"
 #include "progression/UserModel.h"
 
 CarInfo::CarInfo(const CarTplData& tpl) : m_tpl(tpl) {}
@@ -80,6 +81,9 @@ int CarInfo::UpgradeCostOfType(int type) const {
 
 bool CarInfo::Upgrade(int& level, float& value, int cost, float (CarInfo::*calc)(int) const, bool ad) {
     if (level > MAX_LEVEL - 1) return false;
+    // The price and the garage are one commit: a game killed between them
+    // never charges for an upgrade it did not save.
+    engine::KeyValueStore::Transaction purchase(engine::KeyValueStore::Current());
     if (!ad && !UserModel::Instance().TakeDiamonds(cost)) return false;
     level += 1;
     value = (this->*calc)(level);
@@ -107,9 +111,12 @@ bool CarInfo::UpgradeByType(int type) {
 
 bool CarInfo::UnlockCar() {
     if (!m_locked) return false;
-    if (!UserModel::Instance().TakeDiamonds(m_tpl.Unlockcost)) return false;
-    m_locked = false;
-    SaveToDB();
+    {
+        engine::KeyValueStore::Transaction purchase(engine::KeyValueStore::Current());
+        if (!UserModel::Instance().TakeDiamonds(m_tpl.Unlockcost)) return false;
+        m_locked = false;
+        SaveToDB();
+    }
     // A copy, so that a handler may unsubscribe while it runs.
     const auto handlers = m_onUnlock;
     for (const auto& entry : handlers) {

@@ -8,6 +8,8 @@
 #include "progression/MissionTpye.h"
 #include "progression/SavedDocument.h"
 #include "progression/TemplateManager.h"
+#include "progression/UserModel.h"
+#include "engine/store/KeyValueStore.h"
 
 MissionModel::MissionModel() {
     const SavedDocument::State state = ReadDocument();
@@ -115,6 +117,17 @@ void MissionModel::Overtake(const LevelTplData& levelTpl) {
         if (mission->ConfigTpl().Type == static_cast<int>(MissionTpye::Overtake)) mission->IncreaseProgress(1);
     }
     Save();
+}
+
+bool MissionModel::AwardMission(const MissionInfo* info, std::shared_ptr<MissionInfo>* replacement) {
+    const auto open = std::find_if(m_missions.begin(), m_missions.end(), [info](const auto& m) { return m.get() == info; });
+    if (open == m_missions.end() || !info->CanAward()) return false;
+    const int reward = info->ConfigTpl().Reward;
+    engine::KeyValueStore::Transaction award(engine::KeyValueStore::Current());
+    std::shared_ptr<MissionInfo> next = FinishMissionByInfo(info);
+    UserModel::Instance().AddDiamonds(reward);
+    if (replacement) *replacement = std::move(next);
+    return true;
 }
 
 std::shared_ptr<MissionInfo> MissionModel::FinishMissionByInfo(const MissionInfo* info) {

@@ -44,6 +44,12 @@ public:
     // returns the mission put in its place, or null when it is only removed.
     // A mission that is not open changes nothing but is saved.
     std::shared_ptr<MissionInfo> FinishMissionByInfo(const MissionInfo* info);
+    // Collects an open mission that can be awarded: its diamonds are paid and
+    // the mission retired in one store transaction, so no stop of the game
+    // can keep one without the other. `replacement` takes the mission put in
+    // its place (null when it is only removed). False, and nothing changes,
+    // for a mission that is not open or not complete.
+    bool AwardMission(const MissionInfo* info, std::shared_ptr<MissionInfo>* replacement = nullptr);
     // The next mission to offer, or nothing; advances the sequence index when
     // it hands out a sequence row.
     std::optional<DBMission> GetNextMission();

@@ -137,6 +137,27 @@ TEST_F(GarageTest, UnlockPaysSavesAndRaisesOnUnlockButSelectsOnlyThroughSetCurre
     EXPECT_FALSE(CarsModel::Instance().CarInfoList()[1]->Locked());
 }
 
+// The price and the garage are one commit, so a game killed between the two
+// writes cannot charge for a car or an upgrade it did not save.
+TEST_F(GarageTest, AnUnlockOrAnUpgradeSavesThePriceAndTheGarageInOneCommit) {
+    const struct {
+        const char* what;
+        std::function<bool()> buy;
+        int diamondsAfter;
+    } purchases[] = {{"unlock", [] { return CarAt(1).UnlockCar(); }, 200},
+                     {"upgrade", [] { return CarAt(0).UpgradeSpeed(false); }, 600}};
+    for (const auto& p : purchases) {
+        GiveDiamonds(1000);
+        CarsModel::Instance();
+        const long long commits = Store().Commits();
+        const std::string before = SavedGarage();
+        ASSERT_TRUE(p.buy()) << p.what;
+        EXPECT_EQ(Store().Commits(), commits + 1) << p.what;
+        EXPECT_EQ(Store().GetInt(UserModel::KEY_DIAMOND), p.diamondsAfter) << p.what;
+        EXPECT_NE(SavedGarage(), before) << p.what;
+    }
+}
+
 TEST_F(GarageTest, ShowingALockedCarKeepsTheSelectionAndStillAnnouncesIt) {
     CarsModel& garage = CarsModel::Instance();
     const std::vector<int>& shown = Record(EventName::SHOW_CAR);

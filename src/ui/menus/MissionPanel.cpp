@@ -17,17 +17,6 @@
 
 using namespace engine;
 
-namespace {
-
-// Pays on the game manager, which outlives the window: closing the window
-// (or leaving the garage) during the wait does not lose the reward.
-Routine PayLater(float delay, int reward) {
-    co_await WaitForSeconds{delay};
-    UserModel::Instance().AddDiamonds(reward);
-}
-
-}  // namespace
-
 void MissionPanel::OnCreate() {
     if (closeBtn) closeBtn->onClick.AddListener(this, [this] { OnCloseClick(); });
     for (const std::shared_ptr<MissionInfo>& mission : MissionModel::Instance().Missions()) {
@@ -68,9 +57,11 @@ void MissionPanel::OnTakeAward(MissionItem* item) {
 void MissionPanel::Award(MissionItem* item) {
     const auto at = std::find(m_missionItems.begin(), m_missionItems.end(), item);
     if (at == m_missionItems.end() || !item->GetMissionInfo()) return;
-    const int reward = item->GetMissionInfo()->ConfigTpl().Reward;
+    if (!item->GetMissionInfo()->CanAward()) return;
+    // Paid and saved as the diamonds set off: the flight is only a show.
     FlyDiamonds(*item);
-    std::shared_ptr<MissionInfo> next = MissionModel::Instance().FinishMissionByInfo(item->GetMissionInfo().get());
+    std::shared_ptr<MissionInfo> next;
+    if (!MissionModel::Instance().AwardMission(item->GetMissionInfo().get(), &next)) return;
     const std::size_t layoutIndex = item->Object().SiblingIndex();
     // Hidden at once so the layout closes up (or takes the new row) this frame.
     item->Object().SetActive(false);
@@ -82,11 +73,6 @@ void MissionPanel::Award(MissionItem* item) {
         MissionItem* replacement = CreateItem(std::move(next));
         m_missionItems[p] = replacement;
         if (replacement) replacement->Object().SetSiblingIndex(layoutIndex);
-    }
-    if (GameManager* manager = GameManager::Instance()) {
-        manager->StartRoutine(PayLater(PAY_DELAY, reward));
-    } else {
-        UserModel::Instance().AddDiamonds(reward);
     }
 }
 

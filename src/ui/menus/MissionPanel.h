@@ -1,9 +1,10 @@
 #pragma once
 // The missions window: one MissionItem per open mission, in the model's
 // order, built the first time the window shows. Collecting a ready mission
-// (the advertisement mission after a rewarded advertisement) flies ten
-// diamonds from its button to the currency bar, pays the reward 0.7 s
-// later, and replaces the row in place with the next mission, or removes it.
+// (the advertisement mission after a rewarded advertisement) pays the
+// reward and retires the mission in one commit, then flies ten diamonds from
+// its button to the currency bar as a show, and replaces the row in place
+// with the next mission, or removes it.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -22,7 +23,6 @@ public:
     static constexpr int FLYING_DIAMONDS = 10;
     static constexpr float FLIGHT_TIME = 0.7f;     // seconds
     static constexpr float MAX_FLIGHT_DELAY = 0.2f;
-    static constexpr float PAY_DELAY = 0.7f;       // seconds after the flights start
     static constexpr int PATH_RESOLUTION = 10;
 
     engine::Ref<engine::UIButton> closeBtn;

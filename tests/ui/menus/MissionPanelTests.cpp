@@ -43,15 +43,20 @@ TEST_F(MissionPanelTest, GarageOpensTheMissionsWhenOneIsReady) {
     EXPECT_EQ(Vibrations(), before) << "a row that is not ready does nothing";
 }
 
-TEST_F(MissionPanelTest, CollectedRewardArrivesAfterTheDiamondsAndTheRowIsReplacedInPlace) {
+// The reward and the retired mission are saved together before the diamonds
+// fly, so a game stopped during the flight keeps both.
+TEST_F(MissionPanelTest, CollectedRewardIsSavedBeforeTheDiamondsFlyAndTheRowIsReplacedInPlace) {
     OpenGarage();
     MissionItem* ready = Panel()->Items()[1].Get();
     engine::GameObject* container = Panel()->itemContainer.Get();
+    engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    const long long commits = store.Commits();
     ready->awardBtn->Click();
     EXPECT_EQ(CountNamed("FlyingDiamond(Clone)") + CountNamed("FlyingDiamond"), MissionPanel::FLYING_DIAMONDS);
-    Run(0.65f);
-    EXPECT_EQ(UserModel::Instance().Diamond(), 0);
-    Run(0.1f);
+    EXPECT_EQ(store.Commits(), commits + 1) << "the diamonds and the missions in one commit";
+    EXPECT_EQ(store.GetInt(UserModel::KEY_DIAMOND), 300);
+    EXPECT_EQ(store.GetString(MissionModel::KEY).find("\"configId\":7,"), std::string::npos) << "retired";
+    Run(0.75f);
     EXPECT_EQ(UserModel::Instance().Diamond(), 300);
     const auto& rows = Panel()->Items();
     ASSERT_EQ(rows.size(), 3u);
