@@ -13,7 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Signal.h"
-#include "ui/menus/ButtonSkin.h"
+#include "ui/theme/ButtonSkin.h"
 
 namespace engine {
 class GameObject;
