@@ -27,7 +27,8 @@ constexpr RoadLook LOOK = RoadLook::Night;
 constexpr float ROAD_Z = 4.0f;  // the cars stand on the near lane
 constexpr float FIELD_OF_VIEW = 40.0f;  // vertical, degrees
 constexpr float DESIGN_ASPECT = 540.0f / 960.0f;
-constexpr float LOCK_HEIGHT = 2.6f;  // the padlock above the car's origin, metres
+constexpr float LOCK_HEIGHT = 2.35f;  // the padlock above the car's origin, metres: clear of the currency bar
+constexpr float LOCK_SCALE = 0.8f;
 constexpr float LOCK_SPIN = 60.0f;   // degrees a second
 constexpr float CAR_LIFT = 0.14f;    // the car on its turntable
 constexpr float FLOOR_STEP = 50.0f;  // the road model's length
@@ -69,6 +70,7 @@ GarageCar* GarageDisplayBuilder::PlaceCar(int carId, float x) {
     if (GameObject* brake = car->FindChild("BrakeLightsFake")) brake->SetActive(false);
     if (GameObject* lock = ModelInstance::CreateFromContent("models/lock.obj", GarageCar::LOCK, car)) {
         lock->GetTransform().SetLocalPosition(Vec3(0.0f, LOCK_HEIGHT, 0.0f));
+        lock->GetTransform().SetLocalScale(Vec3(LOCK_SCALE));
         lock->AddComponent<Spinner>()->degreesPerSecond = LOCK_SPIN;
     }
     return car->AddComponent<GarageCar>();
