@@ -81,6 +81,7 @@ void BottomPanelBuilder::GemProgress(GameObject* slot, BottomPanel* panel) {
     UIImage* progress = PanelBuilder::Panel(slot, "GemProgressBtn", MAIN_BUTTON, DOCK_RADIUS);
     PlaceInSlot(progress);
     GameObject* o = &progress->Object();
+    o->AddComponent<UIButton>()->onClick.AddListener(panel, [panel] { panel->ShowShortfall(); });
     UIImage* track = ui::CreateImage(o, "Track", Vec2(MAIN_BUTTON.x - 2.0f * TRACK_BOTTOM, TRACK_HEIGHT), Palette::TRACK,
                                      TRACK_HEIGHT * 0.5f);
     Anchoring::Place(track, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, TRACK_BOTTOM));
@@ -93,7 +94,7 @@ void BottomPanelBuilder::GemProgress(GameObject* slot, BottomPanel* panel) {
     Anchoring::Place(Icons::Create(o, "Icon", IconKind::Lock, PROGRESS_LOCK, Palette::TEXT_DIM), top, Vec2(0.5f),
                      Vec2(PROGRESS_LOCK_X, PROGRESS_ROW));
     Anchoring::Place(Icons::Create(o, "Icon", IconKind::Diamond, PROGRESS_GEM), top, Vec2(0.5f), Vec2(PROGRESS_GEM_X, PROGRESS_ROW));
-    UIText* text = TextBuilder::Caption(o, "GemProgressTxt", "0/0", TypeScale::HEADING, PROGRESS_COUNT, Palette::GOLD);
+    UIText* text = TextBuilder::Caption(o, "GemProgressTxt", "0/0", TypeScale::HEADING, PROGRESS_COUNT, Palette::DANGER);
     text->alignX = TextAlignX::Left;
     Anchoring::Place(text, top, Vec2(0.0f, 0.5f), Vec2(PROGRESS_COUNT_X, PROGRESS_ROW));
     panel->GemProgressBtn = o;
@@ -101,7 +102,7 @@ void BottomPanelBuilder::GemProgress(GameObject* slot, BottomPanel* panel) {
     panel->GemProgressImg = fill;
 }
 
-void BottomPanelBuilder::Build(GameObject* column, MainSceneUI* screen) {
+BottomPanel* BottomPanelBuilder::Build(GameObject* column, MainSceneUI* screen) {
     UIImage* dock = PanelBuilder::Panel(column, "BottomPanel", Vec2(0.0f, DOCK_HEIGHT), DOCK_RADIUS);
     GameObject* o = &dock->Object();
     auto* panel = o->AddComponent<BottomPanel>();
@@ -120,4 +121,5 @@ void BottomPanelBuilder::Build(GameObject* column, MainSceneUI* screen) {
     StartButton(s, panel);
     UnlockButton(s, panel);
     GemProgress(s, panel);
+    return panel;
 }

@@ -2,7 +2,7 @@
 // Builds the bottom of the garage: the dock with the scrolling car list,
 // and under it the slot of the main button, which shows one of the level
 // button ("StartBtn"), the unlock button ("UnlockBtn") and the progress
-// towards the car's price ("GemProgressBtn").
+// towards the car's price ("GemProgressBtn", a tap on it says what is missing).
 namespace engine {
 class GameObject;
 }
@@ -12,7 +12,7 @@ class MainSceneUI;
 class BottomPanelBuilder {
 public:
     // The dock and the slot, in this order, under `column` (a vertical layout group).
-    static void Build(engine::GameObject* column, MainSceneUI* screen);
+    static BottomPanel* Build(engine::GameObject* column, MainSceneUI* screen);
 
 private:
     static void StartButton(engine::GameObject* slot, BottomPanel* panel);

@@ -103,7 +103,7 @@ CarItem* CarItemBuilder::Build(GameObject* list, const CarInfo& info) {
     item->BackColorUnlockable = Palette::ENTRY_UNLOCKABLE;
     item->LockSignColorNormal = Palette::LOCK_SIGN;
     item->LockSighColorUnlockable = Palette::GOLD;
-    item->PriceTxtColorNormal = Palette::TEXT;
+    item->PriceTxtColorNormal = Palette::DANGER;  // the balance is short of it
     item->PriceTxtColorUnlockable = Palette::PRICE_UNLOCKABLE;
     button->onClick.AddListener(item, [item] { item->OnClick(); });
     Picture(o, item, id);

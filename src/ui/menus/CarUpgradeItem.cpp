@@ -29,6 +29,7 @@ CarUpgradeItem::CarUpgradeItem(const CarUpgradeItem& other)
       CostTxt(other.CostTxt),
       AdBtn(other.AdBtn),
       UpgradeEff(other.UpgradeEff),
+      UpgradeBtnSkins(other.UpgradeBtnSkins),
       type(other.type),
       StartValue(other.StartValue) {}
 
@@ -154,8 +155,17 @@ void CarUpgradeItem::UpdateView() {
         CostTxt->SetText(std::to_string(price));
         CostTxt->colour = affordable ? Vec4(1.0f) : UNAFFORDABLE;
     }
+    if (UIImage* skin = UpgradeBtn ? UpgradeBtn->GetComponent<UIImage>() : nullptr) {
+        UpgradeBtnSkins[affordable ? 0 : 1].ApplyTo(*skin);
+    }
     show(UpgradeEff, affordable && below);
     if (ProgressTipImg) ProgressTipImg->Object().SetActive(affordable && below);
+}
+
+int CarUpgradeItem::Shortfall() const {
+    if (!m_carInfo || m_carInfo->Locked() || Level() >= CarInfo::MAX_LEVEL) return 0;
+    if (m_carInfo->UpgradeByAdFlags()[static_cast<std::size_t>(type)]) return 0;
+    return std::max(0, m_carInfo->UpgradeCostOfType(static_cast<int>(type)) - UserModel::Instance().Diamond());
 }
 
 void CarUpgradeItem::OnUpgradeBtnClick() {

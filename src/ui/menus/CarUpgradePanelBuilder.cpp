@@ -87,6 +87,7 @@ void CarUpgradePanelBuilder::RightEnd(GameObject* o, CarUpgradeItem* item) {
     Anchoring::Place(upgrade, end, end, Vec2(-Spacing::HAIRLINE, 0.0f));
     upgrade->onClick.AddListener(item, [item] { item->OnUpgradeBtnClick(); });
     item->UpgradeBtn = &upgrade->Object();
+    item->UpgradeBtnSkins = {ButtonSkin::SUCCESS, ButtonSkin::DISABLED};
     UIButton* ad = ButtonBuilder::Round(o, "AdBtn", IconKind::Video, BUTTON, ButtonSkin::VIDEO);
     Anchoring::Place(ad, end, end, Vec2(-Spacing::HAIRLINE, 0.0f));
     ad->onClick.AddListener(item, [item] { item->OnAdBtnClick(); });

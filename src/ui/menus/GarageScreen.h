@@ -3,12 +3,17 @@
 // garage screen over it. The screen's bottom is one column from the bottom
 // edge up (the main button, the car list's dock, the upgrade panel), the
 // currency bar runs along the top, and the missions, settings and nickname
-// windows, the loading screen and the black transition lie over all.
+// windows, the shortfall notice, the loading screen and the black
+// transition lie over all.
 namespace engine {
 class GameObject;
 }
+class BottomPanel;
+class CarUpgradePanel;
 class MainScene;
 class MainSceneUI;
+class ShortfallNotice;
+class TopPanel;
 
 class GarageScreen {
 public:
@@ -16,6 +21,12 @@ public:
 
 private:
     static MainSceneUI* BuildScreen(MainScene* display);
-    static void BottomColumn(engine::GameObject* canvas, MainSceneUI* screen);
+    struct Column {
+        CarUpgradePanel* upgrades = nullptr;
+        BottomPanel* bottom = nullptr;
+    };
+    static Column BottomColumn(engine::GameObject* canvas, MainSceneUI* screen);
+    // Under the currency bar, hidden until a purchase is tapped that the balance cannot pay.
+    static ShortfallNotice* Notice(engine::GameObject* canvas, TopPanel* bar);
     static void TransitionBlock(engine::GameObject* canvas, MainSceneUI* screen);
 };

@@ -54,7 +54,7 @@ TopPanelBuilder::Pill TopPanelBuilder::CounterPill(GameObject* row, const std::s
     return {count, ad, &glyph->Object()};
 }
 
-void TopPanelBuilder::Build(GameObject* canvas, MainSceneUI* screen) {
+TopPanel* TopPanelBuilder::Build(GameObject* canvas, MainSceneUI* screen) {
     UIElement* bar = ui::CreateRect(canvas, "TopPanel", Vec2(0.0f, HEIGHT));
     Anchoring::TopBand(bar, HEIGHT, TOP, Spacing::EDGE);
     GameObject* o = &bar->Object();
@@ -71,4 +71,5 @@ void TopPanelBuilder::Build(GameObject* canvas, MainSceneUI* screen) {
     top->missionBtn = ButtonBuilder::Round(windows, "missionBtn", IconKind::Missions, WINDOW_BUTTON, ButtonSkin::SECONDARY);
     top->settingBtn = ButtonBuilder::Round(windows, "settingBtn", IconKind::Gear, WINDOW_BUTTON, ButtonSkin::SECONDARY);
     top->mainSceneUI = screen;
+    return top;
 }

@@ -13,13 +13,14 @@ class UIButton;
 class UIText;
 }  // namespace engine
 class MainSceneUI;
+class TopPanel;
 
 class TopPanelBuilder {
 public:
     static constexpr float HEIGHT = 76.0f;
     static constexpr float TOP = 14.0f;  // below the screen's top edge
 
-    static void Build(engine::GameObject* canvas, MainSceneUI* screen);
+    static TopPanel* Build(engine::GameObject* canvas, MainSceneUI* screen);
 
 private:
     struct Pill {
