@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
@@ -13,6 +14,7 @@
 #include "progression/CarsModel.h"
 #include "progression/UserModel.h"
 #include "race/GameManager.h"
+#include "ui/theme/ButtonBuilder.h"
 #include "ui/menus/MenuServices.h"
 
 using namespace engine;
@@ -155,8 +157,8 @@ void CarUpgradeItem::UpdateView() {
         CostTxt->SetText(std::to_string(price));
         CostTxt->colour = affordable ? Vec4(1.0f) : UNAFFORDABLE;
     }
-    if (UIImage* skin = UpgradeBtn ? UpgradeBtn->GetComponent<UIImage>() : nullptr) {
-        UpgradeBtnSkins[affordable ? 0 : 1].ApplyTo(*skin);
+    if (UIButton* plus = UpgradeBtn ? UpgradeBtn->GetComponent<UIButton>() : nullptr) {
+        ButtonBuilder::Reskin(*plus, UpgradeBtnSkins[affordable ? 0 : 1]);
     }
     show(UpgradeEff, affordable && below);
     if (ProgressTipImg) ProgressTipImg->Object().SetActive(affordable && below);

@@ -21,6 +21,8 @@ engine::UIText* LabelOf(engine::UIButton* button) {
     return label ? label->GetComponent<engine::UIText>() : nullptr;
 }
 
+engine::Vec4 LabelOutline(const engine::Vec4& colour) { return Palette::WithAlpha(Palette::Shade(colour, 0.4f), 0.9f); }
+
 void Style(engine::UIButton* button, const engine::Vec4& colour) {
     button->pressedScale = ButtonBuilder::PRESSED_SCALE;
     button->pressedTint = engine::Vec4(0.8f, 0.8f, 0.8f, 1.0f);
@@ -29,7 +31,7 @@ void Style(engine::UIButton* button, const engine::Vec4& colour) {
     if (engine::UIText* text = LabelOf(button)) {
         text->fontSize = std::min(TypeScale::BUTTON, height * 0.42f);
         text->outlineWidth = text->fontSize * LABEL_OUTLINE;
-        text->outlineColour = Palette::WithAlpha(Palette::Shade(colour, 0.4f), 0.9f);
+        text->outlineColour = LabelOutline(colour);
         text->catchesPointer = false;
     }
 }
@@ -77,6 +79,11 @@ engine::UIButton* ButtonBuilder::Round(engine::GameObject* parent, const std::st
     engine::UIButton* b = Round(parent, name, icon, diameter, skin.top);
     skin.ApplyTo(*b->GetComponent<engine::UIImage>());
     return b;
+}
+
+void ButtonBuilder::Reskin(engine::UIButton& button, const ButtonSkin& skin) {
+    skin.ApplyTo(*button.GetComponent<engine::UIImage>());
+    if (engine::UIText* text = LabelOf(&button)) text->outlineColour = LabelOutline(skin.top);
 }
 
 void ButtonBuilder::AddIcon(engine::UIButton* button, IconKind icon) {

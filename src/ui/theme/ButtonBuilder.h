@@ -37,6 +37,8 @@ public:
     // A button in a skin, its label `labelSize` high.
     static engine::UIButton* Skinned(engine::GameObject* parent, const std::string& name, const std::string& label,
                                      engine::Vec2 size, const ButtonSkin& skin, float labelSize = TypeScale::BUTTON);
+    // Gives a built button another skin, its label's outline with it (a "+" greyed while unaffordable).
+    static void Reskin(engine::UIButton& button, const ButtonSkin& skin);
     // Puts an icon before the button's label, keeping the pair centred.
     static void AddIcon(engine::UIButton* button, IconKind icon);
     // Any colour, for the odd button that needs one (a danger red, a police blue).
