@@ -35,12 +35,10 @@ constexpr float UNLOCK_GEM_X = 30.0f;
 constexpr float UNLOCK_PRICE_X = 52.0f;
 constexpr float TRACK_HEIGHT = 22.0f;
 constexpr float TRACK_BOTTOM = 14.0f;
-constexpr float PROGRESS_ROW = -26.0f;  // the lock, diamond and count's middle from the top edge
+constexpr float PROGRESS_ROW = 52.0f;       // the lock, diamond and count's row, from the top edge
+constexpr float PROGRESS_ROW_START = 54.0f; // the lock from the left edge
 constexpr float PROGRESS_LOCK = 30.0f;
-constexpr float PROGRESS_LOCK_X = -96.0f;  // from the middle
 constexpr float PROGRESS_GEM = 28.0f;
-constexpr float PROGRESS_GEM_X = -60.0f;
-constexpr float PROGRESS_COUNT_X = -40.0f;
 const Vec2 PROGRESS_COUNT{220.0f, 40.0f};
 
 // The three main buttons share one place: the middle of the slot's bottom edge.
@@ -90,13 +88,18 @@ void BottomPanelBuilder::GemProgress(GameObject* slot, BottomPanel* panel) {
     fill->gradient = true;
     fill->gradientBottom = Palette::GEM_DEEP;
     fill->fillMethod = UIFillMethod::Horizontal;
-    const Vec2 top(0.5f, 1.0f);
-    Anchoring::Place(Icons::Create(o, "Icon", IconKind::Lock, PROGRESS_LOCK, Palette::TEXT_DIM), top, Vec2(0.5f),
-                     Vec2(PROGRESS_LOCK_X, PROGRESS_ROW));
-    Anchoring::Place(Icons::Create(o, "Icon", IconKind::Diamond, PROGRESS_GEM), top, Vec2(0.5f), Vec2(PROGRESS_GEM_X, PROGRESS_ROW));
-    UIText* text = TextBuilder::Caption(o, "GemProgressTxt", "0/0", TypeScale::HEADING, PROGRESS_COUNT, Palette::DANGER);
+    UIElement* need = ui::CreateRect(o, "Need", Vec2(MAIN_BUTTON.x, PROGRESS_ROW));
+    Anchoring::Place(need, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f));
+    auto* row = need->Object().AddComponent<UILayoutGroup>();
+    row->direction = LayoutDirection::Horizontal;
+    row->spacing = Spacing::TIGHT;
+    row->padding.left = PROGRESS_ROW_START;
+    row->crossAlign = UIAlign::Center;
+    GameObject* n = &need->Object();
+    Icons::Create(n, "Icon", IconKind::Lock, PROGRESS_LOCK, Palette::TEXT_DIM);
+    Icons::Create(n, "Icon", IconKind::Diamond, PROGRESS_GEM);
+    UIText* text = TextBuilder::Caption(n, "GemProgressTxt", "0/0", TypeScale::HEADING, PROGRESS_COUNT, Palette::DANGER);
     text->alignX = TextAlignX::Left;
-    Anchoring::Place(text, top, Vec2(0.0f, 0.5f), Vec2(PROGRESS_COUNT_X, PROGRESS_ROW));
     panel->GemProgressBtn = o;
     panel->GemProgressTxt = text;
     panel->GemProgressImg = fill;
