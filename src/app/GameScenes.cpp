@@ -1,7 +1,6 @@
 #include "app/GameScenes.h"
 
 #include "app/scenes/DriveTestScene.h"
-#include "app/scenes/GarageScene.h"
 #include "app/scenes/MainMenuScene.h"
 #include "app/scenes/ServicesDemoScene.h"
 #include "app/scenes/ShowRoomScene.h"
@@ -9,7 +8,9 @@
 #include "app/scenes/TrafficTestScene.h"
 #include "app/scenes/UIDemoScene.h"
 #include "engine/core/SceneManager.h"
+#include "race/GameManager.h"
 #include "race/RaceScene.h"
+#include "ui/menus/GarageScreen.h"
 
 void GameScenes::RegisterAll() {
     engine::SceneManager::Register("Empty", [] {});
@@ -21,5 +22,5 @@ void GameScenes::RegisterAll() {
     RegisterServicesDemoScene();
     RaceScene::RegisterAll();
     RegisterMainMenuScene();
-    RegisterGarageScene();
+    engine::SceneManager::Register(GameManager::MAIN_SCENE, [] { GarageScreen::Build(); });
 }

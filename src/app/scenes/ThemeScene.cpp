@@ -39,12 +39,12 @@ void BuildIcons(GameObject* root) {
     for (int k = 0; k < static_cast<int>(IconKind::Count); ++k) {
         const auto kind = static_cast<IconKind>(k);
         const float x = -205.0f + 82.0f * static_cast<float>(k % COLUMNS);
-        const float y = 70.0f - 135.0f * static_cast<float>(k / COLUMNS);
-        UIImage* icon = Icons::Create(&panel->Object(), Icons::Name(kind), kind, 60.0f);
+        const float y = 95.0f - 92.0f * static_cast<float>(k / COLUMNS);
+        UIImage* icon = Icons::Create(&panel->Object(), Icons::Name(kind), kind, 48.0f);
         Anchoring::Place(icon, Vec2(0.5f), Vec2(0.5f), Vec2(x, y));
         UIText* label = TextBuilder::Caption(&panel->Object(), "Label", Icons::Name(kind), TypeScale::CAPTION - 2.0f,
                                              Vec2(80.0f, 20.0f), Palette::TEXT_DIM);
-        Anchoring::Place(label, Vec2(0.5f), Vec2(0.5f), Vec2(x, y - 46.0f));
+        Anchoring::Place(label, Vec2(0.5f), Vec2(0.5f), Vec2(x, y - 36.0f));
     }
 }
 

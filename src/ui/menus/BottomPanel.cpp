@@ -20,6 +20,7 @@
 #include "race/GameManager.h"
 #include "ui/menus/CarItem.h"
 #include "ui/menus/MainSceneUI.h"
+#include "ui/menus/ShortfallNotice.h"
 
 using namespace engine;
 
@@ -68,6 +69,12 @@ void BottomPanel::UnlockCar() {
         RefreshItems();
         UpdateMainBtn();
     });
+}
+
+void BottomPanel::ShowShortfall() {
+    GameManager::Vibrate();
+    const CarInfo* car = CarsModel::Instance().CurrentCarInfo();
+    if (car && car->Locked() && notice) notice->Show(car->UnlockCarCost() - UserModel::Instance().Diamond());
 }
 
 void BottomPanel::OnShowCarChanged(int origin) {

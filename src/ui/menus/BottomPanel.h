@@ -3,7 +3,7 @@
 // car row) and the main button, which by the current car starts the next
 // level ("Level N", ":Chase" or ":Bonus" with their looks), unlocks the car
 // (price shown) or shows how far the balance is from its price ("350/1200"
-// with a fill). The list follows "showCar" from the other views and
+// with a fill; a tap on it shows the shortfall notice). The list follows "showCar" from the other views and
 // "diamondChanged"; its own clicks set the current car with origin 2.
 #include <array>
 #include <vector>
@@ -13,7 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Signal.h"
-#include "ui/menus/ButtonSkin.h"
+#include "ui/theme/ButtonSkin.h"
 
 namespace engine {
 class GameObject;
@@ -23,6 +23,7 @@ class UIText;
 }  // namespace engine
 class CarItem;
 class MainSceneUI;
+class ShortfallNotice;
 
 class BottomPanel : public engine::ComponentOf<BottomPanel> {
 public:
@@ -42,6 +43,7 @@ public:
     engine::Ref<engine::UIText> UnlockPriceTxt;
     engine::Ref<engine::UIScrollView> CarsScrollRect;
     engine::Ref<MainSceneUI> mainSceneUI;
+    engine::Ref<ShortfallNotice> notice;
 
     BottomPanel() = default;
     BottomPanel(const BottomPanel&) = delete;  // holds connections; built in code, never cloned
@@ -52,6 +54,8 @@ public:
     // Bound to the start and unlock buttons.
     void StartLevel();
     void UnlockCar();
+    // Bound to the progress towards the price: says how many diamonds are missing.
+    void ShowShortfall();
 
     CarItem* CurrentCarItem() const { return m_currentCarItem.Get(); }
     // Horizontal scroll position that centres the current entry, in [0, 1].

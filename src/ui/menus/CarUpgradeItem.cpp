@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
@@ -13,6 +14,7 @@
 #include "progression/CarsModel.h"
 #include "progression/UserModel.h"
 #include "race/GameManager.h"
+#include "ui/theme/ButtonBuilder.h"
 #include "ui/menus/MenuServices.h"
 
 using namespace engine;
@@ -29,6 +31,7 @@ CarUpgradeItem::CarUpgradeItem(const CarUpgradeItem& other)
       CostTxt(other.CostTxt),
       AdBtn(other.AdBtn),
       UpgradeEff(other.UpgradeEff),
+      UpgradeBtnSkins(other.UpgradeBtnSkins),
       type(other.type),
       StartValue(other.StartValue) {}
 
@@ -154,8 +157,17 @@ void CarUpgradeItem::UpdateView() {
         CostTxt->SetText(std::to_string(price));
         CostTxt->colour = affordable ? Vec4(1.0f) : UNAFFORDABLE;
     }
+    if (UIButton* plus = UpgradeBtn ? UpgradeBtn->GetComponent<UIButton>() : nullptr) {
+        ButtonBuilder::Reskin(*plus, UpgradeBtnSkins[affordable ? 0 : 1]);
+    }
     show(UpgradeEff, affordable && below);
     if (ProgressTipImg) ProgressTipImg->Object().SetActive(affordable && below);
+}
+
+int CarUpgradeItem::Shortfall() const {
+    if (!m_carInfo || m_carInfo->Locked() || Level() >= CarInfo::MAX_LEVEL) return 0;
+    if (m_carInfo->UpgradeByAdFlags()[static_cast<std::size_t>(type)]) return 0;
+    return std::max(0, m_carInfo->UpgradeCostOfType(static_cast<int>(type)) - UserModel::Instance().Diamond());
 }
 
 void CarUpgradeItem::OnUpgradeBtnClick() {

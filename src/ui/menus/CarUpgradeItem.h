@@ -2,14 +2,18 @@
 // One upgradable property (speed, handling, armour) of the car shown: four
 // layered bars (level 0, the next level, the current value and the car's
 // level-10 value, all scaled so that the best car's top value fills the
-// bar), the price of the next level (red when the balance is short), and a
-// diamond upgrade button, an advertisement upgrade button or the max flag.
+// bar), the price of the next level (red when the balance is short, the "+"
+// greyed then), and a diamond upgrade button, an advertisement upgrade
+// button or the max flag.
+#include <array>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Signal.h"
 #include "progression/CarPorpertyType.h"
+#include "ui/theme/ButtonSkin.h"
 
 namespace engine {
 class GameObject;
@@ -35,6 +39,7 @@ public:
     engine::Ref<engine::UIText> CostTxt;
     engine::Ref<engine::GameObject> AdBtn;
     engine::Ref<engine::GameObject> UpgradeEff;
+    std::array<ButtonSkin, 2> UpgradeBtnSkins{};  // 0 affordable, 1 short of diamonds
     CarPorpertyType type = CarPorpertyType::Speed;
     int StartValue = 0;
 
@@ -53,6 +58,9 @@ public:
     // Bound to UpgradeBtn and AdBtn.
     void OnUpgradeBtnClick();
     void OnAdBtnClick();
+    // Diamonds the balance lacks for the next level by diamonds (0 when it
+    // pays, at the top level, on a locked car and in the advertisement offer).
+    int Shortfall() const;
 
     CarInfo* GetCarInfo() const { return m_carInfo; }
     engine::Vec2 BarSize() const { return m_barSize; }

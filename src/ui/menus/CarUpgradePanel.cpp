@@ -8,6 +8,7 @@
 #include "foundation/EventName.h"
 #include "progression/CarInfo.h"
 #include "progression/CarsModel.h"
+#include "ui/menus/ShortfallNotice.h"
 
 using namespace engine;
 
@@ -39,6 +40,7 @@ void CarUpgradePanel::ShowCurrentCar() {
 
 void CarUpgradePanel::OnUpgrade(CarUpgradeItem* item, bool ad) {
     if (!m_carInfo || !item) return;
+    const int missing = ad ? 0 : item->Shortfall();
     m_carInfo->UpgradeByType(static_cast<int>(item->type));  // a refused upgrade changes nothing
     if (ad) {
         CarsModel::Instance().ResetAdUpgradeTime();
@@ -47,6 +49,7 @@ void CarUpgradePanel::OnUpgrade(CarUpgradeItem* item, bool ad) {
     }
     item->SetCarInfo(m_carInfo);
     UpdateItems();
+    if (missing > 0 && notice) notice->Show(missing);
 }
 
 void CarUpgradePanel::UpdateItems() {

@@ -2,7 +2,8 @@
 // The upgrade panel of the garage: the name of the car shown and its three
 // upgrade items. Follows "showCar" (whatever its origin) and
 // "diamondChanged"; an item's request upgrades the car shown, then opens or
-// closes the advertisement offer.
+// closes the advertisement offer. A request the balance cannot pay shows
+// the shortfall notice.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "ui/menus/CarUpgradeItem.h"
@@ -11,6 +12,7 @@ namespace engine {
 class UIText;
 }
 class CarInfo;
+class ShortfallNotice;
 
 class CarUpgradePanel : public engine::ComponentOf<CarUpgradePanel> {
 public:
@@ -18,6 +20,7 @@ public:
     engine::Ref<CarUpgradeItem> SpeedItem;
     engine::Ref<CarUpgradeItem> HandlingItem;
     engine::Ref<CarUpgradeItem> ArmorItem;
+    engine::Ref<ShortfallNotice> notice;
 
     void OnStart() override;
     void OnDestroy() override;

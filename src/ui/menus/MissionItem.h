@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Signal.h"
-#include "ui/menus/ButtonSkin.h"
+#include "ui/theme/ButtonSkin.h"
 
 namespace engine {
 class UIButton;

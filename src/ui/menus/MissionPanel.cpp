@@ -20,19 +20,23 @@ using namespace engine;
 void MissionPanel::OnCreate() {
     if (closeBtn) closeBtn->onClick.AddListener(this, [this] { OnCloseClick(); });
     for (const std::shared_ptr<MissionInfo>& mission : MissionModel::Instance().Missions()) {
-        if (MissionItem* item = CreateItem(mission)) m_missionItems.emplace_back(item);
+        MissionItem::TakeAwardEvent::Connection award;
+        if (MissionItem* item = CreateItem(mission, award)) {
+            m_missionItems.emplace_back(item);
+            m_awards.push_back(std::move(award));
+        }
     }
 }
 
 void MissionPanel::OnDestroy() { m_awards.clear(); }
 
-MissionItem* MissionPanel::CreateItem(std::shared_ptr<MissionInfo> info) {
+MissionItem* MissionPanel::CreateItem(std::shared_ptr<MissionInfo> info, MissionItem::TakeAwardEvent::Connection& award) {
     if (!missionItemPrefab || !itemContainer) return nullptr;
     GameObject* row = GameObject::Instantiate(*missionItemPrefab, itemContainer.Get());
     row->SetActive(true);
     MissionItem* item = row->GetComponent<MissionItem>();
     if (!item) return nullptr;
-    m_awards.push_back(item->OnAward.Subscribe([this](MissionItem* i) { OnTakeAward(i); }));
+    award = item->OnAward.Subscribe([this](MissionItem* i) { OnTakeAward(i); });
     item->SetInfo(std::move(info));
     return item;
 }
@@ -66,13 +70,14 @@ void MissionPanel::Award(MissionItem* item) {
     // Hidden at once so the layout closes up (or takes the new row) this frame.
     item->Object().SetActive(false);
     GameObject::Destroy(&item->Object());
-    if (!next) {
-        m_missionItems.erase(at);
-    } else {
-        const std::size_t p = static_cast<std::size_t>(at - m_missionItems.begin());
-        MissionItem* replacement = CreateItem(std::move(next));
+    const std::size_t p = static_cast<std::size_t>(at - m_missionItems.begin());
+    MissionItem* replacement = next ? CreateItem(std::move(next), m_awards[p]) : nullptr;
+    if (replacement) {
         m_missionItems[p] = replacement;
-        if (replacement) replacement->Object().SetSiblingIndex(layoutIndex);
+        replacement->Object().SetSiblingIndex(layoutIndex);
+    } else {
+        m_missionItems.erase(at);
+        m_awards.erase(m_awards.begin() + static_cast<std::ptrdiff_t>(p));
     }
 }
 

@@ -40,6 +40,8 @@ public:
 
     void OnCloseClick();
     const std::vector<engine::Ref<MissionItem>>& Items() const { return m_missionItems; }
+    // One award connection per row shown: a row's goes with the row.
+    std::size_t AwardConnections() const { return m_awards.size(); }
     // Awards a row: the diamond flight, the model's replacement, the payment.
     void Award(MissionItem* item);
 
@@ -48,11 +50,11 @@ public:
     static engine::Vec3 MidPoint(engine::Vec3 start, engine::Vec3 target, float r, float side);
 
 private:
-    MissionItem* CreateItem(std::shared_ptr<MissionInfo> info);
+    MissionItem* CreateItem(std::shared_ptr<MissionInfo> info, MissionItem::TakeAwardEvent::Connection& award);
     void OnTakeAward(MissionItem* item);
     void FlyDiamonds(const MissionItem& item);
     void FlyDiamond(engine::Vec3 start, engine::Vec3 target);
 
     std::vector<engine::Ref<MissionItem>> m_missionItems;
-    std::vector<MissionItem::TakeAwardEvent::Connection> m_awards;
+    std::vector<MissionItem::TakeAwardEvent::Connection> m_awards;  // in step with m_missionItems
 };

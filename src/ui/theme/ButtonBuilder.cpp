@@ -14,14 +14,24 @@ using engine::Vec2;
 
 namespace {
 
+constexpr float LABEL_OUTLINE = 0.08f;  // of the label's size
+
+engine::UIText* LabelOf(engine::UIButton* button) {
+    engine::GameObject* label = button->Object().FindChild("Label");
+    return label ? label->GetComponent<engine::UIText>() : nullptr;
+}
+
+engine::Vec4 LabelOutline(const engine::Vec4& colour) { return Palette::WithAlpha(Palette::Shade(colour, 0.4f), 0.9f); }
+
 void Style(engine::UIButton* button, const engine::Vec4& colour) {
     button->pressedScale = ButtonBuilder::PRESSED_SCALE;
     button->pressedTint = engine::Vec4(0.8f, 0.8f, 0.8f, 1.0f);
-    if (auto* label = button->Object().FindChild("Label")) {
-        auto* text = label->GetComponent<engine::UIText>();
-        text->fontSize = std::min(TypeScale::BUTTON, button->GetComponent<engine::UIElement>()->Size().y * 0.42f);
-        text->outlineWidth = text->fontSize * 0.08f;
-        text->outlineColour = Palette::WithAlpha(Palette::Shade(colour, 0.4f), 0.9f);
+    const float height = button->GetComponent<engine::UIElement>()->Size().y;
+    button->GetComponent<engine::UIImage>()->cornerRadius = std::min(height * 0.5f, ButtonBuilder::CORNER);
+    if (engine::UIText* text = LabelOf(button)) {
+        text->fontSize = std::min(TypeScale::BUTTON, height * 0.42f);
+        text->outlineWidth = text->fontSize * LABEL_OUTLINE;
+        text->outlineColour = LabelOutline(colour);
         text->catchesPointer = false;
     }
 }
@@ -51,6 +61,29 @@ engine::UIButton* ButtonBuilder::Round(engine::GameObject* parent, const std::st
     b->GetComponent<engine::UIImage>()->cornerRadius = diameter * 0.5f;
     Icons::Create(&b->Object(), "Icon", icon, diameter * 0.56f);
     return b;
+}
+
+engine::UIButton* ButtonBuilder::Skinned(engine::GameObject* parent, const std::string& name,
+                                         const std::string& label, Vec2 size, const ButtonSkin& skin, float labelSize) {
+    engine::UIButton* b = Coloured(parent, name, label, size, skin.top);
+    skin.ApplyTo(*b->GetComponent<engine::UIImage>());
+    if (engine::UIText* text = LabelOf(b)) {
+        text->fontSize = labelSize;
+        text->outlineWidth = labelSize * LABEL_OUTLINE;
+    }
+    return b;
+}
+
+engine::UIButton* ButtonBuilder::Round(engine::GameObject* parent, const std::string& name, IconKind icon,
+                                       float diameter, const ButtonSkin& skin) {
+    engine::UIButton* b = Round(parent, name, icon, diameter, skin.top);
+    skin.ApplyTo(*b->GetComponent<engine::UIImage>());
+    return b;
+}
+
+void ButtonBuilder::Reskin(engine::UIButton& button, const ButtonSkin& skin) {
+    skin.ApplyTo(*button.GetComponent<engine::UIImage>());
+    if (engine::UIText* text = LabelOf(&button)) text->outlineColour = LabelOutline(skin.top);
 }
 
 void ButtonBuilder::AddIcon(engine::UIButton* button, IconKind icon) {

@@ -13,5 +13,10 @@ enum class IconKind {
     Sound,
     Music,
     Vibration,
+    Video,
+    Speed,
+    Handling,
+    Armor,
+    Close,
     Count
 };

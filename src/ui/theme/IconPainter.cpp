@@ -219,6 +219,29 @@ Sdf Vibration() {
                   Segment(Vec2(0.9f, 0.43f), Vec2(0.9f, 0.57f), S * 0.5f)});
 }
 
+// A screen with a play sign cut out of it: "watch a video".
+Sdf Video() {
+    const Sdf screen = Box(Vec2(0.5f), Vec2(0.42f, 0.3f), R * 2.0f);
+    return Subtract(screen, Polygon({{0.42f, 0.35f}, {0.42f, 0.65f}, {0.66f, 0.5f}}, 0.01f));
+}
+
+// An arrowhead pointing ahead.
+Sdf Speed() { return Polygon({{0.16f, 0.18f}, {0.86f, 0.5f}, {0.16f, 0.82f}, {0.34f, 0.5f}}, 0.02f); }
+
+// A steering wheel: the rim, the cross spoke and the lower spoke.
+Sdf Handling() {
+    const Vec2 c(0.5f);
+    return Union({Arc(c, 0.34f, 0.0f, 360.0f, S * 0.5f), Segment(Vec2(0.18f, 0.52f), Vec2(0.82f, 0.52f), S * 0.45f),
+                  Segment(c, Vec2(0.5f, 0.18f), S * 0.45f), Circle(c, 0.09f)});
+}
+
+// A shield.
+Sdf Armor() { return Polygon({{0.2f, 0.8f}, {0.8f, 0.8f}, {0.8f, 0.5f}, {0.5f, 0.14f}, {0.2f, 0.5f}}, R); }
+
+Sdf Close() {
+    return Union({Segment(Vec2(0.24f), Vec2(0.76f), S * 0.75f), Segment(Vec2(0.24f, 0.76f), Vec2(0.76f, 0.24f), S * 0.75f)});
+}
+
 std::vector<Layer> LayersOf(IconKind kind) {
     auto mono = [](Sdf s) { return std::vector<Layer>{{std::move(s), WHITE, WHITE}}; };
     switch (kind) {
@@ -234,6 +257,11 @@ std::vector<Layer> LayersOf(IconKind kind) {
         case IconKind::Sound: return mono(Sound());
         case IconKind::Music: return mono(Music());
         case IconKind::Vibration: return mono(Vibration());
+        case IconKind::Video: return mono(Video());
+        case IconKind::Speed: return mono(Speed());
+        case IconKind::Handling: return mono(Handling());
+        case IconKind::Armor: return mono(Armor());
+        case IconKind::Close: return mono(Close());
         case IconKind::Count: break;
     }
     return {};

@@ -42,6 +42,11 @@ const char* Icons::Name(IconKind kind) {
         case IconKind::Sound: return "Sound";
         case IconKind::Music: return "Music";
         case IconKind::Vibration: return "Vibration";
+        case IconKind::Video: return "Video";
+        case IconKind::Speed: return "Speed";
+        case IconKind::Handling: return "Handling";
+        case IconKind::Armor: return "Armor";
+        case IconKind::Close: return "Close";
         case IconKind::Count: break;
     }
     return "";

@@ -30,6 +30,7 @@ public:
     static inline const Colour SECONDARY{0.30f, 0.42f, 0.80f, 1.0f};  // cancel, back, restart, garage
     static inline const Colour DANGER{1.0f, 71.0f / 255.0f, 71.0f / 255.0f, 1.0f};
     static inline const Colour SUCCESS{0.36f, 0.88f, 0.42f, 1.0f};
+    static inline const Colour DISABLED{0.42f, 0.44f, 0.5f, 1.0f};  // an action not ready yet
 
     // Level-type accents.
     static inline const Colour POLICE_BLUE{0.20f, 0.48f, 1.0f, 1.0f};
@@ -40,6 +41,35 @@ public:
     static inline const Colour HEALTH_FULL{0.40f, 0.92f, 0.38f, 1.0f};
     static inline const Colour HEALTH_HALF{1.0f, 0.82f, 0.22f, 1.0f};
     static inline const Colour HEALTH_LOW = DANGER;
+
+    // The garage: its windows, the car list's entries, the upgrade bars,
+    // the flying diamonds and the loading screen.
+    static inline const Colour WINDOW{0.09f, 0.11f, 0.21f, 0.97f};
+    static inline const Colour ROW{1.0f, 1.0f, 1.0f, 0.07f};  // a row inside a window
+    static inline const Colour ENTRY{0.2f, 0.24f, 0.4f, 1.0f};
+    static inline const Colour ENTRY_UNLOCKABLE{0.16f, 0.42f, 0.3f, 1.0f};
+    static inline const Colour LOCK_SIGN{0.8f, 0.84f, 0.92f, 1.0f};
+    static inline const Colour PRICE_UNLOCKABLE{0.6f, 1.0f, 0.6f, 1.0f};
+    static inline const Colour LOCK_COVER{0.02f, 0.03f, 0.08f, 0.55f};
+    static inline const Colour TRACK{0.0f, 0.0f, 0.0f, 0.5f};  // behind a bar's fill
+    static inline const Colour BAR_TOP{0.3f, 0.36f, 0.55f, 1.0f};
+    static inline const Colour BAR_TOP_DEEP{0.22f, 0.26f, 0.42f, 1.0f};
+    static inline const Colour BAR_NEXT{0.55f, 1.0f, 0.55f, 0.9f};
+    static inline const Colour BAR_NEXT_DEEP{0.2f, 0.75f, 0.35f, 0.9f};
+    static inline const Colour BAR_VALUE{0.7f, 0.95f, 1.0f, 1.0f};
+    static inline const Colour BAR_VALUE_DEEP{0.2f, 0.6f, 1.0f, 1.0f};
+    static inline const Colour BAR_BASE{0.95f, 0.95f, 1.0f, 1.0f};
+    static inline const Colour BAR_BASE_DEEP{0.65f, 0.72f, 0.9f, 1.0f};
+    static inline const Colour GLOW{1.0f, 0.85f, 0.3f, 0.45f};
+    static inline const Colour GLOW_SHADOW{1.0f, 0.8f, 0.2f, 0.6f};
+    static inline const Colour GEM{0.55f, 0.95f, 1.0f, 1.0f};
+    static inline const Colour GEM_DEEP{0.1f, 0.45f, 0.95f, 1.0f};
+    static inline const Colour LOADING{0.05f, 0.06f, 0.12f, 1.0f};
+    static inline const Colour LOADING_DEEP{0.02f, 0.02f, 0.05f, 1.0f};
+    static inline const Colour ROAD{0.25f, 0.27f, 0.33f, 1.0f};
+    static inline const Colour ROAD_LINE{0.95f, 0.85f, 0.4f, 0.8f};
+    static inline const Colour TRACK_RIM{1.0f, 1.0f, 1.0f, 0.35f};
+    static inline const Colour TITLE_BAND{0.03f, 0.04f, 0.1f, 0.85f};
 
     // The same colour with its RGB scaled by `k` (alpha kept).
     static Colour Shade(const Colour& c, float k) { return Colour(engine::Vec3(c) * k, c.a); }

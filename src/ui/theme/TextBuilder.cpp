@@ -17,6 +17,13 @@ engine::UIText* TextBuilder::Caption(engine::GameObject* parent, const std::stri
     return t;
 }
 
+engine::UIText* TextBuilder::Label(engine::GameObject* parent, const std::string& name, const std::string& text,
+                                   float size, Vec2 box, const engine::Vec4& colour) {
+    engine::UIText* t = Caption(parent, name, text, size, box, colour);
+    t->bold = false;
+    return t;
+}
+
 engine::UIText* TextBuilder::Title(engine::GameObject* parent, const std::string& name, const std::string& text,
                                    Vec2 box) {
     engine::UIText* t = Caption(parent, name, text, TypeScale::TITLE, box);

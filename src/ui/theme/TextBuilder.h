@@ -17,6 +17,9 @@ public:
     // Bold, outlined and shadowed: readable over anything.
     static engine::UIText* Caption(engine::GameObject* parent, const std::string& name, const std::string& text,
                                    float size, engine::Vec2 box, const engine::Vec4& colour = Palette::TEXT);
+    // The same in the regular face.
+    static engine::UIText* Label(engine::GameObject* parent, const std::string& name, const std::string& text,
+                                 float size, engine::Vec2 box, const engine::Vec4& colour = Palette::TEXT);
     static engine::UIText* Title(engine::GameObject* parent, const std::string& name, const std::string& text,
                                  engine::Vec2 box);
     // A big gold number (rewards, counters); shrinks to fit its box.

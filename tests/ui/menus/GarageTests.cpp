@@ -5,7 +5,7 @@
 #include "ui/menus/GarageCar.h"
 #include "ui/menus/MainScene.h"
 #include "ui/menus/MainSceneInteractive.h"
-#include "ui/menus/MenuLook.h"
+#include "ui/theme/ButtonSkin.h"
 
 using namespace menus_test;
 using engine::GameObject;
@@ -103,8 +103,8 @@ TEST_F(GarageTest, StartButtonNamesTheLevelAndTakesTheChaseLook) {
     OpenGarage();
     EXPECT_EQ(TextOf("StartBtnTxt"), "Level 8:Chase");
     const engine::UIImage* look = Find<engine::UIImage>("StartBtn");
-    EXPECT_EQ(look->colour, MenuLook::CHASE.top);
-    EXPECT_EQ(look->gradientBottom, MenuLook::CHASE.bottom);
+    EXPECT_EQ(look->colour, ButtonSkin::CHASE.top);
+    EXPECT_EQ(look->gradientBottom, ButtonSkin::CHASE.bottom);
 }
 
 TEST_F(GarageTest, ClickingTheShownCarsEntryDoesNothing) {

@@ -86,3 +86,26 @@ TEST_F(MissionPanelTest, FlightBendsToEitherSideOfTheStraightLine) {
     EXPECT_FLOAT_EQ(left.y, -right.y);
     EXPECT_FLOAT_EQ(MissionPanel::MidPoint(s, t, 0.5f, 1.0f).y, -100.0f * 0.04f);
 }
+
+// A collected row's award connection goes with the row, whether the next
+// mission takes its place or there is none left.
+TEST_F(MissionPanelTest, AwardConnectionsGoWithTheirRows) {
+    const struct {
+        int index;
+        const char* firstConfig;  // 1: the advertisement mission, open beside the others
+        std::size_t rowsAfter;
+    } cases[] = {{4, "3", 3u}, {34, "1", 2u}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        engine::KeyValueStore::Current().SetString(
+            MissionModel::KEY, R"({"index":)" + std::to_string(c.index) + R"(,"missions":[{"configId":)" + c.firstConfig +
+                                   R"(,"progress":0},{"configId":7,"progress":5},{"configId":4,"progress":80}]})");
+        MissionModel::DestroyInstance();
+        OpenGarage();
+        ASSERT_EQ(Panel()->AwardConnections(), 3u);
+        Panel()->Items()[1]->awardBtn->Click();
+        Run(0.1f);
+        EXPECT_EQ(Panel()->Items().size(), c.rowsAfter);
+        EXPECT_EQ(Panel()->AwardConnections(), c.rowsAfter);
+    }
+}

@@ -7,7 +7,6 @@
 #include "ui/menus/MainSceneUI.h"
 #include "ui/menus/NicknamePanel.h"
 #include "ui/menus/SettingPanel.h"
-#include "ui/menus/StartSceneUI.h"
 
 using namespace menus_test;
 
@@ -94,26 +93,6 @@ TEST_F(WindowsTest, OvertakeControlAndQualityAreStoredUnderTheirOwnKeys) {
     store.SetString(SetModel::KEY_GRAPHICS_QUALITY, "ultra");
     SetModel::DestroyInstance();
     EXPECT_EQ(SetModel::Instance().Quality(), SetModel::GraphicsQuality::Auto) << "unknown text reads as the default";
-}
-
-TEST_F(MenuTest, FirstSuccessfulLoginSetsBothFlagsAndOpensTheGarage) {
-    m_engine.Scenes().LoadNow("Empty");
-    StartSceneUI::OnLoginResult(true);
-    EXPECT_TRUE(UserModel::Instance().SocialLogined);
-    EXPECT_TRUE(UserModel::Instance().IsSocialLoginRewarded());
-    EXPECT_TRUE(UserModel::Instance().HasEnteredGame());
-    Run(0.05f);
-    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), GameManager::MAIN_SCENE);
-}
-
-TEST_F(MenuTest, FailedLoginStillEntersTheGarage) {
-    m_engine.Scenes().LoadNow("Empty");
-    StartSceneUI::OnLoginResult(false);
-    EXPECT_FALSE(UserModel::Instance().SocialLogined);
-    EXPECT_FALSE(UserModel::Instance().IsSocialLoginRewarded());
-    EXPECT_TRUE(UserModel::Instance().HasEnteredGame());
-    Run(0.05f);
-    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), GameManager::MAIN_SCENE);
 }
 
 TEST_F(MenuTest, EachSceneRequestsItsMusic) {

@@ -1,4 +1,4 @@
-#include "ui/menus/StartSceneUI.h"
+#include "ui/start/StartSceneUI.h"
 
 #include "engine/render/Window.h"
 #include "engine/ui/UIButton.h"

@@ -1,0 +1,9 @@
+#include "ui/theme/ButtonSkin.h"
+
+#include "engine/ui/UIImage.h"
+
+void ButtonSkin::ApplyTo(engine::UIImage& image) const {
+    image.colour = top;
+    image.gradient = true;
+    image.gradientBottom = bottom;
+}
