@@ -3,6 +3,7 @@
 #include "foundation/Dispatcher.h"
 #include "foundation/ResManager.h"
 #include "foundation/SoundManager.h"
+#include "progression/LevelStarsModel.h"
 #include "progression/MissionModel.h"
 #include "progression/SetModel.h"
 #include "progression/TemplateManager.h"
@@ -14,7 +15,7 @@
 //   1. the content tables (TemplateManager, a surviving scene object): the
 //      models and the game manager read their rows;
 //   2. the plumbing (Dispatcher, ResManager), which needs nothing;
-//   3. the saved state (SetModel, UserModel, MissionModel): each loads itself
+//   3. the saved state (SetModel, UserModel, MissionModel, LevelStarsModel): each loads itself
 //      from the profile store and the tables. UserModel draws its default
 //      nickname's digits from the random source, so it stays the first user
 //      of that source and a seed gives the same race as before;
@@ -36,6 +37,7 @@ void Singletons::CreateAll(const ServiceOptions& services, const ServiceConfig& 
     SetModel::Instance();
     UserModel::Instance();
     MissionModel::Instance();
+    LevelStarsModel::Instance();
 
     GameManager::Instance();
     SoundManager::SetSettings(&SetModel::Instance());

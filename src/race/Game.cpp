@@ -17,6 +17,7 @@
 #include "progression/CarsModel.h"
 #include "progression/LevelKind.h"
 #include "progression/MissionModel.h"
+#include "progression/Objectives.h"
 #include "progression/SetModel.h"
 #include "progression/UserModel.h"
 #include "race/GameManager.h"
@@ -124,6 +125,9 @@ void Game::SubscribePlayerEvents() {
 }
 
 void Game::OnStart() {
+    m_startTime = engine::Time::TimeSinceStart();
+    const LevelKind& kind = Kind();
+    if (kind.gems && !m_levelTpl.Floatparams.empty()) m_summary.gemsTotal = static_cast<int>(m_levelTpl.Floatparams[0]);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(std::string(Kind().music));
     StartRoutine(UpdateCarsDetailLevel());
     // The missions overtakes count are read from the store now, not at the first overtake.
@@ -293,6 +297,8 @@ void Game::Resume() {
 
 void Game::CollectOneGem() {
     m_diamondGot += 10;
+    m_pay.gems += 10;
+    m_summary.gems += 1;
     EventLog::Write(EventLine("gem").Int("diamonds", m_diamondGot));
     OnGemCollect.Raise();
 }
@@ -325,6 +331,10 @@ void Game::OnOvertakeHandler() {
     const int pay = (m_continuousOvertake % 3) * 5 + 5;
     m_continuousOvertake += 1;
     m_diamondGot += pay;
+    m_pay.overtakes += OVERTAKE_PAY;
+    m_pay.streaks += pay - OVERTAKE_PAY;
+    m_summary.overtakes += 1;
+    m_summary.bestStreak = std::max(m_summary.bestStreak, m_continuousOvertake);
     OnGemCollect.Raise();
     RaiseOvertake(OvertakeResult::Success, pay);
     if (m_overtakeCoroutine) StopRoutine(m_overtakeCoroutine);
@@ -385,6 +395,8 @@ void Game::PayCloseOvertake() {
     const int d = static_cast<int>((MAX_CLOSE_OVERTAKE_DIS - m_cacheOppositeDis) / 30.0f * 18.0f);
     const int pay = std::min(d, 18) + 5;
     m_diamondGot += pay;
+    m_pay.closePasses += pay;
+    m_summary.closePasses += 1;
     EventLog::Write(EventLine("closePass").Int("pay", pay));
     if (Kind().closePassLabel) AddCloseOvertakeReward(pay);
     m_checkingIsCloseOvertake = false;
@@ -399,11 +411,28 @@ void Game::AddCloseOvertakeReward(int diamond) {
 }
 
 void Game::OnSuccess() {
-    EventLog::Write(EventLine("success").Int("diamonds", m_diamondGot));
-    const float health = m_player ? m_player->Health() / Car::FULL_HEALTH : 1.0f;
-    m_result = RaceResult::Won(Kind(), m_levelTpl, UserModel::Instance().CurrentLevel(), m_diamondGot, health);
+    RaceSummary race = Summary();
+    race.won = true;
+    m_summary = race;
+    m_result = RaceResult::Won(Kind(), m_levelTpl, UserModel::Instance().CurrentLevel(), m_diamondGot, race, m_pay);
+    const std::vector<bool>& met = m_result->ObjectivesMet();
+    std::string metList = "[";
+    for (std::size_t i = 0; i < met.size(); ++i) metList += (i ? "," : "") + std::string(met[i] ? "true" : "false");
+    EventLog::Write(EventLine("success")
+                        .Int("diamonds", m_diamondGot)
+                        .Int("stars", m_result->Stars())
+                        .Raw("objectives", metList + "]")
+                        .Int("starBonus", m_result->StarBonus()));
     Dispatcher::Instance().Notify(EventName::GAME_OVER, Dispatcher::Param{1});
     OnRaceOver.Raise(true);
+}
+
+RaceSummary Game::Summary() const {
+    if (m_result) return m_summary;  // taken at the finish
+    RaceSummary race = m_summary;
+    race.seconds = engine::Time::TimeSinceStart() - m_startTime;
+    race.health = m_player ? m_player->Health() / Car::FULL_HEALTH : 1.0f;
+    return race;
 }
 
 void Game::OnFailed() {

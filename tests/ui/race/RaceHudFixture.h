@@ -18,6 +18,7 @@
 #include "foundation/Dispatcher.h"
 #include "foundation/EventName.h"
 #include "progression/LevelType.h"
+#include "progression/LevelStarsModel.h"
 #include "progression/MissionModel.h"
 #include "progression/SetModel.h"
 #include "progression/UserModel.h"
@@ -46,6 +47,7 @@ struct RaceHudTest : ::testing::Test {
         Dispatcher::DestroyInstance();
         UserModel::DestroyInstance();
         MissionModel::DestroyInstance();
+        LevelStarsModel::DestroyInstance();
         SetModel::DestroyInstance();
         RaceAds::SetHookForTests([this](RaceAds::RewardCallback c) { rewarded.push_back(std::move(c)); },
                                  [this](RaceAds::InterstitialCallback c) { interstitials.push_back(std::move(c)); });

@@ -120,6 +120,7 @@ TEST_F(SuccessPanelTest, TutorialLevelPaysAndAdvancesButRecordsNoMissionProgress
         EXPECT_EQ(missions() != before, id != 0) << "level id " << id;
         UserModel::DestroyInstance();
         MissionModel::DestroyInstance();
+        LevelStarsModel::DestroyInstance();
     }
 }
 
