@@ -125,7 +125,6 @@ void Game::SubscribePlayerEvents() {
 }
 
 void Game::OnStart() {
-    m_startTime = engine::Time::TimeSinceStart();
     const LevelKind& kind = Kind();
     if (kind.gems && !m_levelTpl.Floatparams.empty()) m_summary.gemsTotal = static_cast<int>(m_levelTpl.Floatparams[0]);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(std::string(Kind().music));
@@ -171,6 +170,7 @@ void Game::OnDestroy() {
 
 void Game::OnUpdate() {
     m_overtakePastTime += engine::Time::DeltaTime();
+    StartClockOnStartOff();
     const engine::Input& input = engine::InputModule::Current();
     // With the "toggle" overtake control a tap swings out and the next tap
     // brings the car back, for players who cannot hold a finger down. A
@@ -427,10 +427,17 @@ void Game::OnSuccess() {
     OnRaceOver.Raise(true);
 }
 
+// The race's clock runs from the moment the player car sets off, so a
+// count-down before the start never counts against a par time.
+void Game::StartClockOnStartOff() {
+    if (m_startTime || !m_player || !m_player->Started()) return;
+    m_startTime = engine::Time::TimeSinceStart();
+}
+
 RaceSummary Game::Summary() const {
     if (m_result) return m_summary;  // taken at the finish
     RaceSummary race = m_summary;
-    race.seconds = engine::Time::TimeSinceStart() - m_startTime;
+    race.seconds = m_startTime ? engine::Time::TimeSinceStart() - *m_startTime : 0.0f;
     race.health = m_player ? m_player->Health() / Car::FULL_HEALTH : 1.0f;
     return race;
 }

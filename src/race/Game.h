@@ -128,6 +128,7 @@ public:
 
 private:
     void CreatePlayerCar();
+    void StartClockOnStartOff();
     void CreateCopCar();
     void SubscribePlayerEvents();
     void PayCloseOvertake();
@@ -149,7 +150,7 @@ private:
     std::optional<RaceResult> m_result;  // from the finish of a won race
     RaceSummary m_summary;               // the counts; time and health are read when asked
     RacePay m_pay;
-    float m_startTime = 0.0f;
+    std::optional<float> m_startTime;  // when the player car set off
     LevelTplData m_levelTpl;
     CarCop* m_carCop = nullptr;
     int m_continuousOvertake = 0;
