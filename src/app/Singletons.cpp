@@ -22,8 +22,9 @@
 //      manager is handed the stored sound switches before it is created;
 //   5. the platform services: the device the command line chose gets the
 //      configuration, then the overlay (toast, waiting indicator, "noNet")
-//      and the service manager (SDKMgr) are created; the simulated device
-//      draws its seed from the random source here, after UserModel.
+//      and the service manager (SDKMgr) are created; a simulated device
+//      seeds its own stream from the game's seed and draws nothing from
+//      the random source, so the race is the same whatever --ads says.
 // CarsModel is left to its first use on purpose: loading it announces the
 // initial car ("showCar") to whoever is listening then (the garage, or the
 // race being built), so creating it here would move that event.

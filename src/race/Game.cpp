@@ -335,7 +335,7 @@ void Game::Revive() {
 
 void Game::OnOvertakeHandler() {
     if (IsGameOver() || m_isBreakingOvertake) return;
-    GameManager::Vibrate();
+    GameManager::VibrateForRace();
     SortCars();
     UpdateCarsZIndex();
     if (!IsTeachLevel() && !IsLoginScene) MissionModel::Instance().Overtake(m_levelTpl);

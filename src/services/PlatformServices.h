@@ -3,6 +3,7 @@
 // hands the configuration to the bridge and the manager, and creates the
 // overlay and the manager (both survive scene loads). Call once, after the
 // engine exists and before the first scene loads.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,7 +16,10 @@ class SDKMgr;
 class PlatformServices {
 public:
     static SDKMgr* Start(const ServiceOptions& options, const ServiceConfig& config);
-    // The device for `options`; the simulated one draws its seed from the game's random source.
-    static std::unique_ptr<PlatformDevice> MakeDevice(const ServiceOptions& options);
+    // The device for `options`; a simulated one draws from its own stream, seeded by `seed`.
+    static std::unique_ptr<PlatformDevice> MakeDevice(const ServiceOptions& options, std::uint32_t seed);
+    // The services' stream seed for a game seed. Derived, never drawn: the
+    // race's random source gives the same race whatever the services do.
+    static std::uint32_t ServiceSeed(std::uint64_t gameSeed);
     static void Configure(const ServiceConfig& config);
 };

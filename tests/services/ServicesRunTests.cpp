@@ -25,6 +25,7 @@ struct RunResult {
 RunResult Kestrova(const std::string& args) {
     const fs::path dir = fs::temp_directory_path() /
                          (std::string("kestrova_services_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);  // every run starts from a fresh profile
     fs::create_directories(dir);
     const fs::path events = dir / "events.jsonl";
     fs::remove(events);
@@ -44,7 +45,40 @@ std::vector<std::string> Lines(const std::string& text, const std::string& needl
     return lines;
 }
 
+// The lines of the events file that are not the services' own.
+std::string RaceLines(const std::string& text) {
+    static const char* const SERVICE_EVENTS[] = {R"("event":"ad")", R"("event":"adLoad")", R"("event":"track")",
+                                                 R"("event":"toast")", R"("event":"login")", R"("event":"policy")"};
+    std::string race;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        bool service = false;
+        for (const char* e : SERVICE_EVENTS) service = service || line.find(e) != std::string::npos;
+        if (!service) race += line + "\n";
+    }
+    return race;
+}
+
 }  // namespace
+
+TEST(ServicesRunTest, TheAdsModeLeavesTheRaceAtASeedAsItIs) {
+    const std::string race = "--level 7 --seed 1 --autopilot";
+    const RunResult instant = Kestrova(race);
+    ASSERT_EQ(instant.status, 0) << instant.output;
+    ASSERT_FALSE(Lines(instant.events, R"("event":"gameOver")").empty()) << instant.events;
+    for (const char* ads : {"none", "simulated", "nosdk"}) {
+        const RunResult run = Kestrova(race + " --ads " + ads);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_TRUE(RaceLines(run.events) == RaceLines(instant.events)) << "--ads " << ads << " changed the race";
+    }
+}
+
+TEST(ServicesRunTest, TheStartScreensBackgroundRaceNeverVibrates) {
+    const RunResult menu = Kestrova("--scene MainMenu --seconds 60");
+    ASSERT_EQ(menu.status, 0) << menu.output;
+    ASSERT_FALSE(Lines(menu.events, R"("event":"scene","name":"MainMenu")").empty()) << menu.events;
+    EXPECT_TRUE(Lines(menu.events, R"("event":"vibrate")").empty()) << menu.events;
+}
 
 TEST(ServicesRunTest, ANetworkThatNeverFillsBacksOffInTheEventsFile) {
     const RunResult run = Kestrova("--scene MainMenu --ads none --seconds 120");
