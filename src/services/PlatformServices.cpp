@@ -1,11 +1,9 @@
 #include "services/PlatformServices.h"
 
 #include "engine/core/Random.h"
-#include "services/AndroidSDKBridge.h"
 #include "services/DesktopDevice.h"
 #include "services/NoSdkDevice.h"
 #include "services/SDKMgr.h"
-#include "services/ServiceOverlay.h"
 #include "services/SimulatedDevice.h"
 
 std::uint32_t PlatformServices::ServiceSeed(std::uint64_t gameSeed) {
@@ -32,17 +30,8 @@ std::unique_ptr<PlatformDevice> PlatformServices::MakeDevice(const ServiceOption
     return std::make_unique<DesktopDevice>();
 }
 
-void PlatformServices::Configure(const ServiceConfig& config) {
-    AndroidSDKBridge::AdUnit_interstitial = config.interstitialAdUnit;
-    AndroidSDKBridge::AdUnit_reward = config.rewardedAdUnit;
-    AndroidSDKBridge::SetSdkKey(config.sdkKey);
-    SDKMgr::policyUrl = config.policyUrl;
-}
-
 SDKMgr* PlatformServices::Start(const ServiceOptions& options, const ServiceConfig& config) {
-    AndroidSDKBridge::SetDevice(MakeDevice(options, ServiceSeed(engine::Random::CurrentSeed())));
-    Configure(config);
-    SDKMgr::noSdk = options.ads == AdsMode::NoSdk;
-    if (!ServiceOverlay::Current()) ServiceOverlay::Create();
-    return SDKMgr::Instance();
+    SDKMgr* manager = SDKMgr::Instance();
+    if (manager) manager->Install(MakeDevice(options, ServiceSeed(engine::Random::CurrentSeed())), config, options);
+    return manager;
 }

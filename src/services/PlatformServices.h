@@ -1,11 +1,11 @@
 #pragma once
-// Start-up of the services: installs the device the command line chose,
-// hands the configuration to the bridge and the manager, and creates the
-// overlay and the manager (both survive scene loads). Call once, after the
-// engine exists and before the first scene loads.
+// Start-up of the services: creates the service manager (it survives scene
+// loads) and installs in it the device the command line chose, with the
+// configuration. Call once, after the engine exists and before the first
+// scene loads. What the services show is drawn by ui/services, which the
+// caller attaches to the manager's device.
 #include <cstdint>
 #include <memory>
-#include <string>
 
 #include "services/PlatformDevice.h"
 #include "services/ServiceConfig.h"
@@ -21,5 +21,4 @@ public:
     // The services' stream seed for a game seed. Derived, never drawn: the
     // race's random source gives the same race whatever the services do.
     static std::uint32_t ServiceSeed(std::uint64_t gameSeed);
-    static void Configure(const ServiceConfig& config);
 };

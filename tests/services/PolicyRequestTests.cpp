@@ -105,21 +105,21 @@ TEST_F(ServicesTest, FirstPassLoginFollowsThePolicyAnswer) {
     };
     for (const auto& c : cases) {
         PolicyServer server(c.status, c.body);
-        SDKMgr::ResetStatics();
-        SDKMgr::policyUrl = server.Url();
-        RecordingDevice& device = Install();
-        SDKMgr& mgr = FreshManager();
+        ServiceConfig config;
+        config.policyUrl = server.Url();
+        SDKMgr& mgr = Manager(ServiceMode::Device, {}, config);
+        RecordingDevice& device = Recorded();
         device.checkAnswer("0");
         int calls = 0;
         bool result = true;
         mgr.doLogin([&](bool r) { ++calls, result = r; }, true);
         device.loginAnswer("0");  // refused, and the player never entered the game
-        EXPECT_TRUE(SDKMgr::loginProcessing) << c.name;
-        for (int i = 0; i < 400 && SDKMgr::loginProcessing; ++i) {
+        EXPECT_TRUE(mgr.LoginProcessing()) << c.name;
+        for (int i = 0; i < 400 && mgr.LoginProcessing(); ++i) {
             engine.RunFrames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        EXPECT_FALSE(SDKMgr::loginProcessing) << c.name;
+        EXPECT_FALSE(mgr.LoginProcessing()) << c.name;
         EXPECT_EQ(calls, c.calls) << c.name;
         if (calls) {
             EXPECT_FALSE(result) << c.name;

@@ -8,7 +8,7 @@
 #include "progression/LevelTpl.h"
 #include "race/GameManager.h"
 #include "race/RaceScene.h"
-#include "services/SDKBridge.h"
+#include "services/SDKBridgeReceiver.h"
 #include "ui/menus/MenuLook.h"
 #include "ui/menus/StartSceneUI.h"
 
@@ -54,6 +54,6 @@ void RegisterMainMenuScene() {
         if (GameObject* hud = GameObject::Find("HUD")) hud->SetActive(false);
         BuildScreen();
         // The bridge's object, addressed by name from the phone's side ("sdkBridge").
-        GameObject::Create("SDKBridge")->AddComponent<SDKBridge>();
+        GameObject::Create("SDKBridge")->AddComponent<SDKBridgeReceiver>();
     });
 }
