@@ -169,7 +169,10 @@ std::unique_ptr<InputSource> Application::MakeInput(const LaunchOptions& options
 
 bool Application::StartScene(const LaunchOptions& options) {
     const std::string folder = options.profile.empty() ? KeyValueStore::DefaultProfileFolder() : options.profile;
-    Singletons::CreateAll(options.services, ServiceConfig::Load(folder));
+    ServiceOptions services = options.services;
+    // The runs that step fixed frames (see RunWindowed) must repeat.
+    services.repeatable = options.headless || !options.screenshot.empty() || m_script || !options.record.empty();
+    Singletons::CreateAll(services, ServiceConfig::Load(folder));
     if (!options.headless && options.screenshot.empty()) SettingPanel::ApplyQuality();  // the player's graphics choice
     const std::string name = FirstScene(options);
     if (!SceneManager::IsRegistered(name)) {

@@ -36,6 +36,7 @@ void SDKMgr::Install(std::unique_ptr<PlatformDevice> device, const ServiceConfig
     m_bridge->SetSdkKey(config.sdkKey);
     policyUrl = config.policyUrl;
     noSdk = options.ads == AdsMode::NoSdk;
+    m_repeatable = options.repeatable;
     Log::SetConsole(Device().Mode() == ServiceMode::Desktop);
 }
 
@@ -65,7 +66,16 @@ void SDKMgr::OnStart() {
 
 void SDKMgr::OnUpdate() {
     Device().Update(engine::Time::UnscaledTime());
-    if (std::optional<PolicyResult> result = m_policy.Poll()) OnPolicyResult(*result);
+    PollPolicy();
+}
+
+void SDKMgr::PollPolicy() {
+    if (!m_policy.InFlight()) return;
+    if (!m_repeatable) {
+        if (std::optional<PolicyResult> result = m_policy.Poll()) OnPolicyResult(*result);
+        return;
+    }
+    if (engine::Time::FrameCount() >= m_policyDue) OnPolicyResult(m_policy.Await());
 }
 
 void SDKMgr::OnDestroy() {
@@ -257,11 +267,15 @@ void SDKMgr::LoginCallback(const std::string& result) {
 
 void SDKMgr::CheckCanFirstPassLogin() {
     m_phase = LoginPhase::WaitingForPolicy;
+    m_policyDue = engine::Time::FrameCount() + POLICY_ANSWER_FRAMES;
     m_policy.Start(policyUrl);
 }
 
 void SDKMgr::OnPolicyResult(const PolicyResult& result) {
     m_phase = LoginPhase::Idle;
+    // "false": the player must log in first and stays on the start screen.
+    const bool stay = result.Succeeded() && PolicyRequest::SaysStay(result.body);
+    ServiceEvents::Policy(result, stay);
     if (!result.Succeeded()) {
         Log::Info(Str("force login failed ", PolicyResult::StatusName(result.status)));
         FinishLogin(false);
@@ -269,8 +283,7 @@ void SDKMgr::OnPolicyResult(const PolicyResult& result) {
     }
     static constexpr std::size_t MAX_LOGGED_BODY = 512;
     Log::Info(result.body.substr(0, MAX_LOGGED_BODY));
-    // "false": the player must log in first and stays on the start screen.
-    if (PolicyRequest::SaysStay(result.body)) return;
+    if (stay) return;
     FinishLogin(false);
 }
 

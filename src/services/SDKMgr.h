@@ -23,6 +23,7 @@
 // A doLogin outside Idle is ignored; a publisher's answer outside its phase too.
 //
 // All of its state is the instance's: a fresh manager is a fresh process's.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,10 @@ public:
     static constexpr float INIT_DELAY_SECONDS = 1.0f;
     static constexpr int MAX_BACKOFF_EXPONENT = 6;  // waits top out at 2^6 = 64 s
     static constexpr const char* CREATE_ROLE_KEY = "CREATEROLE";
+    // Where a run must repeat, the policy's answer is taken this many frames
+    // after the request (0.5 s at the fixed frame time), waiting for it then
+    // if it is not in yet.
+    static constexpr int POLICY_ANSWER_FRAMES = 30;
 
     enum class LoginPhase { Idle, WaitingForCheck, WaitingForLogin, WaitingForPolicy };
     // The answer to the start-up "already logged in?" query.
@@ -114,7 +119,8 @@ public:
     // the waiting indicator goes and a toast says why nothing was paid.
     void OnRewardedClosedEarly();
     void CheckCanFirstPassLogin();
-    // The policy request's outcome; called from OnUpdate once the request completes.
+    // The policy request's outcome; called from OnUpdate once the request
+    // completes, or at its fixed moment where the run must repeat.
     void OnPolicyResult(const PolicyResult& result);
 
     // Once, when added: keeps the object across scene loads, the console log on desktops only.
@@ -133,11 +139,14 @@ private:
     void RequestLogin();
     void AndroidLogin();
     void FinishLogin(bool result);
+    void PollPolicy();
 
     std::unique_ptr<SDKBridge> m_bridge = std::make_unique<SDKBridge>();
     PolicyRequest m_policy;
     LoginPhase m_phase = LoginPhase::Idle;
     LoginCheck m_check = LoginCheck::Pending;
     bool m_loginFromFirstPage = false;
+    bool m_repeatable = false;
+    std::int64_t m_policyDue = 0;  // frame the policy's answer is taken on, in a repeatable run
     LoginDelegate m_loginDelegate;
 };

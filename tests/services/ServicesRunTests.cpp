@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "PolicyServer.h"
 #include "support/CommandRun.h"
 
 namespace fs = std::filesystem;
@@ -22,14 +23,14 @@ struct RunResult {
     std::string events;
 };
 
-RunResult Kestrova(const std::string& args) {
+RunResult Kestrova(const std::string& args, const std::string& environment = "") {
     const fs::path dir = fs::temp_directory_path() /
                          (std::string("kestrova_services_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);  // every run starts from a fresh profile
     fs::create_directories(dir);
     const fs::path events = dir / "events.jsonl";
     fs::remove(events);
-    const std::string command = std::string("KESTROVA_QUIET=1 ") + KESTROVA_BINARY + " --headless --profile " +
+    const std::string command = environment + " KESTROVA_QUIET=1 " + KESTROVA_BINARY + " --headless --profile " +
                                 dir.string() + " --events " + events.string() + " " + args + " 2>&1";
     const auto result = test_support::RunCommand(command);
     RunResult run{result.status, result.output, test_support::ReadWholeFile(events)};
@@ -78,6 +79,22 @@ TEST(ServicesRunTest, TheStartScreensBackgroundRaceNeverVibrates) {
     ASSERT_EQ(menu.status, 0) << menu.output;
     ASSERT_FALSE(Lines(menu.events, R"("event":"scene","name":"MainMenu")").empty()) << menu.events;
     EXPECT_TRUE(Lines(menu.events, R"("event":"vibrate")").empty()) << menu.events;
+}
+
+TEST(ServicesRunTest, AHeadlessLoginThroughThePolicyRepeatsItselfAndSaysWhatThePolicyAnswered) {
+    PolicyServer server(200, R"({"data":"false"})", 150);  // later than many headless frames
+    const fs::path script = fs::temp_directory_path() / "kestrova_services_policy_login.txt";
+    std::ofstream(script) << "wait 0.5\ntap loginBtn\nwait 3\nend\n";
+    const std::string args = "--scene MainMenu --ads simulated --login refused --script " + script.string();
+    const std::string environment = "KESTROVA_POLICY_URL=" + server.Url();
+    const RunResult first = Kestrova(args, environment);
+    const RunResult second = Kestrova(args, environment);
+    ASSERT_EQ(first.status, 0) << first.output;
+    const auto policy = Lines(first.events, R"("event":"policy")");
+    ASSERT_EQ(policy.size(), 1u) << first.events;
+    EXPECT_NE(policy[0].find(R"("status":"Success","http":200,"stay":true)"), std::string::npos) << policy[0];
+    EXPECT_EQ(first.events, second.events);
+    fs::remove(script);
 }
 
 TEST(ServicesRunTest, ANetworkThatNeverFillsBacksOffInTheEventsFile) {
