@@ -75,7 +75,6 @@ public:
 
     LoginPhase Phase() const { return m_phase; }
     bool LoginProcessing() const { return m_phase != LoginPhase::Idle; }
-    LoginCheck CheckAnswer() const { return m_check; }
 
     // Seconds to wait before the next load after `counter` failures in a row.
     static float RetryDelay(int counter);
