@@ -324,7 +324,7 @@ void Game::Revive() {
 
 void Game::OnOvertakeHandler() {
     if (IsGameOver() || m_isBreakingOvertake) return;
-    GameManager::Vibrate();
+    GameManager::VibrateForRace();
     SortCars();
     UpdateCarsZIndex();
     if (Kind().countsMissions) MissionModel::Instance().Overtake(m_levelTpl);
