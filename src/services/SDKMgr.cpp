@@ -196,6 +196,7 @@ void SDKMgr::OnReward(const std::string& placementName, int callbackType, bool r
 void SDKMgr::OnRewardedClosedEarly() {
     NotifyWait(0);
     ShowToast(VIDEO_CLOSED_EARLY);
+    OnRewardedEndedEarly.Raise();
 }
 
 void SDKMgr::ShowInterstital(const std::string& placementName, SDKInterstitalAdCallbackDelegate sdkDelegate) {

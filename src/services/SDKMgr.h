@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Signal.h"
 #include "foundation/SingletonMono.h"
 #include "services/PolicyRequest.h"
 #include "services/SDKBridge.h"
@@ -63,6 +64,9 @@ public:
     float lastClickTime = -6.0f;  // game time of the last tracked rewarded request
     SDKRewardedVideoAdCallbackDelegate OnVideoCallBack;
     SDKInterstitalAdCallbackDelegate OnInterstitalCallBack;
+    // A rewarded ad was closed before its reward: it gives no result, so a
+    // caller that waits for one listens here to stop waiting.
+    Signal<> OnRewardedEndedEarly;
     // Base address of the policy endpoint (configuration); empty: none.
     std::string policyUrl;
     int num = 0;  // failed login verifications

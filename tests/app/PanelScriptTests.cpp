@@ -107,6 +107,17 @@ TEST_F(PanelScript, ARaceLeftOnItsResultPanelIsPaidAtTheNextStartUnlessForfeited
     EXPECT_TRUE(Has(after, R"("event":"profile","level":0,"diamond":0)")) << after.events;
 }
 
+// The simulated network closes the doubling video before its reward: the
+// panel hears of it at once and Collect works again.
+TEST_F(PanelScript, ADoublingVideoClosedBeforeItsRewardLeavesCollectWorking) {
+    const RunResult r = Race("--level 0 --autopilot --ads simulated:fill=1,reward=0,length=2",
+                             "waitfor collectBtn 300\ntap doubleRewardBtn\nwait 4\nwaitfor collectBtn 5\n"
+                             "tap collectBtn\nwait 2\nprofile\nend\n");
+    ASSERT_EQ(r.status, 0) << r.output << r.events;
+    EXPECT_TRUE(Has(r, R"("event":"toast","text":"Watch the whole video to get the reward.")")) << r.events;
+    EXPECT_TRUE(Has(r, R"("event":"profile","level":1,)")) << r.events;
+}
+
 TEST_F(PanelScript, FailurePanelRevivesTheWreckedCar) {
     // Level 7 (the first chase) at seed 1 ends in a wreck under the autopilot (the golden race).
     const RunResult r = Race("--level 7 --autopilot",

@@ -134,6 +134,18 @@ TEST_F(SuccessPanelTest, GarageButtonLeavesAfterTheInterstitialWithoutPaying) {
     EXPECT_EQ(UserModel::Instance().CurrentLevel(), 0);
 }
 
+TEST_F(SuccessPanelTest, ADoublingVideoClosedEarlyGivesTheButtonsBackAndPaysTheSame) {
+    Win(LevelType::General, 1, 3);
+    Run(0.7f);
+    Tap("SuccessPanel/Content/doubleRewardBtn");
+    EXPECT_FALSE(ButtonsOn());
+    CloseRewardedEarly();
+    EXPECT_TRUE(ButtonsOn());
+    EXPECT_FALSE(Shown("SuccessPanel/Content/doubleRewardBtn"));
+    Tap("SuccessPanel/Content/collectBtn");
+    EXPECT_EQ(UserModel::Instance().Diamond(), 35);
+}
+
 TEST_F(SuccessPanelTest, AfterCollectNoInterstitialAnswerTurnsPaymentBackOn) {
     Win(LevelType::General, 1, 3);
     Run(0.7f);
@@ -260,8 +272,21 @@ TEST_F(FailedPanelTest, AdvertisementEndingWithoutTheRewardLetsTheCountdownRunOn
         Run(stopped * FailedPanel::COUNTDOWN_TIME + 0.1f);
         EXPECT_EQ(interstitials.size(), 1u) << "the offer lapses at the time it had left";
         rewarded.clear();
+        closedEarly.clear();
         interstitials.clear();
     }
+}
+
+TEST_F(FailedPanelTest, AReviveVideoClosedEarlyGivesTheButtonsBackAtOnce) {
+    Wreck();
+    Run(4.0f);
+    Tap("FailedPanel/Content/ReviveDial/continueBtn");
+    const float stopped = Fill();
+    CloseRewardedEarly();
+    EXPECT_TRUE(ButtonsOn()) << "not after the safety wait";
+    EXPECT_TRUE(Panel()->IsCountingDown());
+    EXPECT_NEAR(Fill(), stopped, 0.01f);
+    EXPECT_FALSE(Panel()->RewardPending());
 }
 
 TEST_F(FailedPanelTest, RestartAndGarageWaitForTheInterstitial) {
