@@ -20,11 +20,11 @@ float Saturation(const Vec4& c) {
     return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});
 }
 
-// The most common strongly coloured vertex colour of the mesh.
-bool FindPaint(const engine::MeshData& mesh, Vec3& paint) {
+// The most common vertex colour of the mesh, of those at least `minSaturation` strong.
+bool FindPaint(const engine::MeshData& mesh, Vec3& paint, float minSaturation = MIN_SATURATION) {
     std::map<std::tuple<int, int, int>, int> counts;
     for (const Vec4& c : mesh.colours) {
-        if (Saturation(c) < MIN_SATURATION) continue;
+        if (Saturation(c) < minSaturation) continue;
         counts[{static_cast<int>(c.r * 255.0f + 0.5f), static_cast<int>(c.g * 255.0f + 0.5f),
                 static_cast<int>(c.b * 255.0f + 0.5f)}]++;
     }
@@ -36,18 +36,44 @@ bool FindPaint(const engine::MeshData& mesh, Vec3& paint) {
     return true;
 }
 
-}  // namespace
+const engine::MeshRenderer* BodyRenderer(const engine::GameObject& car) {
+    const engine::GameObject* body = car.FindChild("Body");
+    const auto* renderer = body ? body->GetComponent<engine::MeshRenderer>() : nullptr;
+    return renderer && renderer->Mesh() ? renderer : nullptr;
+}
 
-bool CarPaint::Apply(engine::GameObject& car, const Vec3& paint) {
+engine::MeshRenderer* BodyRenderer(engine::GameObject& car) {
     engine::GameObject* body = car.FindChild("Body");
     auto* renderer = body ? body->GetComponent<engine::MeshRenderer>() : nullptr;
-    if (!renderer || !renderer->Mesh()) return false;
-    Vec3 old;
-    if (!FindPaint(*renderer->Mesh(), old)) return false;
-    engine::MeshData* mesh = renderer->MutableMesh();
+    return renderer && renderer->Mesh() ? renderer : nullptr;
+}
+
+bool Replace(engine::MeshRenderer& renderer, const Vec3& from, const Vec3& to) {
+    const auto wears = [&](const Vec4& c) { return glm::length(Vec3(c) - from) < MATCH; };
+    const auto& colours = renderer.Mesh()->colours;
+    if (std::none_of(colours.begin(), colours.end(), wears)) return false;
+    engine::MeshData* mesh = renderer.MutableMesh();
     for (Vec4& c : mesh->colours) {
-        if (glm::length(Vec3(c) - old) < MATCH) c = Vec4(paint, c.a);
+        if (wears(c)) c = Vec4(to, c.a);
     }
     mesh->MarkChanged();
     return true;
+}
+
+}  // namespace
+
+bool CarPaint::Apply(engine::GameObject& car, const Vec3& paint) {
+    engine::MeshRenderer* renderer = BodyRenderer(car);
+    Vec3 old;
+    return renderer && FindPaint(*renderer->Mesh(), old) && Replace(*renderer, old, paint);
+}
+
+bool CarPaint::Repaint(engine::GameObject& car, const Vec3& from, const Vec3& to) {
+    engine::MeshRenderer* renderer = BodyRenderer(car);
+    return renderer && Replace(*renderer, from, to);
+}
+
+bool CarPaint::MainColour(const engine::GameObject& car, Vec3& colour) {
+    const engine::MeshRenderer* renderer = BodyRenderer(car);
+    return renderer && FindPaint(*renderer->Mesh(), colour, 0.0f);
 }

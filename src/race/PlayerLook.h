@@ -1,9 +1,15 @@
 #pragma once
 // What makes the player's car stand out from traffic, whatever model it is:
-// a paint no traffic row uses and a soft light under the car. The car rows'
-// paints are for traffic (the same templates drive both), so the player car
-// is repainted once it is made.
+// it keeps the paint the garage shows, no traffic car wears a paint near
+// that one, and a soft light under the car marks it by day and by night.
+// The race's car templates drive both the player car and traffic, so the
+// templates whose paint is near the player's are repainted for traffic once
+// the player car has been made from its own. A paint is a body's most common
+// colour (CarPaint::MainColour).
+#include <vector>
+
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class GameObject;
@@ -11,13 +17,22 @@ class GameObject;
 
 class PlayerLook {
 public:
-    static inline const engine::Vec3 PAINT{0.95f, 0.12f, 0.55f};     // magenta: no traffic paint is near it
-    static inline const engine::Vec3 GLOW{0.55f, 0.9f, 1.0f};        // the light under the car
+    static inline const engine::Vec3 GLOW{0.55f, 0.9f, 1.0f};  // the light under the car
     static constexpr float GLOW_INTENSITY = 0.9f;
     static constexpr float GLOW_RANGE = 3.5f;
     static constexpr float GLOW_HEIGHT = 0.25f;
     static constexpr const char* MARKER = "PlayerMarker";
+    // Paints closer than this (linear RGB distance) read as the same at a glance.
+    static constexpr float NEAR_PAINT = 0.3f;
 
-    // Repaints `car` and gives it the marker light; safe to call once per car.
+    using Templates = std::vector<engine::Ref<engine::GameObject>>;
+
+    // Gives `car` the marker light; safe to call once per car.
     static void Apply(engine::GameObject& car);
+    // The player car `car`, already made from its template, gets its marker;
+    // every one of `templates` whose paint is near the player car's is
+    // repainted with a traffic paint far from it.
+    static void Apply(engine::GameObject& car, const Templates& templates);
+    // The first of the traffic paints far from `player`.
+    static engine::Vec3 TrafficPaintFor(const engine::Vec3& player);
 };
