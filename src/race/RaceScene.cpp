@@ -30,7 +30,9 @@
 #include "race/Spinner.h"
 #include "road/TrackLoader.h"
 #include "ui/race/CameraFollow.h"
+#include "ui/race/GameUI.h"
 #include "ui/race/RaceHud.h"
+#include "ui/race/StartCountdown.h"
 #include "vehicles/CarTemplateLoader.h"
 
 using namespace engine;
@@ -209,5 +211,5 @@ void RaceScene::Build(int resid, bool loginScene) {
     FillCarTemplates(*game, look);
     FillEffects(game->gameSetting);
     controller->SetActive(true);
-    RaceHud::Build();
+    StartCountdown::Build(RaceHud::Build()->Object(), loginScene);
 }
