@@ -33,6 +33,8 @@
 #include "ui/race/CameraFollow.h"
 #include "ui/race/GameUI.h"
 #include "ui/race/RaceHud.h"
+#include "ui/race/SpeedReadout.h"
+#include "ui/race/SpeedStreaks.h"
 #include "ui/race/StartCountdown.h"
 #include "vehicles/CarTemplateLoader.h"
 
@@ -215,5 +217,8 @@ void RaceScene::Build(int resid, bool loginScene) {
     FillCarTemplates(*game, look);
     FillEffects(game->gameSetting);
     controller->SetActive(true);
-    StartCountdown::Build(RaceHud::Build()->Object(), loginScene);
+    GameObject& hud = RaceHud::Build()->Object();
+    StartCountdown::Build(hud, loginScene);
+    SpeedStreaks::Build(hud, loginScene);
+    SpeedReadout::Build(hud, loginScene);
 }
