@@ -20,11 +20,11 @@ float Saturation(const Vec4& c) {
     return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});
 }
 
-// The most common vertex colour of the mesh, of those at least `minSaturation` strong.
-bool FindPaint(const engine::MeshData& mesh, Vec3& paint, float minSaturation = MIN_SATURATION) {
+// The most common strongly coloured vertex colour of the mesh.
+bool FindPaint(const engine::MeshData& mesh, Vec3& paint) {
     std::map<std::tuple<int, int, int>, int> counts;
     for (const Vec4& c : mesh.colours) {
-        if (Saturation(c) < minSaturation) continue;
+        if (Saturation(c) < MIN_SATURATION) continue;
         counts[{static_cast<int>(c.r * 255.0f + 0.5f), static_cast<int>(c.g * 255.0f + 0.5f),
                 static_cast<int>(c.b * 255.0f + 0.5f)}]++;
     }
@@ -73,7 +73,28 @@ bool CarPaint::Repaint(engine::GameObject& car, const Vec3& from, const Vec3& to
     return renderer && Replace(*renderer, from, to);
 }
 
-bool CarPaint::MainColour(const engine::GameObject& car, Vec3& colour) {
+int CarPaint::RepaintNear(engine::GameObject& car, const Vec3& near, float distance, float minShare, const Vec3& to) {
+    engine::MeshRenderer* renderer = BodyRenderer(car);
+    if (!renderer || renderer->Mesh()->colours.empty()) return 0;
+    std::map<std::tuple<float, float, float>, int> counts;
+    for (const Vec4& c : renderer->Mesh()->colours) {
+        if (glm::distance(Vec3(c), near) < distance) counts[{c.r, c.g, c.b}]++;
+    }
+    const float total = static_cast<float>(renderer->Mesh()->colours.size());
+    int repainted = 0;
+    for (const auto& [colour, count] : counts) {
+        if (static_cast<float>(count) / total < minShare) continue;
+        const auto [r, g, b] = colour;
+        repainted += Replace(*renderer, Vec3(r, g, b), to) ? 1 : 0;
+    }
+    return repainted;
+}
+
+float CarPaint::ShareNear(const engine::GameObject& car, const Vec3& near, float distance) {
     const engine::MeshRenderer* renderer = BodyRenderer(car);
-    return renderer && FindPaint(*renderer->Mesh(), colour, 0.0f);
+    if (!renderer || renderer->Mesh()->colours.empty()) return 0.0f;
+    const auto& colours = renderer->Mesh()->colours;
+    const auto count = std::count_if(colours.begin(), colours.end(),
+                                     [&](const Vec4& c) { return glm::distance(Vec3(c), near) < distance; });
+    return static_cast<float>(count) / static_cast<float>(colours.size());
 }

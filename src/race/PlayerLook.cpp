@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Light.h"
+#include "progression/TemplateManager.h"
 #include "race/CarPaint.h"
 
 using engine::Vec3;
@@ -24,17 +25,21 @@ void PlayerLook::Apply(engine::GameObject& car) {
     light->range = GLOW_RANGE;
 }
 
-void PlayerLook::Apply(engine::GameObject& car, const Templates& templates) {
+void PlayerLook::Apply(engine::GameObject& car, const Templates& templates, std::size_t playerTemplate) {
     Apply(car);
     Vec3 player;
-    if (!CarPaint::MainColour(car, player)) return;
+    if (!RowPaint(playerTemplate, player)) return;
     const Vec3 substitute = TrafficPaintFor(player);
     for (const auto& tpl : templates) {
-        Vec3 paint;
-        if (tpl && CarPaint::MainColour(*tpl, paint) && glm::distance(paint, player) < NEAR_PAINT) {
-            CarPaint::Repaint(*tpl, paint, substitute);
-        }
+        if (tpl) CarPaint::RepaintNear(*tpl, player, NEAR_PAINT, LOOK_SHARE, substitute);
     }
+}
+
+bool PlayerLook::RowPaint(std::size_t index, Vec3& paint) {
+    const auto& rows = TemplateManager::Instance().carPrefabTpls.dataArray;
+    if (index >= rows.size() || rows[index].Paint.size() != 3) return false;
+    paint = Vec3(rows[index].Paint[0], rows[index].Paint[1], rows[index].Paint[2]);
+    return true;
 }
 
 Vec3 PlayerLook::TrafficPaintFor(const Vec3& player) {

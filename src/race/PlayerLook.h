@@ -4,8 +4,9 @@
 // that one, and a soft light under the car marks it by day and by night.
 // The race's car templates drive both the player car and traffic, so the
 // templates whose paint is near the player's are repainted for traffic once
-// the player car has been made from its own. A paint is a body's most common
-// colour (CarPaint::MainColour).
+// the player car has been made from its own: every colour near the player's
+// paint that covers much of a traffic body (its paint, a stripe) changes.
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -24,15 +25,21 @@ public:
     static constexpr const char* MARKER = "PlayerMarker";
     // Paints closer than this (linear RGB distance) read as the same at a glance.
     static constexpr float NEAR_PAINT = 0.3f;
+    // A colour on this share of a body's vertices or more is part of its look, not a lamp.
+    static constexpr float LOOK_SHARE = 0.05f;
 
     using Templates = std::vector<engine::Ref<engine::GameObject>>;
 
     // Gives `car` the marker light; safe to call once per car.
     static void Apply(engine::GameObject& car);
-    // The player car `car`, already made from its template, gets its marker;
-    // every one of `templates` whose paint is near the player car's is
-    // repainted with a traffic paint far from it.
-    static void Apply(engine::GameObject& car, const Templates& templates);
+    // The player car `car`, already made from templates[playerTemplate],
+    // gets its marker; on every template, what wears a colour near the
+    // player's paint is repainted with a traffic paint far from it. The
+    // player's paint is its car row's (rows and templates match by index, as
+    // the race scene loads them).
+    static void Apply(engine::GameObject& car, const Templates& templates, std::size_t playerTemplate);
+    // The body paint of the car row `index`; false when it has none.
+    static bool RowPaint(std::size_t index, engine::Vec3& paint);
     // The first of the traffic paints far from `player`.
     static engine::Vec3 TrafficPaintFor(const engine::Vec3& player);
 };

@@ -25,10 +25,10 @@ using engine::Vec3;
 
 namespace {
 
-// The colour `car` reads as, near `paint` or not.
+// A body wears a paint when a tenth of it or more is near that paint
+// (lamps and trim may come near any paint).
 bool Wears(const engine::GameObject& car, const Vec3& paint) {
-    Vec3 main;
-    return CarPaint::MainColour(car, main) && glm::distance(main, paint) < PlayerLook::NEAR_PAINT;
+    return CarPaint::ShareNear(car, paint, PlayerLook::NEAR_PAINT) >= 0.1f;
 }
 
 // A general race set up by its controller from the shipped car rows, their
@@ -76,8 +76,8 @@ class PlayerPaint : public ::testing::TestWithParam<int> {};
 TEST_P(PlayerPaint, TheRaceUsesTheGaragePaintAndNoTrafficCarWearsIt) {
     PaintedRace race(GetParam());
     ASSERT_NE(race.game->Player(), nullptr);
-    const std::vector<float>& row = TemplateManager::Instance().carPrefabTpls.dataArray[GetParam() - 1].Paint;
-    const Vec3 paint(row[0], row[1], row[2]);
+    Vec3 paint;
+    ASSERT_TRUE(PlayerLook::RowPaint(static_cast<std::size_t>(GetParam() - 1), paint));
     EXPECT_TRUE(Wears(race.game->Player()->Object(), paint)) << "the player car wears its garage paint";
     race.engine.RunSeconds(3.0f);
     int traffic = 0;
