@@ -1,5 +1,5 @@
 // The player races the car the garage shows, in its paint; no traffic car
-// wears that paint (or one near it); the marker light goes on once.
+// wears that paint (or one near it); the marker light and ring go on once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/GroundPlane.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/store/KeyValueStore.h"
 #include "progression/CarsModel.h"
 #include "progression/LevelType.h"
@@ -93,12 +94,17 @@ TEST_P(PlayerPaint, TheRaceUsesTheGaragePaintAndNoTrafficCarWearsIt) {
 INSTANTIATE_TEST_SUITE_P(Cars, PlayerPaint, ::testing::Values(1, 6),
                          [](const ::testing::TestParamInfo<int>& info) { return "Car" + std::to_string(info.param); });
 
-TEST(PlayerLookTest, TheMarkerLightIsAddedOnce) {
+TEST(PlayerLookTest, TheMarkerLightAndRingAreAddedOnce) {
     engine::Engine engine;
     engine::GameObject* car = engine::GameObject::Create("Car");
     PlayerLook::Apply(*car);
     PlayerLook::Apply(*car);
     int lights = 0;
-    for (const engine::GameObject* child : car->Children()) lights += child->GetComponent<engine::Light>() ? 1 : 0;
+    int rings = 0;
+    for (const engine::GameObject* child : car->Children()) {
+        lights += child->GetComponent<engine::Light>() ? 1 : 0;
+        rings += child->GetComponent<engine::MeshRenderer>() ? 1 : 0;
+    }
     EXPECT_EQ(lights, 1);
+    EXPECT_EQ(rings, 1);
 }
