@@ -26,7 +26,7 @@ public:
     static constexpr float STEP = 0.45f;      // seconds per step
     static constexpr float POP_SCALE = 1.6f;  // a step's text starts this big and settles to 1
     static constexpr float POP_TIME = 0.2f;
-    static constexpr float GO_SHOW_TIME = 0.45f;  // "GO" stays, then fades over FADE_TIME
+    static constexpr float GO_SHOW_TIME = 0.3f;   // "GO" stays, then fades over FADE_TIME
     static constexpr float FADE_TIME = 0.2f;
     static constexpr std::array<const char*, 4> STEPS{"3", "2", "1", "GO"};
 

@@ -1,5 +1,5 @@
 // The player car stays framed through whole races: real race scenes of a
-// general, a chase and a late chase level, raced headless by the autopilot at
+// general, a bonus, a chase and a late chase level, raced headless by the autopilot at
 // seed 1, with the car's body box projected through the race camera after
 // every frame, at a 540x960 and a 1080x2340 screen. The whole box must be on
 // screen, below the HUD's top band, above the bottom controls and at least
@@ -171,8 +171,8 @@ TEST_P(RaceFraming, PlayerCarStaysWholeBelowTheTopBandAndReadable) {
     EXPECT_EQ(faults, "") << "level " << GetParam();
 }
 
-// The tutorial (a general level), the first chase level and a late chase level.
-INSTANTIATE_TEST_SUITE_P(Levels, RaceFraming, ::testing::Values(0, 7, 39),
+// The tutorial (a general level), a bonus level, the first chase level and a late chase level.
+INSTANTIATE_TEST_SUITE_P(Levels, RaceFraming, ::testing::Values(0, 5, 7, 39),
                          [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace
