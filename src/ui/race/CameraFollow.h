@@ -12,14 +12,17 @@
 //                 takes the race's player car as target and measures the
 //                 offset and rotation; nothing moves before that.
 //   OnLateUpdate  each frame after the cars and tweens ran: pick the goal,
-//                 smooth-damp the position towards it, clamp x to +-MAX_X.
+//                 smooth-damp the position towards it, clamp x to +-MAX_X;
+//                 then the lens (narrowed by the chase pull-back, widened
+//                 by speed) and, while chasing, the aim at the car.
 //   OnDestroy     drops the revive subscription.
 //
 // Only the position is smoothed; rotations change through tweens (the
 // shortest way, default easing) and Reset, but for the chase framing, which
-// turns to its aim over TURN_TIME and then keeps aiming at the car. A hit that damages the player car
-// shakes the camera briefly, harder for a harder hit; the shake rides on top
-// of the smoothed position and never feeds back into it.
+// turns to its aim over TURN_TIME and then keeps aiming at the car. A hit
+// that damages the player car shakes the camera briefly, harder for a harder
+// hit; the shake rides on top of the smoothed position and never feeds back
+// into it.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
