@@ -90,7 +90,7 @@ void Game::CreatePlayerCar() {
     }
     GameObject* object = GameObject::Instantiate(*CarPrefabs[static_cast<std::size_t>(index)]);
     object->SetLayer(RaceLayers::PLAYER);
-    PlayerLook::Apply(*object);
+    PlayerLook::Apply(*object, CarPrefabs, static_cast<std::size_t>(index));
     auto* player = object->AddComponent<CarPlayer>();
     player->SetInfo(info);
     player->Init(this, PLAYER_START, DriveDirection::Up);

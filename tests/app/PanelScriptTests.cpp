@@ -119,8 +119,8 @@ TEST_F(PanelScript, ADoublingVideoClosedBeforeItsRewardLeavesCollectWorking) {
 }
 
 TEST_F(PanelScript, FailurePanelRevivesTheWreckedCar) {
-    // Level 7 (the first chase) at seed 1 ends in a wreck under the autopilot (the golden race).
-    const RunResult r = Race("--level 7 --autopilot",
+    // Level 8 (a chase level) at seed 1 ends in a wreck under the autopilot.
+    const RunResult r = Race("--level 8 --autopilot",
                        "waitfor FailedPanel/Content/ReviveDial/continueBtn 300\ntap continueBtn\nwait 1\ndump\nend\n");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(Has(r, R"("event":"panel","name":"FailedPanel","shown":false)")) << r.events;

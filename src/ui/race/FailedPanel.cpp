@@ -51,7 +51,6 @@ void FailedPanel::StartCountDown(float fill) {
     if (!Cd1) return;
     Cd1->SetFillAmount(fill);
     m_cdTween = UITween::Fill(*Cd1, 0.0f, COUNTDOWN_TIME * fill)
-                    .SetEase(engine::Ease::Linear)
                     .OnUpdate([this] { ShowCountDown(Cd1 ? Cd1->FillAmount() : 0.0f); })
                     .OnComplete([this] { OnCountDownEnd(); });
 }
