@@ -176,9 +176,12 @@ void Game::OnUpdate() {
     // brings the car back, for players who cannot hold a finger down. A
     // press that a HUD button takes (pause, a panel) never also steers.
     const bool toggle = SetModel::Instance().Overtake() == SetModel::OvertakeControl::Toggle;
-    const bool pressed = input.PointerWentDown() && !engine::UIModule::IsPointerOverUI();
+    // Before the car sets off (the count-down) a press steers nothing and
+    // leaves the toggle as it was.
+    const bool ready = !m_player || m_player->Started();
+    const bool pressed = ready && input.PointerWentDown() && !engine::UIModule::IsPointerOverUI();
     const bool swingOut = pressed && !(toggle && m_swungOut);
-    const bool comeBack = toggle ? pressed && m_swungOut : input.PointerWentUp();
+    const bool comeBack = toggle ? pressed && m_swungOut : ready && input.PointerWentUp();
     if (swingOut) DriveToLeft();
     if (comeBack) {
         DriveToRight();

@@ -44,6 +44,25 @@ TEST_F(StartCountdownTest, CountsThreeTwoOneGoThenTheCarSetsOffAllInUnderTwoSeco
     EXPECT_EQ(player->DrivingLine, DrivingLineType::Left);
 }
 
+// With "tap to overtake" a tap during the count steers nothing and leaves
+// the toggle as it was, so the first tap after GO swings the car out.
+TEST_F(StartCountdownTest, ATapBeforeGoDoesNotFlipTheTapToOvertakeToggle) {
+    SetModel::Instance().SetOvertake(SetModel::OvertakeControl::Toggle);
+    StartRace();
+    const engine::Vec2 road(270.0f, 300.0f);
+    const auto tap = [&] {
+        input->Add({0.0f, engine::InputCommand::Kind::Press, engine::Key::Escape, road});
+        Frames(1);
+        input->Add({0.0f, engine::InputCommand::Kind::Release, engine::Key::Escape, road});
+        Frames(1);
+    };
+    tap();
+    Run(1.6f);
+    ASSERT_TRUE(player->Started());
+    tap();
+    EXPECT_EQ(player->DrivingLine, DrivingLineType::Left);
+}
+
 TEST_F(StartCountdownTest, APauseHoldsTheCount) {
     StartRace();
     Run(0.6f);
