@@ -100,7 +100,7 @@ TEST_F(PanelScript, ARaceLeftOnItsResultPanelIsPaidAtTheNextStartUnlessForfeited
     EXPECT_FALSE(Has(again, "pendingResult")) << "paid once: " << again.events;
 
     const RunResult forfeited =
-        Race("--level 0 --autopilot", "waitfor collectBtn 300\ntap Header/menuBtn\nwait 2\nend\n", "forfeit");
+        Race("--level 0 --autopilot", "waitfor collectBtn 300\ntap menuBtn\nwaitfor forfeitBtn\ntap forfeitBtn\nwait 2\nend\n", "forfeit");
     ASSERT_EQ(forfeited.status, 0) << forfeited.output;
     const RunResult after = Race("", "profile\nend\n", "forfeit");
     EXPECT_FALSE(Has(after, "pendingResult")) << after.events;

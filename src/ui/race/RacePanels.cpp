@@ -29,6 +29,16 @@ constexpr float BOTTOM_MARGIN = 64.0f;
 constexpr float BUTTON_GAP = 18.0f;
 constexpr float FAILED_CARD_Y = 150.0f;  // the wreck card sits above the centre, clear of the buttons
 constexpr Vec2 DIAL{220.0f, 220.0f};
+// The success card: a tighter column, the stars and the pay's breakdown.
+constexpr float SUCCESS_GAP = 12.0f;
+constexpr float STAR_SIZE = 52.0f;
+constexpr float STAR_GAP = 14.0f;
+constexpr float BREAKDOWN_WIDTH = 400.0f;
+constexpr float BREAKDOWN_GAP = 20.0f;
+constexpr float BREAKDOWN_LINE = 24.0f;
+constexpr float BREAKDOWN_VALUE = 60.0f;
+constexpr float BREAKDOWN_TEXT = 17.0f;
+constexpr Vec2 LEAVE_BUTTON{240.0f, 56.0f};
 constexpr float DIAL_BADGE_DROP = 20.0f;  // the seconds badge hangs below the dial
 
 // A hidden full-screen panel object that dims what lies behind it and
@@ -81,6 +91,7 @@ UIText* RewardRow(GameObject* parent, const char* name, IconKind icon, const cha
     return number;
 }
 
+
 }  // namespace
 
 PausePanel* RacePanels::BuildPause(GameObject* canvas) {
@@ -100,34 +111,112 @@ PausePanel* RacePanels::BuildPause(GameObject* canvas) {
     return panel;
 }
 
+namespace {
+
+// The stars a race earned: three star icons, each with a "NEW" mark for a
+// star won on the level for the first time (shown by the panel).
+void BuildStars(GameObject* column, SuccessPanel* panel) {
+    UIElement* row = ui::CreateRect(column, "Stars", Vec2(3.0f * STAR_SIZE + 2.0f * STAR_GAP, STAR_SIZE));
+    auto* line = row->Object().AddComponent<UILayoutGroup>();
+    line->direction = LayoutDirection::Horizontal;
+    line->spacing = STAR_GAP;
+    for (std::size_t i = 0; i < panel->stars.size(); ++i) {
+        UIImage* star = Icons::Create(&row->Object(), "Star" + std::to_string(i + 1), IconKind::Star, STAR_SIZE);
+        UIImage* mark = ui::CreateImage(&star->Object(), "New", Vec2(46.0f, 20.0f), Palette::ACCENT, 10.0f);
+        mark->catchesPointer = false;
+        Anchoring::Place(mark, Vec2(0.5f, 0.0f), Vec2(0.5f), Vec2(0.0f, 2.0f));
+        TextBuilder::Caption(&mark->Object(), "Label", "NEW", 13.0f, Vec2(46.0f, 20.0f));
+        mark->Object().SetActive(false);
+        panel->stars[i] = star;
+        panel->newStarMarks[i] = &mark->Object();
+    }
+}
+
+// Where the race's diamonds came from: label and value cells, two to a row;
+// the panel hides the cells it does not need and a row whose cells are all hidden.
+void BuildBreakdown(GameObject* column, SuccessPanel* panel) {
+    const float cellWidth = (BREAKDOWN_WIDTH - BREAKDOWN_GAP) * 0.5f;
+    UIElement* box = ui::CreateRect(column, "Breakdown", Vec2(BREAKDOWN_WIDTH, 0.0f));
+    auto* rows = box->Object().AddComponent<UILayoutGroup>();
+    rows->direction = LayoutDirection::Vertical;
+    rows->fitContent = true;
+    GameObject* row = nullptr;
+    for (std::size_t i = 0; i < SuccessPanel::BREAKDOWN_LINES; ++i) {
+        if (i % 2 == 0) {
+            UIElement* r = ui::CreateRect(&box->Object(), "Row" + std::to_string(i / 2 + 1), Vec2(BREAKDOWN_WIDTH, BREAKDOWN_LINE));
+            auto* cells = r->Object().AddComponent<UILayoutGroup>();
+            cells->direction = LayoutDirection::Horizontal;
+            cells->spacing = BREAKDOWN_GAP;
+            row = &r->Object();
+        }
+        UIElement* line = ui::CreateRect(row, "Line" + std::to_string(i + 1), Vec2(cellWidth, BREAKDOWN_LINE));
+        UIText* label = TextBuilder::Label(&line->Object(), "Label", "", BREAKDOWN_TEXT,
+                                           Vec2(cellWidth - BREAKDOWN_VALUE, BREAKDOWN_LINE), Palette::TEXT_DIM);
+        label->alignX = TextAlignX::Left;
+        Anchoring::Place(label, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f));
+        UIText* value = TextBuilder::Caption(&line->Object(), "Value", "", BREAKDOWN_TEXT,
+                                             Vec2(BREAKDOWN_VALUE, BREAKDOWN_LINE), Palette::GOLD);
+        value->alignX = TextAlignX::Right;
+        Anchoring::Place(value, Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.0f));
+        panel->breakdown.push_back({&line->Object(), label, value});
+    }
+}
+
+// "Leave without your N diamonds?": asked before the garage button forfeits a reward.
+void BuildForfeitQuestion(GameObject* root, SuccessPanel* panel) {
+    UIElement* cover = ui::CreateRect(root, "ForfeitConfirm", Vec2(0.0f));
+    cover->StretchToParent();
+    GameObject* o = &cover->Object();
+    PanelBuilder::Scrim(o, "Scrim");
+    UIImage* card = ColumnCard(o, 420.0f, 0.0f);
+    GameObject* c = &card->Object();
+    UIText* question = TextBuilder::Caption(c, "forfeitTxt", "", TypeScale::HEADING, Vec2(380.0f, 84.0f));
+    question->wrap = true;
+    TextBuilder::Body(c, "Hint", "The level stays unfinished.", Vec2(380.0f, 30.0f));
+    UIButton* stay = ButtonBuilder::Primary(c, "stayBtn", "Stay", WIDE_BUTTON);
+    UIButton* leave = WithIcon(ButtonBuilder::Secondary(c, "forfeitBtn", "Leave", SECONDARY_BUTTON), IconKind::Home);
+    o->SetActive(false);
+    panel->forfeitConfirm = o;
+    panel->forfeitTxt = question;
+    panel->stayBtn = stay;
+    panel->forfeitBtn = leave;
+}
+
+}  // namespace
+
 // A column that grows with what it shows: on general levels the escape
 // caption and the card row are hidden and the card closes up around the
-// diamonds.
+// diamonds. The doubling button keeps its slot when it goes, so the buttons
+// under it never move under the finger.
 SuccessPanel* RacePanels::BuildSuccess(GameObject* canvas) {
     GameObject* root = PanelRoot(canvas, "SuccessPanel");
-    UIImage* card = ColumnCard(root, 460.0f, 40.0f, 18.0f);
+    auto* panel = root->AddComponent<SuccessPanel>();
+    UIImage* card = ColumnCard(root, 460.0f, 30.0f, SUCCESS_GAP);
     GameObject* c = &card->Object();
 
-    UIElement* header = ui::CreateRect(c, "Header", Vec2(420.0f, 60.0f));
-    Anchoring::Place(TextBuilder::Title(&header->Object(), "Title", "Level complete", Vec2(300.0f, 56.0f)), Vec2(0.5f),
+    UIElement* header = ui::CreateRect(c, "Header", Vec2(420.0f, 56.0f));
+    Anchoring::Place(TextBuilder::Title(&header->Object(), "Title", "Level complete", Vec2(380.0f, 56.0f)), Vec2(0.5f),
                      Vec2(0.5f), Vec2(0.0f));
-    UIButton* menu = ButtonBuilder::Round(&header->Object(), "menuBtn", IconKind::Home, 50.0f);
-    Anchoring::Place(menu, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f));
+    BuildStars(c, panel);
+    BuildBreakdown(c, panel);
 
     UIText* diamonds =
         RewardRow(c, "DiamondReward", IconKind::Diamond, "diamondTxt", "0", TypeScale::NUMBER_HERO, Palette::GOLD,
-                  Vec2(320.0f, 96.0f), 0.0f);
+                  Vec2(320.0f, 88.0f), 0.0f);
     UIText* tips = TextBuilder::Caption(c, "escapeDoubleTips",
                                         "Escaped the police: <color=#FFD647>diamonds x2</color>", TypeScale::BODY,
                                         Vec2(420.0f, 30.0f));
     tips->richText = true;
     UIText* cards = RewardRow(c, "cardRewardItem", IconKind::Card, "cardRewardTxt", "+2", TypeScale::NUMBER + 4.0f,
-                              Palette::TEXT, Vec2(210.0f, 64.0f), 0.0f);
-    UIButton* doubled = WithIcon(ButtonBuilder::Coloured(c, "doubleRewardBtn", "Double x2", WIDE_BUTTON, Palette::SUCCESS),
-                                 IconKind::Play);
+                              Palette::TEXT, Vec2(210.0f, 60.0f), 0.0f);
+    UIElement* slot = ui::CreateRect(c, "DoubleSlot", WIDE_BUTTON);
+    UIButton* doubled = WithIcon(
+        ButtonBuilder::Coloured(&slot->Object(), "doubleRewardBtn", "Double x2", WIDE_BUTTON, Palette::SUCCESS),
+        IconKind::Play);
     UIButton* collect = ButtonBuilder::Primary(c, "collectBtn", "Collect", WIDE_BUTTON);
+    UIButton* menu = WithIcon(ButtonBuilder::Secondary(c, "menuBtn", "Garage", LEAVE_BUTTON), IconKind::Home);
+    BuildForfeitQuestion(root, panel);
 
-    auto* panel = root->AddComponent<SuccessPanel>();
     panel->diamondTxt = diamonds;
     panel->doubleRewardBtn = &doubled->Object();
     panel->collectBtn = collect;

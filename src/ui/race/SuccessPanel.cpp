@@ -2,11 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "foundation/GameConsts.h"
 #include "race/GameManager.h"
 #include "race/RaceResult.h"
 #include "race/RaceView.h"
+#include "ui/theme/Palette.h"
 #include "ui/race/RaceAds.h"
 
 using engine::Tween;
@@ -19,13 +21,18 @@ void SuccessPanel::OnCreate() {
     if (engine::UIButton* b = DoubleButton()) b->onClick.AddListener(this, [this] { OnDoubleClick(); });
     if (collectBtn) collectBtn->onClick.AddListener(this, [this] { OnCollectionClick(); });
     if (menuBtn) menuBtn->onClick.AddListener(this, [this] { OnMenuClick(); });
+    if (stayBtn) stayBtn->onClick.AddListener(this, [this] { OnStayClick(); });
+    if (forfeitBtn) forfeitBtn->onClick.AddListener(this, [this] { OnForfeitClick(); });
 }
 
 void SuccessPanel::OnEnable() {
     m_game = GameManager::Instance()->GetGame();
     m_result = m_game ? m_game->Result() : nullptr;
     SetButtonsState(false);
+    if (forfeitConfirm) forfeitConfirm->SetActive(false);
     if (!m_result) return;
+    ShowStars();
+    ShowBreakdown();
     const bool chase = m_result->EscapeDoubled();
     if (chase && escapeDoubleTips) {
         // Saved once: a second showing (after a revive) finds the caption already emptied.
@@ -42,6 +49,39 @@ void SuccessPanel::OnEnable() {
             SetButtonsState(true);
         }
     });
+}
+
+void SuccessPanel::ShowStars() {
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        const int star = static_cast<int>(i) + 1;
+        const bool earned = star <= m_result->Stars();
+        const bool isNew = earned && star > m_result->Stars() - m_result->NewStars();
+        if (stars[i]) stars[i]->colour = earned ? Palette::GOLD : Palette::WithAlpha(Palette::TEXT, 0.22f);
+        if (newStarMarks[i]) newStarMarks[i]->SetActive(isNew);
+    }
+}
+
+// Only what paid something this race, in the order it was earned.
+void SuccessPanel::ShowBreakdown() {
+    const RacePay& pay = m_result->Pay();
+    const std::pair<const char*, int> paid[] = {
+        {"Start", m_result->StartDiamonds()},  {"Overtakes", pay.overtakes},      {"Streaks", pay.streaks},
+        {"Close passes", pay.closePasses},     {"Gems", pay.gems},                {"Minimum", m_result->FloorTopUp()},
+        {"New stars", m_result->StarBonus()},
+    };
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (const auto& [label, value] : paid) {
+        if (value > 0) lines.emplace_back(label, Plus(value));
+    }
+    if (m_result->EscapeDoubled()) lines.insert(lines.end() - (m_result->StarBonus() > 0 ? 1 : 0), {"Escaped", "x2"});
+    for (std::size_t i = 0; i < breakdown.size(); ++i) {
+        const bool shown = i < lines.size();
+        if (breakdown[i].root) breakdown[i].root->SetActive(shown);
+        if (shown && breakdown[i].label) breakdown[i].label->SetText(lines[i].first);
+        if (shown && breakdown[i].value) breakdown[i].value->SetText(lines[i].second);
+        // The row goes with its first cell.
+        if (i % 2 == 0 && breakdown[i].root && breakdown[i].root->Parent()) breakdown[i].root->Parent()->SetActive(shown);
+    }
 }
 
 // The cards row belongs to the races that pay cards (chase levels).
@@ -81,7 +121,7 @@ void SuccessPanel::OnAdRewardResult(const std::string&, int callbackType, bool r
     const bool open = m_result && m_result->IsOpen();
     SetButtonsState(open);  // an unknown answer must not leave the panel without buttons
     if (callbackType != RaceAds::SHOWN || !open) return;
-    if (doubleRewardBtn) doubleRewardBtn->SetActive(false);
+    if (doubleRewardBtn) doubleRewardBtn->SetActive(false);  // its slot stays: nothing below it moves
     if (!rewarded) return;
     m_cardCount = m_result->Cards();
     m_diamondCount = m_result->Diamonds();
@@ -99,9 +139,28 @@ void SuccessPanel::OnCollectionClick() {
     if (ShowsCards()) CountCards(0);
 }
 
+// Leaving forfeits an open result: the panel asks first and says what is lost.
 void SuccessPanel::OnMenuClick() {
     GameManager::Vibrate();
     SetButtonsState(false);
+    if (!m_result || !m_result->IsOpen() || !forfeitConfirm) {
+        LeaveAfterInterstitial();
+        return;
+    }
+    const int lost = m_result->Diamonds() + m_result->StarBonus();
+    if (forfeitTxt) forfeitTxt->SetText("Leave without your " + std::to_string(lost) + " diamonds?");
+    forfeitConfirm->SetActive(true);
+}
+
+void SuccessPanel::OnStayClick() {
+    GameManager::Vibrate();
+    if (forfeitConfirm) forfeitConfirm->SetActive(false);
+    SetButtonsState(true);
+}
+
+void SuccessPanel::OnForfeitClick() {
+    GameManager::Vibrate();
+    if (forfeitConfirm) forfeitConfirm->SetActive(false);
     LeaveAfterInterstitial();
 }
 

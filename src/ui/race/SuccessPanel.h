@@ -6,11 +6,17 @@
 // diamonds and cards once more (once: the button goes after its result).
 // Collect has the result pay itself, then counts the numbers down and, after
 // an interstitial, returns to the garage. The garage button leaves without
-// paying: the result is forfeited as the garage loads.
+// paying, after asking ("Leave without your N diamonds?", stayBtn and
+// forfeitBtn): the result is forfeited as the garage loads.
+//
+// Above the count-up it shows the stars the race earned (a "NEW" mark on
+// those won for the first time) and where the diamonds came from.
 //
 // Buttons stay off while a number counts or an advertisement is pending, and
 // for good once the result is collected.
+#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -19,6 +25,7 @@
 namespace engine {
 class GameObject;
 class UIButton;
+class UIImage;
 class UIText;
 }  // namespace engine
 class RaceResult;
@@ -39,6 +46,20 @@ public:
     engine::Ref<engine::UIText> cardRewardTxt;
     std::string escapeDoubleTxtContent;
 
+    static constexpr std::size_t BREAKDOWN_LINES = 8;
+    struct BreakdownLine {
+        engine::Ref<engine::GameObject> root;  // in a row of two; the row goes when both are hidden
+        engine::Ref<engine::UIText> label;
+        engine::Ref<engine::UIText> value;
+    };
+    std::array<engine::Ref<engine::UIImage>, 3> stars;
+    std::array<engine::Ref<engine::GameObject>, 3> newStarMarks;
+    std::vector<BreakdownLine> breakdown;
+    engine::Ref<engine::GameObject> forfeitConfirm;
+    engine::Ref<engine::UIText> forfeitTxt;
+    engine::Ref<engine::UIButton> stayBtn;
+    engine::Ref<engine::UIButton> forfeitBtn;
+
     // Once, when created: binds the buttons.
     void OnCreate() override;
     // Each time it is shown: takes the end-of-race reward and counts it up.
@@ -47,6 +68,9 @@ public:
     void OnDoubleClick();
     void OnCollectionClick();
     void OnMenuClick();
+    // The forfeit question's answers.
+    void OnStayClick();
+    void OnForfeitClick();
     void OnAdRewardResult(const std::string& placementName, int callbackType, bool rewarded);
     void OnMenuAdResult(const std::string& placementName, int callbackType);
     void SetButtonsState(bool enable);
@@ -57,6 +81,8 @@ public:
 private:
     void CountDiamonds(int to, std::function<void()> done = nullptr);
     bool ShowsCards() const;
+    void ShowStars();
+    void ShowBreakdown();
     void CountCards(int to);
     void ShowDiamonds(int value);
     void EscapeDouble();

@@ -106,7 +106,9 @@ struct RaceHudTest : ::testing::Test {
     }
     // Presses and releases the pointer over the element's centre, as a player would.
     void Tap(const char* path) {
-        engine::UIElement* rect = Find(path)->GetComponent<engine::UIElement>();
+        engine::GameObject* target = Find(path);
+        ASSERT_NE(target, nullptr) << "no HUD element " << path;
+        engine::UIElement* rect = target->GetComponent<engine::UIElement>();
         const engine::Vec2 px = engine::ui::Apply(rect->ToScreen(), rect->Rect().Center());
         const engine::Vec2 pos(px.x, engine::UIModule::CurrentScreenSize().y - px.y);
         input->Add({0.0f, engine::InputCommand::Kind::Press, engine::Key::Escape, pos});

@@ -22,7 +22,7 @@ struct SuccessPanelTest : RaceHudTest {
     int cardsBefore = 0;  // a new profile holds some cards
     bool ButtonsOn() const {
         return Button("SuccessPanel/Content/collectBtn")->IsInteractable() &&
-               Button("SuccessPanel/Content/Header/menuBtn")->IsInteractable();
+               Button("SuccessPanel/Content/menuBtn")->IsInteractable();
     }
     std::string Diamonds() const { return Text("SuccessPanel/Content/DiamondReward/diamondTxt"); }
     std::string Cards() const { return Text("SuccessPanel/Content/cardRewardItem/cardRewardTxt"); }
@@ -54,10 +54,10 @@ TEST_F(SuccessPanelTest, GeneralRaceCountsUpAndPaysItsDiamonds) {
 TEST_F(SuccessPanelTest, DoublingByAdvertisementPaysTwiceAndCanBeWatchedOnce) {
     Win(LevelType::General, 1, 3);
     Run(0.7f);
-    Tap("SuccessPanel/Content/doubleRewardBtn");
+    Tap("SuccessPanel/Content/DoubleSlot/doubleRewardBtn");
     EXPECT_FALSE(ButtonsOn()) << "off while the advertisement is pending";
     AnswerRewarded(RaceAds::SHOWN, true);
-    EXPECT_FALSE(Shown("SuccessPanel/Content/doubleRewardBtn"));
+    EXPECT_FALSE(Shown("SuccessPanel/Content/DoubleSlot/doubleRewardBtn"));
     EXPECT_TRUE(ButtonsOn());
     Run(0.7f);
     EXPECT_EQ(Diamonds(), "+70");
@@ -78,7 +78,7 @@ TEST_F(SuccessPanelTest, ChaseRaceDoublesForTheEscapeThenOnceMoreWithCards) {
     EXPECT_EQ(Diamonds(), "+20");
     EXPECT_EQ(Text("SuccessPanel/Content/escapeDoubleTips"), "Escaped the police: <color=#FFD647>diamonds x2</color>");
     EXPECT_TRUE(ButtonsOn());
-    Tap("SuccessPanel/Content/doubleRewardBtn");
+    Tap("SuccessPanel/Content/DoubleSlot/doubleRewardBtn");
     AnswerRewarded(RaceAds::SHOWN, true);
     Run(0.7f);
     EXPECT_EQ(Diamonds(), "+40");
@@ -100,10 +100,10 @@ TEST_F(SuccessPanelTest, AdvertisementWithoutItsRewardDropsTheButtonAndPaysTheSa
     for (const auto& [code, buttonGone] : {std::pair{RaceAds::NOT_SHOWN, false}, std::pair{RaceAds::SHOWN, true}}) {
         Win(LevelType::General, 1, 3);
         Run(0.7f);
-        Tap("SuccessPanel/Content/doubleRewardBtn");
+        Tap("SuccessPanel/Content/DoubleSlot/doubleRewardBtn");
         AnswerRewarded(code, false);
         EXPECT_TRUE(ButtonsOn()) << "code " << code;
-        EXPECT_EQ(Shown("SuccessPanel/Content/doubleRewardBtn"), !buttonGone) << "code " << code;
+        EXPECT_EQ(Shown("SuccessPanel/Content/DoubleSlot/doubleRewardBtn"), !buttonGone) << "code " << code;
         EXPECT_EQ(w->game->DiamondGot(), 35);
     }
 }
@@ -124,10 +124,22 @@ TEST_F(SuccessPanelTest, TutorialLevelPaysAndAdvancesButRecordsNoMissionProgress
     }
 }
 
-TEST_F(SuccessPanelTest, GarageButtonLeavesAfterTheInterstitialWithoutPaying) {
+// The garage button forfeits the reward, so it asks first and names what is lost.
+TEST_F(SuccessPanelTest, GarageButtonAsksThenLeavesAfterTheInterstitialWithoutPaying) {
     Win(LevelType::General, 1, 3);
     Run(0.7f);
-    Tap("SuccessPanel/Content/Header/menuBtn");
+    Tap("SuccessPanel/Content/menuBtn");
+    ASSERT_TRUE(Shown("SuccessPanel/ForfeitConfirm"));
+    Frames(1);
+    EXPECT_EQ(Text("ForfeitConfirm/Content/forfeitTxt"), "Leave without your 35 diamonds?");
+    EXPECT_FALSE(ButtonsOn());
+    EXPECT_TRUE(interstitials.empty()) << "nothing happens before the answer";
+    Tap("ForfeitConfirm/Content/stayBtn");
+    EXPECT_FALSE(Shown("SuccessPanel/ForfeitConfirm"));
+    EXPECT_TRUE(ButtonsOn());
+    Tap("SuccessPanel/Content/menuBtn");
+    Frames(1);  // the question is laid out
+    Tap("ForfeitConfirm/Content/forfeitBtn");
     EXPECT_FALSE(ButtonsOn());
     AnswerInterstitial(RaceAds::NOT_SHOWN);
     EXPECT_EQ(UserModel::Instance().Diamond(), 0);
@@ -137,11 +149,11 @@ TEST_F(SuccessPanelTest, GarageButtonLeavesAfterTheInterstitialWithoutPaying) {
 TEST_F(SuccessPanelTest, ADoublingVideoClosedEarlyGivesTheButtonsBackAndPaysTheSame) {
     Win(LevelType::General, 1, 3);
     Run(0.7f);
-    Tap("SuccessPanel/Content/doubleRewardBtn");
+    Tap("SuccessPanel/Content/DoubleSlot/doubleRewardBtn");
     EXPECT_FALSE(ButtonsOn());
     CloseRewardedEarly();
     EXPECT_TRUE(ButtonsOn());
-    EXPECT_FALSE(Shown("SuccessPanel/Content/doubleRewardBtn"));
+    EXPECT_FALSE(Shown("SuccessPanel/Content/DoubleSlot/doubleRewardBtn"));
     Tap("SuccessPanel/Content/collectBtn");
     EXPECT_EQ(UserModel::Instance().Diamond(), 35);
 }
@@ -162,11 +174,18 @@ TEST_F(SuccessPanelTest, TheGarageButtonForfeitsThePendingResultOnlyAsItLeaves) 
     Win(LevelType::General, 1, 3);
     Run(0.7f);
     ASSERT_TRUE(engine::KeyValueStore::Current().HasKey(RaceResult::KEY_PENDING));
-    Tap("SuccessPanel/Content/Header/menuBtn");
+    Tap("SuccessPanel/Content/menuBtn");
+    Frames(1);  // the question is laid out
+    Tap("ForfeitConfirm/Content/forfeitBtn");
+    ASSERT_EQ(interstitials.size(), 1u);
     AnswerInterstitial(7);
     EXPECT_TRUE(ButtonsOn()) << "an unknown answer gives the choice back";
     EXPECT_TRUE(engine::KeyValueStore::Current().HasKey(RaceResult::KEY_PENDING));
-    Tap("SuccessPanel/Content/Header/menuBtn");
+    Tap("SuccessPanel/Content/menuBtn");
+    EXPECT_TRUE(Shown("SuccessPanel/ForfeitConfirm")) << "asks again";
+    Frames(1);
+    Tap("ForfeitConfirm/Content/forfeitBtn");
+    EXPECT_FALSE(Shown("SuccessPanel/ForfeitConfirm")) << "answered";
     AnswerInterstitial(RaceAds::SHOWN);
     EXPECT_FALSE(engine::KeyValueStore::Current().HasKey(RaceResult::KEY_PENDING));
     EXPECT_EQ(UserModel::Instance().Diamond(), 0);
