@@ -15,6 +15,8 @@
 #include "foundation/GameConsts.h"
 #include "foundation/ResManager.h"
 #include "progression/LevelTpl.h"
+#include "progression/LevelKind.h"
+#include "progression/Objectives.h"
 #include "race/GameManager.h"
 #include "race/LevelLoadingRoad.h"
 
@@ -34,6 +36,7 @@ constexpr float TRACK_BOTTOM = 90.0f;
 constexpr float CAPTION_BOTTOM = 54.0f;
 constexpr float TIP_TOP = 220.0f;
 constexpr float ROAD_DROP = 40.0f;
+constexpr float OBJECTIVES_TOP = 424.0f;  // under the picture's frame
 
 }  // namespace
 
@@ -50,6 +53,7 @@ void LevelLoading::OnEnable() {
     ShowLevel(row);
     StartRoutine(LoadLevel());
     ShowRoad(row);
+    ShowObjectives(row);
     ShowTip();
     FitToScreen();
 }
@@ -71,6 +75,7 @@ void LevelLoading::FitToScreen() {
     };
     placeY(levelNameTxt ? &levelNameTxt->Object() : nullptr, -NAME_TOP - down);
     placeY(Object().FindChild("LevelFrame"), -FRAME_TOP - down);
+    placeY(objectives.Get(), -OBJECTIVES_TOP - down);
     placeY(tipsTxt ? &tipsTxt->Object() : nullptr, TIP_BOTTOM + up);
     placeY(Object().FindChild("ProgressTrack"), TRACK_BOTTOM + up);
     placeY(Object().FindChild("Caption"), CAPTION_BOTTOM + up);
@@ -89,6 +94,19 @@ void LevelLoading::ShowLevel(const LevelTplData& row) {
         if (auto picture = ResManager::Instance().LoadResource<UIPicture>(path)) levelIcon->SetPicture(picture);
     }
     if (levelNameTxt) levelNameTxt->SetText(row.Name);
+}
+
+// The gem shares of a bonus level are said as gem counts.
+void LevelLoading::ShowObjectives(const LevelTplData& row) {
+    const int gems = LevelKind::Of(row).gems && !row.Floatparams.empty() ? static_cast<int>(row.Floatparams[0]) : 0;
+    for (std::size_t i = 0; i < objectiveTxts.size(); ++i) {
+        UIText* text = objectiveTxts[i].Get();
+        if (!text) continue;
+        const bool shown = i < row.Objectives.size();
+        if (GameObject* line = text->Object().Parent()) line->SetActive(shown);
+        if (shown) text->SetText(Objectives::Describe(row.Objectives[i], gems));
+    }
+    if (objectives) objectives->SetActive(!row.Objectives.empty());
 }
 
 void LevelLoading::ShowRoad(const LevelTplData& row) {

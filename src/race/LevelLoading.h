@@ -1,7 +1,7 @@
 #pragma once
 // The loading screen shown in the garage when a race starts: the level's
-// picture and name, a road picture with the level pins, a random tip, and a
-// bar. The race scene loads in the background and activates as soon as it
+// picture and name, its three objectives (a star each), a road picture with
+// the level pins, a random tip, and a bar. The race scene loads in the background and activates as soon as it
 // has loaded and more than MIN_TIME seconds have passed; the bar never runs
 // ahead of that clock (it shows min(load progress, time / MIN_TIME)).
 //
@@ -19,6 +19,7 @@
 #include "engine/tween/Tween.h"
 
 namespace engine {
+class GameObject;
 class SceneLoad;
 class UIImage;
 class UIText;
@@ -43,6 +44,8 @@ public:
     std::vector<engine::Ref<LevelLoadingRoad>> roads;
     engine::Ref<engine::UIText> levelNameTxt;
     engine::Ref<engine::UIText> tipsTxt;
+    engine::Ref<engine::GameObject> objectives;          // the block of lines, under the picture
+    std::vector<engine::Ref<engine::UIText>> objectiveTxts;  // one line's words each
 
     // Road picture for row `id` among `count` pictures: (id - 1) mod count,
     // truncating, raised to 0 (the teaching row, id 0, takes picture 0).
@@ -57,6 +60,7 @@ public:
 private:
     void ShowLevel(const LevelTplData& row);
     void ShowRoad(const LevelTplData& row);
+    void ShowObjectives(const LevelTplData& row);
     void ShowTip();
     engine::Routine LoadLevel();
     void ShowProgress(float progress);

@@ -16,11 +16,17 @@
 #include "progression/CarsModel.h"
 #include "progression/LevelTpl.h"
 #include "progression/LevelKind.h"
+#include "progression/LevelStarsModel.h"
 #include "progression/UserModel.h"
 #include "race/GameManager.h"
 #include "ui/menus/CarItem.h"
 #include "ui/menus/MainSceneUI.h"
 #include "ui/menus/ShortfallNotice.h"
+#include "ui/theme/Palette.h"
+
+namespace {
+const engine::Vec4 STAR_NOT_WON = Palette::WithAlpha(Palette::TEXT, 0.25f);
+}  // namespace
 
 using namespace engine;
 
@@ -147,6 +153,16 @@ void BottomPanel::ShowStart() {
         skin->gradient = true;
         skin->gradientBottom = StartBtnSkins[look].bottom;
     }
+    ShowStars();
+}
+
+void BottomPanel::ShowStars() {
+    const LevelStarsModel& stars = LevelStarsModel::Instance();
+    const int best = stars.Best(GameManager::Instance()->CurrentLevelTpl().ID);
+    for (std::size_t i = 0; i < LevelStars.size(); ++i) {
+        if (LevelStars[i]) LevelStars[i]->colour = static_cast<int>(i) < best ? Palette::GOLD : STAR_NOT_WON;
+    }
+    if (StarsTotalTxt) StarsTotalTxt->SetText(std::to_string(stars.Total()));
 }
 
 // The entry's middle at the viewport's middle, as far as the list's ends

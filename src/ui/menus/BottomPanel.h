@@ -34,6 +34,9 @@ public:
     std::vector<engine::Ref<CarItem>> CarItems;
     engine::Ref<engine::GameObject> StartBtn;
     engine::Ref<engine::UIText> StartBtnTxt;
+    // The best stars of the level to race, on the level button, and the stars of every level.
+    std::array<engine::Ref<engine::UIImage>, 3> LevelStars;
+    engine::Ref<engine::UIText> StarsTotalTxt;
     std::array<ButtonSkin, 3> StartBtnSkins{};       // ordinary, chase, bonus level
     std::array<engine::Vec4, 3> StartBtnTxtColors{engine::Vec4(1.0f), engine::Vec4(1.0f), engine::Vec4(1.0f)};
     engine::Ref<engine::GameObject> GemProgressBtn;
@@ -69,6 +72,7 @@ private:
     void FindCurrentItem();
     void UpdateMainBtn();
     void ShowStart();
+    void ShowStars();
     void CenterCar(bool tween);
     engine::Routine CenterAfterLayout();
 

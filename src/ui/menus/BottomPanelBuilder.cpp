@@ -26,6 +26,9 @@ constexpr float LIST_SPACING = 14.0f;  // between the cars, and before the first
 const Vec2 LIST{490.0f, 140.0f};
 const Vec2 LIST_INSET{6.0f, 4.0f};  // the list inside the dock: sides, top and bottom
 const Vec2 MAIN_BUTTON{330.0f, 88.0f};
+constexpr float LEVEL_STAR = 22.0f;
+const Vec2 LEVEL_STARS{74.0f, 40.0f};
+const Vec2 STARS_TOTAL{78.0f, 40.0f};
 constexpr float PULSE = 1.04f;
 constexpr float PULSE_TIME = 0.6f;
 const Vec2 UNLOCK_CAPTION{150.0f, 50.0f};
@@ -56,7 +59,37 @@ void BottomPanelBuilder::StartButton(GameObject* slot, BottomPanel* panel) {
     panel->StartBtnTxt = label->GetComponent<UIText>();
     panel->StartBtnSkins = {ButtonSkin::ACCENT, ButtonSkin::CHASE, ButtonSkin::BONUS};
     panel->StartBtnTxtColors = {Palette::TEXT, Palette::TEXT, Palette::TEXT};
+    LevelStars(slot, panel);
+    StarsTotal(slot, panel);
     Tween::Scale(start->GetTransform(), PULSE, PULSE_TIME).SetEase(Ease::InOutSine).SetLoops(Tween::INFINITE_LOOPS, LoopType::Yoyo);
+}
+
+// The level's best stars, three in a pill beside the level button (left).
+void BottomPanelBuilder::LevelStars(GameObject* slot, BottomPanel* panel) {
+    UIImage* pill = PanelBuilder::Inset(slot, "LevelStars", LEVEL_STARS);
+    pill->catchesPointer = false;
+    Anchoring::Place(pill, Vec2(0.0f, 0.0f), Vec2(0.0f, 0.0f), Vec2(Spacing::TIGHT, (MAIN_BUTTON.y - LEVEL_STARS.y) * 0.5f));
+    auto* line = pill->Object().AddComponent<UILayoutGroup>();
+    line->direction = LayoutDirection::Horizontal;
+    line->spacing = 0.0f;
+    line->mainAlign = UIAlign::Center;
+    line->crossAlign = UIAlign::Center;
+    for (std::size_t i = 0; i < panel->LevelStars.size(); ++i) {
+        panel->LevelStars[i] = Icons::Create(&pill->Object(), "Star" + std::to_string(i + 1), IconKind::Star, LEVEL_STAR);
+    }
+}
+
+// Every level's stars together, in a pill beside the level button.
+void BottomPanelBuilder::StarsTotal(GameObject* slot, BottomPanel* panel) {
+    UIImage* pill = PanelBuilder::Inset(slot, "StarsTotal", STARS_TOTAL);
+    pill->catchesPointer = false;
+    Anchoring::Place(pill, Vec2(1.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(-Spacing::TIGHT, (MAIN_BUTTON.y - STARS_TOTAL.y) * 0.5f));
+    Anchoring::Place(Icons::Create(&pill->Object(), "Star", IconKind::Star, STARS_TOTAL.y - 12.0f, Palette::GOLD),
+                     Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(Spacing::TIGHT, 0.0f));
+    UIText* total = TextBuilder::Number(&pill->Object(), "starsTotalTxt", "0", TypeScale::NOTE,
+                                        Vec2(STARS_TOTAL.x - STARS_TOTAL.y, STARS_TOTAL.y - 8.0f), Palette::TEXT);
+    Anchoring::Place(total, Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(-Spacing::TIGHT, 0.0f));
+    panel->StarsTotalTxt = total;
 }
 
 void BottomPanelBuilder::UnlockButton(GameObject* slot, BottomPanel* panel) {

@@ -17,5 +17,7 @@ public:
 private:
     static void StartButton(engine::GameObject* slot, BottomPanel* panel);
     static void UnlockButton(engine::GameObject* slot, BottomPanel* panel);
+    static void LevelStars(engine::GameObject* slot, BottomPanel* panel);
+    static void StarsTotal(engine::GameObject* slot, BottomPanel* panel);
     static void GemProgress(engine::GameObject* slot, BottomPanel* panel);
 };

@@ -10,6 +10,8 @@
 #include "race/LevelLoadingRoad.h"
 #include "ui/theme/Anchoring.h"
 #include "ui/theme/ButtonSkin.h"
+#include "ui/theme/Icons.h"
+#include "ui/theme/Spacing.h"
 #include "ui/theme/PanelBuilder.h"
 #include "ui/theme/TextBuilder.h"
 
@@ -38,6 +40,32 @@ constexpr float TRACK_BOTTOM = 90.0f;
 const Vec2 CAPTION{300.0f, 30.0f};
 constexpr float CAPTION_BOTTOM = 54.0f;
 constexpr int ROAD_COUNT = 3;
+// The level's objectives, a star and a line each, under the picture.
+constexpr float OBJECTIVES_TOP = 424.0f;
+constexpr float OBJECTIVE_LINE = 28.0f;
+constexpr float OBJECTIVE_WIDTH = 400.0f;
+constexpr std::size_t OBJECTIVE_LINES = 3;
+
+void BuildObjectives(GameObject* screen, LevelLoading* loading) {
+    UIElement* block = ui::CreateRect(screen, "Objectives", Vec2(OBJECTIVE_WIDTH, 0.0f));
+    Anchoring::Place(block, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -OBJECTIVES_TOP));
+    auto* column = block->Object().AddComponent<UILayoutGroup>();
+    column->direction = LayoutDirection::Vertical;
+    column->spacing = Spacing::HAIRLINE;
+    column->fitContent = true;
+    for (std::size_t i = 0; i < OBJECTIVE_LINES; ++i) {
+        UIElement* line = ui::CreateRect(&block->Object(), "Objective" + std::to_string(i + 1),
+                                         Vec2(OBJECTIVE_WIDTH, OBJECTIVE_LINE));
+        UIImage* star = Icons::Create(&line->Object(), "Star", IconKind::Star, OBJECTIVE_LINE - 2.0f, Palette::GOLD);
+        Anchoring::Place(star, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f));
+        UIText* text = TextBuilder::Caption(&line->Object(), "Text", "", TypeScale::NOTE,
+                                            Vec2(OBJECTIVE_WIDTH - OBJECTIVE_LINE - Spacing::TIGHT, OBJECTIVE_LINE));
+        text->alignX = TextAlignX::Left;
+        Anchoring::Place(text, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(OBJECTIVE_LINE + Spacing::TIGHT, 0.0f));
+        loading->objectiveTxts.emplace_back(text);
+    }
+    loading->objectives = &block->Object();
+}
 
 }  // namespace
 
@@ -128,6 +156,7 @@ GameObject* LoadingPanelBuilder::Build(GameObject* canvas) {
     tip->wrap = true;
     Anchoring::Place(tip, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, TIP_BOTTOM));
     loading->tipsTxt = tip;
+    BuildObjectives(o, loading);
     ProgressBar(o);
     return o;
 }

@@ -1,4 +1,5 @@
 #include "MenuFixture.h"
+#include "ui/theme/Palette.h"
 
 #include "ui/menus/BottomPanel.h"
 #include "ui/menus/CarItem.h"
@@ -105,6 +106,16 @@ TEST_F(GarageTest, StartButtonNamesTheLevelAndTakesTheChaseLook) {
     const engine::UIImage* look = Find<engine::UIImage>("StartBtn");
     EXPECT_EQ(look->colour, ButtonSkin::CHASE.top);
     EXPECT_EQ(look->gradientBottom, ButtonSkin::CHASE.bottom);
+}
+
+TEST_F(GarageTest, TheLevelButtonShowsTheLevelsBestStarsAndTheTotal) {
+    UserModel::Instance().SetCurrentLevel(7);
+    LevelStarsModel::Instance().Record(7, 2);
+    LevelStarsModel::Instance().Record(1, 3);
+    OpenGarage();
+    EXPECT_EQ(TextOf("starsTotalTxt"), "5");
+    EXPECT_EQ(Object("LevelStars")->FindChild("Star2")->GetComponent<engine::UIImage>()->colour, Palette::GOLD);
+    EXPECT_NE(Object("LevelStars")->FindChild("Star3")->GetComponent<engine::UIImage>()->colour, Palette::GOLD);
 }
 
 TEST_F(GarageTest, ClickingTheShownCarsEntryDoesNothing) {
