@@ -206,6 +206,14 @@ int Application::RunHeadless(const LaunchOptions& options) {
     } else {
         engine.RunSeconds(options.seconds.value_or(DEFAULT_HEADLESS_SECONDS));
     }
+    // A limit the command line chose may cut a script short of `end`; the
+    // default one must not, or a stuck script would pass in silence.
+    if (m_runner && !engine.QuitRequested()) {
+        const bool chosen = options.frames || options.seconds;
+        const float limit = options.frames ? *options.frames * Engine::HEADLESS_FRAME_TIME
+                                           : options.seconds.value_or(DEFAULT_HEADLESS_SECONDS);
+        m_runner->StoppedAtLimit(limit, !chosen);
+    }
     return engine.ExitStatus();
 }
 

@@ -51,6 +51,7 @@ void ScriptRunner::Sample(engine::Input& input, float time) {
     while (m_next < steps.size() && !m_failed) {
         const ScriptStep& step = steps[m_next];
         if (now < m_base + step.time) break;
+        if (!m_due.empty() && GivesInput(step.kind)) break;  // after the queued lines, next frame
         const Outcome outcome = Run(step, input, now);
         if (outcome == Outcome::Waiting) break;
         ++m_next;
@@ -78,7 +79,7 @@ ScriptRunner::Outcome ScriptRunner::Run(const ScriptStep& step, engine::Input& i
         case Kind::Release: input.Release(engine::PointerHolder::Mouse); return Outcome::Done;
         case Kind::Focus: input.SetFocus(step.gained); return Outcome::Done;
         case Kind::Key: Key(step, input); return Outcome::DoneForThisFrame;
-        case Kind::Tap: Tap(step, input); return Outcome::DoneForThisFrame;
+        case Kind::Tap: return Tap(step, input);
         case Kind::Swipe: StartSwipe(step, input); return Outcome::DoneForThisFrame;
         // Text entry is input too: it must land before a tap that follows takes the focus away.
         case Kind::Type: MenuScript::Type(step.name); return Outcome::Done;
@@ -89,8 +90,22 @@ ScriptRunner::Outcome ScriptRunner::Run(const ScriptStep& step, engine::Input& i
     }
 }
 
+bool ScriptRunner::GivesInput(Kind kind) {
+    switch (kind) {
+        case Kind::Press:
+        case Kind::Release:
+        case Kind::Tap:
+        case Kind::Key:
+        case Kind::Focus:
+        case Kind::Swipe:
+        case Kind::Type: return true;
+        default: return false;
+    }
+}
+
 bool ScriptRunner::WaitFor(const ScriptStep& step, float now) {
-    if (UiLookup::IsReady(step.name) || engine::SceneManager::ActiveSceneName() == step.name) {
+    const bool scene = engine::SceneManager::ActiveSceneName() == step.name;
+    if (scene || UiLookup::IsReady(step.name)) {
         m_base = now;
         return true;
     }
@@ -101,17 +116,19 @@ bool ScriptRunner::WaitFor(const ScriptStep& step, float now) {
     return false;
 }
 
-void ScriptRunner::Tap(const ScriptStep& step, engine::Input& input) {
+ScriptRunner::Outcome ScriptRunner::Tap(const ScriptStep& step, engine::Input& input) {
     engine::GameObject* element = UiLookup::Find(step.name, true);
     if (!element) {
         Fail(step, "no visible, interactable element \"" + step.name + "\" to tap");
-        return;
+        return Outcome::DoneForThisFrame;
     }
+    if (!UiLookup::Started(*element)) return Outcome::Waiting;  // its handlers are wired at this frame's starts
     m_restorePointer = input.PointerPosition();
     input.MovePointer(UiLookup::PointerPosition(*element));
     input.Press(engine::PointerHolder::Mouse);
     input.Release(engine::PointerHolder::Mouse);
     WriteTap(*element);
+    return Outcome::DoneForThisFrame;
 }
 
 // {"event":"tap","name":..} with the element's whole path, which a
@@ -150,12 +167,18 @@ bool ScriptRunner::ContinueSwipe(engine::Input& input, float now) {
     return true;  // the release is this frame's input
 }
 
+// The steps queued before a failure at the input step still run: their
+// lines come first, then the failure's.
 void ScriptRunner::RunGameSteps() {
     std::vector<ScriptStep> due;
     due.swap(m_due);
     for (const ScriptStep& step : due) {
-        if (m_failed) return;
+        if (m_failed && !m_pendingFailure) return;
         RunGameStep(step);
+    }
+    if (m_pendingFailure) {
+        WriteFailure(m_pendingFailure->line, m_pendingFailure->reason);
+        m_pendingFailure.reset();
     }
 }
 
@@ -166,7 +189,10 @@ void ScriptRunner::RunGameStep(const ScriptStep& step) {
         case Kind::Revive:
             if (game && game->Player() && game->Player()->Scrapped()) game->Revive();
             break;
-        case Kind::End: engine::Engine::Current().RequestQuit(); break;
+        case Kind::End:
+            m_ended = true;
+            engine::Engine::Current().RequestQuit();
+            break;
         case Kind::Read: Read(step); break;
         case Kind::Profile: WriteProfile(); break;
         case Kind::Shot:
@@ -187,9 +213,30 @@ void ScriptRunner::Read(const ScriptStep& step) {
 }
 
 void ScriptRunner::Fail(const ScriptStep& step, const std::string& reason) {
+    const bool first = !m_failed;
     m_failed = true;
-    EventLog::Write(EventLine("scriptError").Int("line", step.line).Str("reason", reason));
-    std::cerr << "kestrova: script line " << step.line << ": " << reason << '\n';
+    engine::Engine::Current().RequestQuit(ERROR_STATUS);
+    if (!first) return;
+    if (m_due.empty()) {
+        WriteFailure(step.line, reason);
+    } else {
+        m_pendingFailure = Failure{step.line, reason};
+    }
+}
+
+void ScriptRunner::WriteFailure(int line, const std::string& reason) {
+    EventLog::Write(EventLine("scriptError").Int("line", line).Str("reason", reason));
+    std::cerr << "kestrova: script line " << line << ": " << reason << '\n';
+}
+
+void ScriptRunner::StoppedAtLimit(float seconds, bool mustEnd) {
+    if (m_failed || m_ended || (!mustEnd && Finished())) return;
+    const auto& steps = m_script.Steps();
+    const bool stepsLeft = m_next < steps.size();
+    const int line = stepsLeft ? steps[m_next].line : (steps.empty() ? 0 : steps.back().line);
+    m_failed = true;
+    WriteFailure(line, "the run reached its limit of " + EventLog::FormatNumber(seconds) + " s before the script's end" +
+                           (stepsLeft ? "" : " (it has no end command)"));
     engine::Engine::Current().RequestQuit(ERROR_STATUS);
 }
 
