@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <iostream>
 #include <random>
 #include <sstream>
+#include <thread>
 #include <tuple>
 
 #include "app/BotDriver.h"
@@ -50,6 +52,16 @@ std::uint64_t ChooseSeed(const LaunchOptions& options) {
     if (options.headless || !options.screenshot.empty() || !options.script.empty()) return 1;
     std::random_device device;
     return (static_cast<std::uint64_t>(device()) << 32) | device();
+}
+
+// The desktop loop's wait for a frame that is not due yet. The browser's
+// loop follows the display and never waits.
+void SleepFor(float seconds) {
+#ifndef __EMSCRIPTEN__
+    std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
+#else
+    (void)seconds;
+#endif
 }
 
 }  // namespace
@@ -232,6 +244,8 @@ int Application::RunWindowed(const LaunchOptions& options) {
     auto run = std::make_shared<WindowedRun>();
     run->options = options;
     run->fixedFrames = checked || !options.record.empty();
+    // A recording is played as it is recorded: at the clock's pace.
+    run->keepsPace = !checked && !options.record.empty();
     run->window = Window::Open(windowOptions, &error);
     if (!run->window) {
         std::cerr << "kestrova: " << error << '\n';
@@ -252,19 +266,40 @@ int Application::RunWindowed(const LaunchOptions& options) {
         return 1;
     }
     if (screenshot) run->render->RequestScreenshot(options.screenshot, options.screenshotAt.value_or(0.0f));
-    run->render->SetDrawOnlyCaptures(windowOptions.hidden || run->window->IsOffscreen());
+    run->drawOnlyCaptures = windowOptions.hidden || run->window->IsOffscreen();
+    run->render->SetDrawOnlyCaptures(run->drawOnlyCaptures);
     if (screenshot) AudioClip::SetDecodeSamples(false);  // nothing is heard
     if (!screenshot || options.fps) FpsOverlay::Create(options.fps);
     if (!StartScene(options)) return 2;
     return FrameLoop::Run([run](float real) { return run->Frame(real); }, [run]() { return run->Finish(); });
 }
 
-bool Application::WindowedRun::Frame(float realSeconds) {
+bool Application::WindowedRun::RunsOn() const {
     if (engine->QuitRequested()) return false;
     if (options.frames && frame >= *options.frames) return false;
-    if (options.seconds && Time::TimeSinceStart() >= *options.seconds) return false;
-    engine->RunFrame(fixedFrames ? Engine::HEADLESS_FRAME_TIME : realSeconds);
-    ++frame;
+    return !(options.seconds && Time::TimeSinceStart() >= *options.seconds);
+}
+
+// Fixed frames keeping pace with the clock draw only the last of those a
+// shown frame is worth; when it is worth none yet the loop waits for it.
+bool Application::WindowedRun::Frame(float realSeconds) {
+    if (!RunsOn()) return false;
+    if (!fixedFrames) {
+        engine->RunFrame(realSeconds);
+        ++frame;
+        return true;
+    }
+    const int count = keepsPace ? pacer.Frames(realSeconds) : 1;
+    realSinceShown += realSeconds;
+    if (count == 0) SleepFor(pacer.UntilNextFrame());
+    for (int i = 0; i < count && RunsOn(); ++i) {
+        const bool last = i + 1 == count;
+        render->SetDrawOnlyCaptures(drawOnlyCaptures || !last);
+        engine->RunFrame(Engine::HEADLESS_FRAME_TIME, last ? realSinceShown : 0.0f);
+        ++frame;
+    }
+    if (count > 0) realSinceShown = 0.0f;
+    render->SetDrawOnlyCaptures(drawOnlyCaptures);
     return true;
 }
 

@@ -5,14 +5,16 @@
 // in the window until the run ends. Returns the exit status.
 #include <cstdint>
 #include <memory>
+
+#include "engine/core/Engine.h"
 #include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/FramePacer.h"
 #include "app/RaceScript.h"
 
 namespace engine {
-class Engine;
 class InputSource;
 class RenderModule;
 class Window;
@@ -38,9 +40,15 @@ private:
         engine::RenderModule* render = nullptr;
         int frame = 0;
         bool fixedFrames = false;  // each frame 1/60 s of game time, whatever the clock says
+        bool keepsPace = false;    // and as many of them as the clock asks for (a recording)
+        bool drawOnlyCaptures = false;
+        float realSinceShown = 0.0f;  // clock seconds since the last frame that ran
+        FramePacer pacer{engine::Engine::HEADLESS_FRAME_TIME};
 
         ~WindowedRun();
         bool Frame(float realSeconds);
+        // False once the run should stop.
+        bool RunsOn() const;
         int Finish();
     };
 
