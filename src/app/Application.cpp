@@ -17,6 +17,7 @@
 #include "app/InputRecorder.h"
 #include "app/PictureMaker.h"
 #include "app/RaceSession.h"
+#include "app/SaveNotice.h"
 #include "app/ScriptRunner.h"
 #include "foundation/FpsOverlay.h"
 #include "app/Singletons.h"
@@ -226,7 +227,16 @@ int Application::RunHeadless(const LaunchOptions& options) {
                                            : options.seconds.value_or(DEFAULT_HEADLESS_SECONDS);
         m_runner->StoppedAtLimit(limit, !chosen);
     }
-    return engine.ExitStatus();
+    return SavingStatus(engine.ExitStatus());
+}
+
+// The store said so once, in the log; the status makes a checked run fail.
+int Application::SavingStatus(int status) {
+    const std::size_t refused = KeyValueStore::Current().FailedWrites();
+    if (refused == 0) return status;
+    std::cerr << "kestrova: the profile store refused " << refused << (refused == 1 ? " write" : " writes")
+              << ": this run's progress was not all saved\n";
+    return status == 0 ? 1 : status;
 }
 
 int Application::RunWindowed(const LaunchOptions& options) {
@@ -270,7 +280,9 @@ int Application::RunWindowed(const LaunchOptions& options) {
     run->render->SetDrawOnlyCaptures(run->drawOnlyCaptures);
     if (screenshot) AudioClip::SetDecodeSamples(false);  // nothing is heard
     if (!screenshot || options.fps) FpsOverlay::Create(options.fps);
+    run->saveNotice = SaveNotice::Watch(KeyValueStore::Current());
     if (!StartScene(options)) return 2;
+    run->saveNotice->Flush();  // a refusal while the profile loaded, now that the toast exists
     return FrameLoop::Run([run](float real) { return run->Frame(real); }, [run]() { return run->Finish(); });
 }
 
@@ -309,7 +321,7 @@ int Application::WindowedRun::Finish() {
         std::cerr << "kestrova: no screenshot was written to " << options.screenshot << '\n';
         status = 1;
     }
-    if (status == 0) status = engine->ExitStatus();
+    if (status == 0) status = SavingStatus(engine->ExitStatus());
     // In the browser nothing runs after the loop: close the events file here
     // (the desktop's second close, after Run's loop, finds it closed).
     std::string error;

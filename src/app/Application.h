@@ -19,6 +19,7 @@ class InputSource;
 class RenderModule;
 class Window;
 }  // namespace engine
+class SaveNotice;
 class ScriptRunner;
 
 class Application {
@@ -43,6 +44,7 @@ private:
         bool keepsPace = false;    // and as many of them as the clock asks for (a recording)
         bool drawOnlyCaptures = false;
         float realSinceShown = 0.0f;  // clock seconds since the last frame that ran
+        std::shared_ptr<SaveNotice> saveNotice;
         FramePacer pacer{engine::Engine::HEADLESS_FRAME_TIME};
 
         ~WindowedRun();
@@ -64,6 +66,8 @@ private:
     std::unique_ptr<engine::InputSource> MakeInput(const LaunchOptions& options,
                                                    std::unique_ptr<engine::InputSource> device, std::string& error);
     std::string RecordingHeader(const LaunchOptions& options) const;
+    // A headless run whose writes were refused failed: `status`, or 1 with a message.
+    static int SavingStatus(int status);
 
     std::optional<RaceScript> m_script;
     ScriptRunner* m_runner = nullptr;  // owned by the engine's input module
