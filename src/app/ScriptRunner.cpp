@@ -104,8 +104,7 @@ bool ScriptRunner::GivesInput(Kind kind) {
 }
 
 bool ScriptRunner::WaitFor(const ScriptStep& step, float now) {
-    const bool scene = engine::SceneManager::ActiveSceneName() == step.name;
-    if (scene || UiLookup::IsReady(step.name)) {
+    if (UiLookup::IsReady(step.name) || engine::SceneManager::ActiveSceneName() == step.name) {
         m_base = now;
         return true;
     }

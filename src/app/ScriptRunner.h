@@ -46,7 +46,6 @@ public:
 
     bool Failed() const { return m_failed; }
     bool Finished() const { return m_next >= m_script.Steps().size() && m_due.empty(); }
-    bool Ended() const { return m_ended; }
     // The run stopped at its time limit: a script that did not reach `end`
     // (or, when `mustEnd` is false, that still had steps to run) fails.
     void StoppedAtLimit(float seconds, bool mustEnd);
