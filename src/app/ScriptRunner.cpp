@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <filesystem>
 #include <iostream>
 
 #include "app/MenuScript.h"
@@ -45,6 +46,7 @@ ScriptRunner::ScriptRunner(RaceScript script, std::unique_ptr<engine::InputSourc
 void ScriptRunner::Sample(engine::Input& input, float time) {
     if (m_inner) m_inner->Sample(input, time);
     ReleaseLastFrame(input);
+    CheckLastShot();
     const float now = engine::Time::UnscaledTime();
     if (m_swipe && ContinueSwipe(input, now)) return;
     const auto& steps = m_script.Steps();
@@ -194,11 +196,28 @@ void ScriptRunner::RunGameStep(const ScriptStep& step) {
             break;
         case Kind::Read: Read(step); break;
         case Kind::Profile: WriteProfile(); break;
-        case Kind::Shot:
-            if (auto* render = engine::Engine::Current().GetModule<engine::RenderModule>()) render->CaptureNow(step.name);
-            break;
+        case Kind::Shot: Shoot(step); break;
         default: break;
     }
+}
+
+// The file is removed first, so that a picture of an earlier run cannot
+// pass for this one.
+void ScriptRunner::Shoot(const ScriptStep& step) {
+    auto* render = engine::Engine::Current().GetModule<engine::RenderModule>();
+    if (!render) return;
+    std::error_code ec;
+    std::filesystem::remove(step.name, ec);
+    render->CaptureNow(step.name);
+    m_lastShot = step;
+}
+
+void ScriptRunner::CheckLastShot() {
+    if (!m_lastShot) return;
+    const ScriptStep shot = *m_lastShot;
+    m_lastShot.reset();
+    std::error_code ec;
+    if (!std::filesystem::exists(shot.name, ec)) Fail(shot, "the screenshot " + shot.name + " could not be written");
 }
 
 void ScriptRunner::Read(const ScriptStep& step) {

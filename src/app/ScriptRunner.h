@@ -18,7 +18,8 @@
 // components and its parents' have started (UiLookup::Started): a tap on a
 // screen built since the last frame's starts waits for the next frame.
 //
-// A step that cannot be done (no such element, a waitfor that times out)
+// A step that cannot be done (no such element, a waitfor that times out, a
+// shot whose file could not be written)
 // writes {"event":"scriptError","line":N,"reason":".."}, after the lines of
 // the steps before it, and ends the run with exit status 3; so does a
 // headless run that reaches its time limit before the script's `end`.
@@ -66,6 +67,9 @@ private:
     bool ContinueSwipe(engine::Input& input, float now);
     void RunGameStep(const ScriptStep& step);
     void Read(const ScriptStep& step);
+    void Shoot(const ScriptStep& step);
+    // A shot asked for last frame that left no file fails its step.
+    void CheckLastShot();
     void Fail(const ScriptStep& step, const std::string& reason);
     void WriteFailure(int line, const std::string& reason);
     static bool GivesInput(ScriptStep::Kind kind);
@@ -91,6 +95,7 @@ private:
         std::string reason;
     };
     std::optional<Failure> m_pendingFailure;
+    std::optional<ScriptStep> m_lastShot;  // written at the end of the frame it was asked in
     bool m_failed = false;
     bool m_ended = false;
 };

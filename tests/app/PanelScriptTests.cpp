@@ -166,6 +166,17 @@ TEST_F(PanelScript, RecordedGarageRunReplaysItsSwipesAndTypedText) {
 // frame they share; a failed step keeps the lines of the steps before it;
 // a tap right after its waitfor acts, even on a screen's first frame; and a
 // script that never reaches `end` fails at the run's time limit.
+// A shot that writes no picture fails its run (a window run, offscreen).
+TEST_F(PanelScript, AScreenshotThatCannotBeWrittenFailsTheScript) {
+    const fs::path script = dir / "shots.txt";
+    std::ofstream(script) << "wait 0.2\nshot " << (dir / "no-such-folder" / "a.png").string() << "\nend\n";
+    const auto run = test_support::RunCommand(std::string("KESTROVA_QUIET=1 ") + KESTROVA_BINARY +
+                                              " --scene ShowRoom --profile " + (dir / "profile").string() +
+                                              " --script " + script.string() + " 2>&1");
+    EXPECT_EQ(run.status, 3) << run.output;
+    EXPECT_NE(run.output.find("script line 2: the screenshot"), std::string::npos) << run.output;
+}
+
 TEST_F(PanelScript, ScriptLinesFollowTheStepsAndEveryFailureIsReported) {
     const struct {
         const char* args;
