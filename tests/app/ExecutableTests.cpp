@@ -315,4 +315,16 @@ TEST_F(ExecutableTest, HeadlessRunWhoseWritesAreRefusedSaysSoOnceAndExitsOne) {
     }
     EXPECT_EQ(lines, 1u) << run.output;
     EXPECT_NE(run.output.find("the profile store refused"), std::string::npos) << run.output;
+
+    // In the window the player is told once, on the screen.
+    const fs::path events = dir / "window.jsonl";
+    const auto window = test_support::RunCommand("trap '' XFSZ; ulimit -f 64; KESTROVA_QUIET=1 " +
+                                                 std::string(KESTROVA_BINARY) + " --scene Main " + Profile() +
+                                                 " --script " + (dir / "toggles.txt").string() + " --events " +
+                                                 events.string() + " 2>&1");
+    const std::string written = ReadAll(events);
+    const std::string notice = R"("event":"toast","text":"Progress is not being saved: the disk refused a write")";
+    const std::size_t first = written.find(notice);
+    EXPECT_NE(first, std::string::npos) << window.output << written;
+    EXPECT_EQ(written.find(notice, first + 1), std::string::npos) << "told once";
 }
