@@ -1,17 +1,32 @@
 // WAV and OGG decoding: any bytes are refused with a reason or decode to
-// whole frames of one or two channels.
+// whole frames; reading a WAV's format only (as
+// headless runs do) agrees with reading its samples.
 #include <cstdint>
 #include <span>
 
 #include "FuzzSupport.h"
 #include "engine/audio/AudioDecode.h"
 
+namespace {
+
+using engine::audio_decode::PcmData;
+
+void ExpectWholeFrames(const PcmData& pcm) {
+    fuzz::Expect(pcm.channels > 0, "a decoded clip has channels");
+    fuzz::Expect(pcm.samples.size() == pcm.frames * static_cast<std::size_t>(pcm.channels), "samples are whole frames");
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);
-    for (auto decode : {&engine::audio_decode::DecodeWav, &engine::audio_decode::DecodeOgg}) {
-        engine::audio_decode::PcmData pcm;
-        if (!decode(bytes, pcm).empty() || pcm.channels <= 0) continue;
-        fuzz::Expect(pcm.samples.size() % static_cast<std::size_t>(pcm.channels) == 0, "samples are whole frames");
+    PcmData wav, wavFormat, ogg;
+    const bool wavRead = engine::audio_decode::DecodeWav(bytes, wav).empty();
+    const bool formatRead = engine::audio_decode::DecodeWav(bytes, wavFormat, false).empty();
+    if (wavRead) ExpectWholeFrames(wav);
+    if (wavRead && formatRead) {
+        fuzz::Expect(wavFormat.frames == wav.frames && wavFormat.channels == wav.channels, "the format read alone agrees");
     }
+    if (engine::audio_decode::DecodeOgg(bytes, ogg).empty()) ExpectWholeFrames(ogg);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <iostream>
 #include <random>
 #include <sstream>
+#include <thread>
 #include <tuple>
 
 #include "app/BotDriver.h"
@@ -15,6 +17,7 @@
 #include "app/InputRecorder.h"
 #include "app/PictureMaker.h"
 #include "app/RaceSession.h"
+#include "app/SaveNotice.h"
 #include "app/ScriptRunner.h"
 #include "foundation/FpsOverlay.h"
 #include "app/Singletons.h"
@@ -79,6 +82,16 @@ void PrintLevelKinds(std::ostream& out) {
             << ", \"countsMissions\": " << flag(k.countsMissions) << ", \"startDiamonds\": " << k.startDiamonds
             << ", \"endCards\": " << k.endCards << ", \"escapeDoubling\": " << flag(k.escapeDoubling) << "}\n";
     }
+}
+
+// The desktop loop's wait for a frame that is not due yet. The browser's
+// loop follows the display and never waits.
+void SleepFor(float seconds) {
+#ifndef __EMSCRIPTEN__
+    std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
+#else
+    (void)seconds;
+#endif
 }
 
 }  // namespace
@@ -243,7 +256,24 @@ int Application::RunHeadless(const LaunchOptions& options) {
     } else {
         engine.RunSeconds(options.seconds.value_or(DEFAULT_HEADLESS_SECONDS));
     }
-    return engine.ExitStatus();
+    // A limit the command line chose may cut a script short of `end`; the
+    // default one must not, or a stuck script would pass in silence.
+    if (m_runner && !engine.QuitRequested()) {
+        const bool chosen = options.frames || options.seconds;
+        const float limit = options.frames ? *options.frames * Engine::HEADLESS_FRAME_TIME
+                                           : options.seconds.value_or(DEFAULT_HEADLESS_SECONDS);
+        m_runner->StoppedAtLimit(limit, !chosen);
+    }
+    return SavingStatus(engine.ExitStatus());
+}
+
+// The store said so once, in the log; the status makes a checked run fail.
+int Application::SavingStatus(int status) {
+    const std::size_t refused = KeyValueStore::Current().FailedWrites();
+    if (refused == 0) return status;
+    std::cerr << "kestrova: the profile store refused " << refused << (refused == 1 ? " write" : " writes")
+              << ": this run's progress was not all saved\n";
+    return status == 0 ? 1 : status;
 }
 
 int Application::RunWindowed(const LaunchOptions& options) {
@@ -261,6 +291,8 @@ int Application::RunWindowed(const LaunchOptions& options) {
     auto run = std::make_shared<WindowedRun>();
     run->options = options;
     run->fixedFrames = checked || !options.record.empty();
+    // A recording is played as it is recorded: at the clock's pace.
+    run->keepsPace = !checked && !options.record.empty();
     run->window = Window::Open(windowOptions, &error);
     if (!run->window) {
         std::cerr << "kestrova: " << error << '\n';
@@ -281,19 +313,42 @@ int Application::RunWindowed(const LaunchOptions& options) {
         return 1;
     }
     if (screenshot) run->render->RequestScreenshot(options.screenshot, options.screenshotAt.value_or(0.0f));
-    run->render->SetDrawOnlyCaptures(windowOptions.hidden || run->window->IsOffscreen());
+    run->drawOnlyCaptures = windowOptions.hidden || run->window->IsOffscreen();
+    run->render->SetDrawOnlyCaptures(run->drawOnlyCaptures);
     if (screenshot) AudioClip::SetDecodeSamples(false);  // nothing is heard
     if (!screenshot || options.fps) FpsOverlay::Create(options.fps);
+    run->saveNotice = SaveNotice::Watch(KeyValueStore::Current());
     if (!StartScene(options)) return 2;
+    run->saveNotice->Flush();  // a refusal while the profile loaded, now that the toast exists
     return FrameLoop::Run([run](float real) { return run->Frame(real); }, [run]() { return run->Finish(); });
 }
 
-bool Application::WindowedRun::Frame(float realSeconds) {
+bool Application::WindowedRun::RunsOn() const {
     if (engine->QuitRequested()) return false;
     if (options.frames && frame >= *options.frames) return false;
-    if (options.seconds && Time::TimeSinceStart() >= *options.seconds) return false;
-    engine->RunFrame(fixedFrames ? Engine::HEADLESS_FRAME_TIME : realSeconds);
-    ++frame;
+    return !(options.seconds && Time::TimeSinceStart() >= *options.seconds);
+}
+
+// Fixed frames keeping pace with the clock draw only the last of those a
+// shown frame is worth; when it is worth none yet the loop waits for it.
+bool Application::WindowedRun::Frame(float realSeconds) {
+    if (!RunsOn()) return false;
+    if (!fixedFrames) {
+        engine->RunFrame(realSeconds);
+        ++frame;
+        return true;
+    }
+    const int count = keepsPace ? pacer.Frames(realSeconds) : 1;
+    realSinceShown += realSeconds;
+    if (count == 0) SleepFor(pacer.UntilNextFrame());
+    for (int i = 0; i < count && RunsOn(); ++i) {
+        const bool last = i + 1 == count;
+        render->SetDrawOnlyCaptures(drawOnlyCaptures || !last);
+        engine->RunFrame(Engine::HEADLESS_FRAME_TIME, last ? realSinceShown : 0.0f);
+        ++frame;
+    }
+    if (count > 0) realSinceShown = 0.0f;
+    render->SetDrawOnlyCaptures(drawOnlyCaptures);
     return true;
 }
 
@@ -303,7 +358,7 @@ int Application::WindowedRun::Finish() {
         std::cerr << "kestrova: no screenshot was written to " << options.screenshot << '\n';
         status = 1;
     }
-    if (status == 0) status = engine->ExitStatus();
+    if (status == 0) status = SavingStatus(engine->ExitStatus());
     // In the browser nothing runs after the loop: close the events file here
     // (the desktop's second close, after Run's loop, finds it closed).
     std::string error;

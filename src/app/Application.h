@@ -5,18 +5,21 @@
 // in the window until the run ends. Returns the exit status.
 #include <cstdint>
 #include <memory>
+
+#include "engine/core/Engine.h"
 #include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/FramePacer.h"
 #include "app/RaceScript.h"
 
 namespace engine {
-class Engine;
 class InputSource;
 class RenderModule;
 class Window;
 }  // namespace engine
+class SaveNotice;
 class ScriptRunner;
 
 class Application {
@@ -38,9 +41,16 @@ private:
         engine::RenderModule* render = nullptr;
         int frame = 0;
         bool fixedFrames = false;  // each frame 1/60 s of game time, whatever the clock says
+        bool keepsPace = false;    // and as many of them as the clock asks for (a recording)
+        bool drawOnlyCaptures = false;
+        float realSinceShown = 0.0f;  // clock seconds since the last frame that ran
+        std::shared_ptr<SaveNotice> saveNotice;
+        FramePacer pacer{engine::Engine::HEADLESS_FRAME_TIME};
 
         ~WindowedRun();
         bool Frame(float realSeconds);
+        // False once the run should stop.
+        bool RunsOn() const;
         int Finish();
     };
 
@@ -56,6 +66,8 @@ private:
     std::unique_ptr<engine::InputSource> MakeInput(const LaunchOptions& options,
                                                    std::unique_ptr<engine::InputSource> device, std::string& error);
     std::string RecordingHeader(const LaunchOptions& options) const;
+    // A headless run whose writes were refused failed: `status`, or 1 with a message.
+    static int SavingStatus(int status);
 
     std::optional<RaceScript> m_script;
     ScriptRunner* m_runner = nullptr;  // owned by the engine's input module

@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <filesystem>
 #include <iostream>
 
 #include "app/MenuScript.h"
@@ -45,12 +46,14 @@ ScriptRunner::ScriptRunner(RaceScript script, std::unique_ptr<engine::InputSourc
 void ScriptRunner::Sample(engine::Input& input, float time) {
     if (m_inner) m_inner->Sample(input, time);
     ReleaseLastFrame(input);
+    CheckLastShot();
     const float now = engine::Time::UnscaledTime();
     if (m_swipe && ContinueSwipe(input, now)) return;
     const auto& steps = m_script.Steps();
     while (m_next < steps.size() && !m_failed) {
         const ScriptStep& step = steps[m_next];
         if (now < m_base + step.time) break;
+        if (!m_due.empty() && GivesInput(step.kind)) break;  // after the queued lines, next frame
         const Outcome outcome = Run(step, input, now);
         if (outcome == Outcome::Waiting) break;
         ++m_next;
@@ -78,7 +81,7 @@ ScriptRunner::Outcome ScriptRunner::Run(const ScriptStep& step, engine::Input& i
         case Kind::Release: input.Release(engine::PointerHolder::Mouse); return Outcome::Done;
         case Kind::Focus: input.SetFocus(step.gained); return Outcome::Done;
         case Kind::Key: Key(step, input); return Outcome::DoneForThisFrame;
-        case Kind::Tap: Tap(step, input); return Outcome::DoneForThisFrame;
+        case Kind::Tap: return Tap(step, input);
         case Kind::Swipe: StartSwipe(step, input); return Outcome::DoneForThisFrame;
         // Text entry is input too: it must land before a tap that follows takes the focus away.
         case Kind::Type: MenuScript::Type(step.name); return Outcome::Done;
@@ -86,6 +89,19 @@ ScriptRunner::Outcome ScriptRunner::Run(const ScriptStep& step, engine::Input& i
         // A shot shows this frame as it stands: what follows waits for the next.
         case Kind::Shot: m_due.push_back(step); return Outcome::DoneForThisFrame;
         default: m_due.push_back(step); return Outcome::Done;
+    }
+}
+
+bool ScriptRunner::GivesInput(Kind kind) {
+    switch (kind) {
+        case Kind::Press:
+        case Kind::Release:
+        case Kind::Tap:
+        case Kind::Key:
+        case Kind::Focus:
+        case Kind::Swipe:
+        case Kind::Type: return true;
+        default: return false;
     }
 }
 
@@ -101,17 +117,19 @@ bool ScriptRunner::WaitFor(const ScriptStep& step, float now) {
     return false;
 }
 
-void ScriptRunner::Tap(const ScriptStep& step, engine::Input& input) {
+ScriptRunner::Outcome ScriptRunner::Tap(const ScriptStep& step, engine::Input& input) {
     engine::GameObject* element = UiLookup::Find(step.name, true);
     if (!element) {
         Fail(step, "no visible, interactable element \"" + step.name + "\" to tap");
-        return;
+        return Outcome::DoneForThisFrame;
     }
+    if (!UiLookup::Started(*element)) return Outcome::Waiting;  // its handlers are wired at this frame's starts
     m_restorePointer = input.PointerPosition();
     input.MovePointer(UiLookup::PointerPosition(*element));
     input.Press(engine::PointerHolder::Mouse);
     input.Release(engine::PointerHolder::Mouse);
     WriteTap(*element);
+    return Outcome::DoneForThisFrame;
 }
 
 // {"event":"tap","name":..} with the element's whole path, which a
@@ -150,12 +168,18 @@ bool ScriptRunner::ContinueSwipe(engine::Input& input, float now) {
     return true;  // the release is this frame's input
 }
 
+// The steps queued before a failure at the input step still run: their
+// lines come first, then the failure's.
 void ScriptRunner::RunGameSteps() {
     std::vector<ScriptStep> due;
     due.swap(m_due);
     for (const ScriptStep& step : due) {
-        if (m_failed) return;
+        if (m_failed && !m_pendingFailure) return;
         RunGameStep(step);
+    }
+    if (m_pendingFailure) {
+        WriteFailure(m_pendingFailure->line, m_pendingFailure->reason);
+        m_pendingFailure.reset();
     }
 }
 
@@ -166,14 +190,34 @@ void ScriptRunner::RunGameStep(const ScriptStep& step) {
         case Kind::Revive:
             if (game && game->Player() && game->Player()->Scrapped()) game->Revive();
             break;
-        case Kind::End: engine::Engine::Current().RequestQuit(); break;
+        case Kind::End:
+            m_ended = true;
+            engine::Engine::Current().RequestQuit();
+            break;
         case Kind::Read: Read(step); break;
         case Kind::Profile: WriteProfile(); break;
-        case Kind::Shot:
-            if (auto* render = engine::Engine::Current().GetModule<engine::RenderModule>()) render->CaptureNow(step.name);
-            break;
+        case Kind::Shot: Shoot(step); break;
         default: break;
     }
+}
+
+// The file is removed first, so that a picture of an earlier run cannot
+// pass for this one.
+void ScriptRunner::Shoot(const ScriptStep& step) {
+    auto* render = engine::Engine::Current().GetModule<engine::RenderModule>();
+    if (!render) return;
+    std::error_code ec;
+    std::filesystem::remove(step.name, ec);
+    render->CaptureNow(step.name);
+    m_lastShot = step;
+}
+
+void ScriptRunner::CheckLastShot() {
+    if (!m_lastShot) return;
+    const ScriptStep shot = *m_lastShot;
+    m_lastShot.reset();
+    std::error_code ec;
+    if (!std::filesystem::exists(shot.name, ec)) Fail(shot, "the screenshot " + shot.name + " could not be written");
 }
 
 void ScriptRunner::Read(const ScriptStep& step) {
@@ -187,9 +231,30 @@ void ScriptRunner::Read(const ScriptStep& step) {
 }
 
 void ScriptRunner::Fail(const ScriptStep& step, const std::string& reason) {
+    const bool first = !m_failed;
     m_failed = true;
-    EventLog::Write(EventLine("scriptError").Int("line", step.line).Str("reason", reason));
-    std::cerr << "kestrova: script line " << step.line << ": " << reason << '\n';
+    engine::Engine::Current().RequestQuit(ERROR_STATUS);
+    if (!first) return;
+    if (m_due.empty()) {
+        WriteFailure(step.line, reason);
+    } else {
+        m_pendingFailure = Failure{step.line, reason};
+    }
+}
+
+void ScriptRunner::WriteFailure(int line, const std::string& reason) {
+    EventLog::Write(EventLine("scriptError").Int("line", line).Str("reason", reason));
+    std::cerr << "kestrova: script line " << line << ": " << reason << '\n';
+}
+
+void ScriptRunner::StoppedAtLimit(float seconds, bool mustEnd) {
+    if (m_failed || m_ended || (!mustEnd && Finished())) return;
+    const auto& steps = m_script.Steps();
+    const bool stepsLeft = m_next < steps.size();
+    const int line = stepsLeft ? steps[m_next].line : (steps.empty() ? 0 : steps.back().line);
+    m_failed = true;
+    WriteFailure(line, "the run reached its limit of " + EventLog::FormatNumber(seconds) + " s before the script's end" +
+                           (stepsLeft ? "" : " (it has no end command)"));
     engine::Engine::Current().RequestQuit(ERROR_STATUS);
 }
 

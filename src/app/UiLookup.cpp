@@ -60,9 +60,20 @@ GameObject* UiLookup::Find(std::string_view name, bool interactable) {
 }
 
 bool UiLookup::IsReady(std::string_view name) {
-    if (Find(name, true)) return true;
+    if (const GameObject* target = Find(name, true)) return Started(*target);
     const GameObject* shown = Find(name, false);
-    return shown && !shown->GetComponent<engine::UIPointerTarget>();
+    return shown && !shown->GetComponent<engine::UIPointerTarget>() && Started(*shown);
+}
+
+bool UiLookup::Started(const GameObject& element) {
+    // Visual-only components never start in a run that presents nothing.
+    const bool presenting = engine::Engine::Current().Presenting();
+    for (const GameObject* o = &element; o; o = o->Parent()) {
+        for (const auto& c : o->Components()) {
+            if (c->Enabled() && !c->Started() && (presenting || !c->IsVisualOnly())) return false;
+        }
+    }
+    return true;
 }
 
 Vec2 UiLookup::PointerPosition(const GameObject& element) {

@@ -21,8 +21,14 @@ public:
     // The first visible element named `name` (interactable too, when asked), or none.
     static engine::GameObject* Find(std::string_view name, bool interactable);
     // What `waitfor` waits for: such an element that can be tapped, or, for
-    // an element that takes no presses at all (a panel), one that is visible.
+    // an element that takes no presses at all (a panel), one that is visible;
+    // either way Started.
     static bool IsReady(std::string_view name);
+    // Whether the components of the element and of its parents have started.
+    // A scene or panel built since the last frame's starts has not: the
+    // component on its root that wires its buttons' handlers may not have
+    // run, so a press would go nowhere.
+    static bool Started(const engine::GameObject& element);
     // The element's centre in window pixels from the top-left (the pointer's frame).
     static engine::Vec2 PointerPosition(const engine::GameObject& element);
     // The element's names from its root, joined by '/'.

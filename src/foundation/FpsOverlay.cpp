@@ -45,8 +45,12 @@ void FpsOverlay::SetShown(bool shown) {
 
 void FpsOverlay::OnUpdate() {
     if (engine::InputModule::Current().KeyWentDown(engine::Key::F3)) SetShown(!m_shown);
+    // Frames shown over real time: a run stepping fixed frames (a recording)
+    // may run several per frame it shows.
+    const float real = engine::Time::RealDeltaTime();
+    if (real <= 0.0f) return;
     ++m_frames;
-    m_seconds += engine::Time::UnscaledDeltaTime();
+    m_seconds += real;
     if (m_seconds < REFRESH_SECONDS) return;
     char line[96];
     std::snprintf(line, sizeof line, "%.0f fps  %.1f ms  q%d%s  %.0f%%", m_frames / m_seconds,

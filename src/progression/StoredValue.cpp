@@ -1,6 +1,6 @@
 #include "progression/StoredValue.h"
 
-#include <algorithm>
+#include <climits>
 
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
@@ -36,6 +36,23 @@ int StoredValue::GetInt(std::string_view key, int defaultValue) {
     return defaultValue;
 }
 
+int StoredValue::GetInt(std::string_view key, int defaultValue, int low, int high) {
+    KeyValueStore& store = KeyValueStore::Current();
+    if (store.KindOf(key) != KeyValueStore::Kind::Int) return GetInt(key, defaultValue);
+    // GetInt gives its default for an integer past the int range: two
+    // defaults that disagree tell such a value.
+    const int value = store.GetInt(key, INT_MIN);
+    if (value != store.GetInt(key, INT_MAX)) {
+        Repair(key, "an integer past the int range", Str(defaultValue));
+    } else if (value < low || value > high) {
+        Repair(key, Str(value, ", outside ", low, " to ", high), Str(defaultValue));
+    } else {
+        return value;
+    }
+    store.SetInt(key, defaultValue);
+    return defaultValue;
+}
+
 std::string StoredValue::GetString(std::string_view key, std::string_view defaultValue) {
     KeyValueStore& store = KeyValueStore::Current();
     const KeyValueStore::Kind kind = store.KindOf(key);
@@ -60,6 +77,12 @@ std::string StoredValue::KeepAside(std::string_view key) {
     return aside;
 }
 
+void StoredValue::Repair(std::string_view key, std::string_view problem, std::string_view replacement) {
+    const std::string aside = KeepAside(key);
+    engine::Log::Warning(Str("saved \"", key, "\" is ", problem, "; it is kept under \"", aside, "\" and ", replacement,
+                             " is used"));
+}
+
 std::string StoredValue::CorruptKeyFor(std::string_view key) {
     const KeyValueStore& store = KeyValueStore::Current();
     const std::string base = std::string(key) + ".corrupt";
@@ -67,12 +90,4 @@ std::string StoredValue::CorruptKeyFor(std::string_view key) {
         std::string candidate = n == 1 ? base : Str(base, n);
         if (!store.HasKey(candidate) || store.SameValue(candidate, key)) return candidate;
     }
-}
-
-int StoredValue::ClampInt(std::string_view key, int value, int low, int high) {
-    const int limited = std::clamp(value, low, high);
-    if (limited == value) return value;
-    engine::Log::Warning(Str("saved \"", key, "\" is ", value, ", outside ", low, " to ", high, "; ", limited, " is used"));
-    KeyValueStore::Current().SetInt(key, limited);
-    return limited;
 }

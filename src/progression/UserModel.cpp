@@ -3,8 +3,10 @@
 #include <climits>
 #include <cstdint>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Utf8.h"
 #include "foundation/Dispatcher.h"
 #include "foundation/EventName.h"
 #include "foundation/GameConsts.h"
@@ -17,13 +19,26 @@ UserModel::UserModel() {
     m_SocialLoginRewarded = StoredBool::Get(KEY_SOCIAL_LOGIN_REWARDED, false);
     m_HasEnteredGame = StoredBool::Get(KEY_HAS_ENTERED_GAME, false);
     // Balances and the level are never negative under the rules.
-    m_diamond = StoredValue::ClampInt(KEY_DIAMOND, StoredValue::GetInt(KEY_DIAMOND, 0), 0, INT_MAX);
-    m_card = StoredValue::ClampInt(KEY_CARD, StoredValue::GetInt(KEY_CARD, GameConsts::DEFAULT_CARD), 0, INT_MAX);
-    m_currentLevel = StoredValue::ClampInt(KEY_CURRENT_LEVEL, StoredValue::GetInt(KEY_CURRENT_LEVEL, 0), 0, INT_MAX);
+    m_diamond = StoredValue::GetInt(KEY_DIAMOND, 0, 0, INT_MAX);
+    m_card = StoredValue::GetInt(KEY_CARD, GameConsts::DEFAULT_CARD, 0, INT_MAX);
+    m_currentLevel = StoredValue::GetInt(KEY_CURRENT_LEVEL, 0, 0, MAX_CURRENT_LEVEL);
     // The digits are drawn at every launch; the setter keeps a stored nickname
     // and stores the drawn one only on a first launch.
-    const std::string drawn = DefaultNickname();
-    SetNickname(StoredValue::GetString(KEY_NICKNAME, drawn));
+    SetNickname(SavedNickname(DefaultNickname()));
+}
+
+std::string UserModel::SavedNickname(const std::string& drawn) {
+    const std::string saved = StoredValue::GetString(KEY_NICKNAME, drawn);
+    if (NicknameText::Valid(saved)) return saved;
+    const std::size_t length = engine::utf8::CountCodepoints(saved);
+    const std::string clean = length <= NicknameText::MAX_LENGTH ? NicknameText::Clean(saved) : std::string();
+    const std::string use = clean.empty() ? drawn : clean;
+    const std::string problem = saved.empty()                       ? std::string("empty")
+                                : length > NicknameText::MAX_LENGTH ? engine::Str(length, " characters long")
+                                : clean.empty()                     ? std::string("blank")
+                                                                    : std::string("padded or holds control characters");
+    StoredValue::Repair(KEY_NICKNAME, problem, engine::Str("\"", use, "\""));
+    return use;  // stored by SetNickname
 }
 
 const std::string& UserModel::Nickname() const {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/Singleton.h"
+#include "progression/NicknameText.h"
 
 class UserModel : public Singleton<UserModel> {
 public:
@@ -18,6 +19,9 @@ public:
     static constexpr const char* KEY_SOCIAL_LOGIN_REWARDED = "UserModelIsSocialLoginRewarded";
     static constexpr const char* KEY_HAS_ENTERED_GAME = "UserModelHasEnteredGame";
     static constexpr const char* NICKNAME_PREFIX = "Player";
+    // The highest level index read from the store: far past any campaign (the
+    // level table repeats), and far from overflowing when one is added.
+    static constexpr int MAX_CURRENT_LEVEL = 1000000;
 
     UserModel();
 
@@ -38,7 +42,8 @@ public:
     // A different value is stored and announced; an equal one does nothing.
     void SetDiamond(int value);
     void SetCard(int value);
-    // A different value is stored (no event); a never-set nickname differs from every value.
+    // A different value is stored (no event); a never-set nickname differs
+    // from every value. Callers pass a NicknameText::Clean text.
     void SetNickname(const std::string& value);
 
     // False and no change when num <= 0 or the balance is short.
@@ -50,6 +55,10 @@ public:
 
 private:
     static std::string DefaultNickname();
+    // The saved nickname; one that is not NicknameText::Valid is kept aside
+    // and cleaned (if it was at most NicknameText::MAX_LENGTH long and has
+    // something visible), else replaced by `drawn`.
+    static std::string SavedNickname(const std::string& drawn);
     static int SaturatedSum(int a, int b);
 
     bool m_SocialLoginRewarded = false;

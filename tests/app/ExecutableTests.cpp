@@ -293,3 +293,38 @@ TEST_F(ExecutableTest, ScriptWalksFromTheStartScreenThroughTheGarageIntoARaceAnd
     EXPECT_NE(all.find("\"name\":\"StartBtnTxt\",\"value\":\"Level "), std::string::npos) << "back at the start button";
     EXPECT_NE(all.find("\"nickname\":\"Ace\""), std::string::npos) << "typed with spaces around, stored trimmed";
 }
+
+// A disk that fills during the run (here a limit on file sizes): the store
+// says so in one line, not one per key, and the headless run fails.
+TEST_F(ExecutableTest, HeadlessRunWhoseWritesAreRefusedSaysSoOnceAndExitsOne) {
+    ASSERT_EQ(RunKestrova("--headless --scene Main --frames 3 " + Profile()).status, 0);
+    std::ofstream script(dir / "toggles.txt");
+    script << "waitfor closeBtn\ntap closeBtn\nwaitfor settingBtn\ntap settingBtn\nwaitfor soundToggle\n";
+    for (int i = 0; i < 20; ++i) script << "tap soundToggle\nwait 0.1\n";
+    script << "end\n";
+    script.close();
+    // 64 blocks of the shell's ulimit: room for the open store, not for 20 more commits.
+    const auto run = test_support::RunCommand("trap '' XFSZ; ulimit -f 64; KESTROVA_QUIET=1 " + std::string(KESTROVA_BINARY) +
+                                              " --headless --scene Main " + Profile() + " --script " +
+                                              (dir / "toggles.txt").string() + " 2>&1");
+    EXPECT_EQ(run.status, 1) << run.output;
+    std::size_t lines = 0;
+    for (std::size_t at = run.output.find("[error] profile store"); at != std::string::npos;
+         at = run.output.find("[error] profile store", at + 1)) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, 1u) << run.output;
+    EXPECT_NE(run.output.find("the profile store refused"), std::string::npos) << run.output;
+
+    // In the window the player is told once, on the screen.
+    const fs::path events = dir / "window.jsonl";
+    const auto window = test_support::RunCommand("trap '' XFSZ; ulimit -f 64; KESTROVA_QUIET=1 " +
+                                                 std::string(KESTROVA_BINARY) + " --scene Main " + Profile() +
+                                                 " --script " + (dir / "toggles.txt").string() + " --events " +
+                                                 events.string() + " 2>&1");
+    const std::string written = ReadAll(events);
+    const std::string notice = R"("event":"toast","text":"Progress is not being saved: the disk refused a write")";
+    const std::size_t first = written.find(notice);
+    EXPECT_NE(first, std::string::npos) << window.output << written;
+    EXPECT_EQ(written.find(notice, first + 1), std::string::npos) << "told once";
+}

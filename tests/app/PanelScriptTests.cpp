@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/CommandRun.h"
 
@@ -203,4 +204,54 @@ TEST_F(PanelScript, RecordedGarageRunReplaysItsSwipesAndTypedText) {
     const RunResult replayed = Play("--scene MainMenu", recording, "replayed");
     ASSERT_EQ(replayed.status, 0) << replayed.output;
     EXPECT_EQ(replayed.events, played.events);
+}
+
+// The events file reads in the order of the script's steps, whatever the
+// frame they share; a failed step keeps the lines of the steps before it;
+// a tap right after its waitfor acts, even on a screen's first frame; and a
+// script that never reaches `end` fails at the run's time limit.
+// A shot that writes no picture fails its run (a window run, offscreen).
+TEST_F(PanelScript, AScreenshotThatCannotBeWrittenFailsTheScript) {
+    const fs::path script = dir / "shots.txt";
+    std::ofstream(script) << "wait 0.2\nshot " << (dir / "no-such-folder" / "a.png").string() << "\nend\n";
+    const auto run = test_support::RunCommand(std::string("KESTROVA_QUIET=1 ") + KESTROVA_BINARY +
+                                              " --scene ShowRoom --profile " + (dir / "profile").string() +
+                                              " --script " + script.string() + " 2>&1");
+    EXPECT_EQ(run.status, 3) << run.output;
+    EXPECT_NE(run.output.find("script line 2: the screenshot"), std::string::npos) << run.output;
+}
+
+TEST_F(PanelScript, ScriptLinesFollowTheStepsAndEveryFailureIsReported) {
+    const struct {
+        const char* args;
+        const char* script;
+        int status;
+        std::vector<std::string> inOrder;  // parts of the events file, in this order
+    } cases[] = {
+        {"--scene Main", "waitfor closeBtn\nread DiamondTxt\nprofile\ntap closeBtn\nend\n", 0,
+         {R"("event":"text","name":"DiamondTxt")", R"("event":"profile")", R"("event":"tap")"}},
+        {"--level 1", "wait 1\ndump\ntap pauseBtn\nwait 0.5\nend\n", 0,
+         {R"("event":"state")", R"("event":"tap","name":"HUD/HudColumn/TopRow/pauseBtn")", R"("name":"PausePanel","shown":true)"}},
+        {"--scene Main", "profile\ntap noSuchButton\n", 3,
+         {R"("event":"profile")", R"("event":"scriptError","line":2)"}},
+        {"--scene Main", "profile\nwaitfor noSuchButton 0\n", 3,
+         {R"("event":"profile")", R"("event":"scriptError","line":2)"}},
+        {"--scene MainMenu", "waitfor loginBtn\ntap loginBtn\nwaitfor Main 2\nend\n", 0,
+         {R"("event":"tap","name":"StartCanvas/loginBtn")", R"("event":"scene","name":"Main")"}},
+        {"--scene Empty", "wait 1\nprofile\n", 3,
+         {R"("event":"profile")", R"("event":"scriptError","line":2,"reason":"the run reached its limit of 600 s)"}},
+        {"--scene Empty --seconds 5", "wait 1\nprofile\n", 0, {R"("event":"profile")"}},
+        {"--scene Empty --seconds 5", "wait 10\nprofile\nend\n", 3, {R"("event":"scriptError","line":2)"}},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = Race(c.args, c.script);
+        EXPECT_EQ(r.status, c.status) << c.args << "\n" << c.script << r.output;
+        std::size_t at = 0;
+        for (const std::string& part : c.inOrder) {
+            const std::size_t found = r.events.find(part, at);
+            EXPECT_NE(found, std::string::npos) << part << " (in this order) in\n" << c.script << "\n" << r.events;
+            if (found == std::string::npos) break;
+            at = found + part.size();
+        }
+    }
 }

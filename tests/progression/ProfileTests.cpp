@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <regex>
 
 #include "ProgressionFixture.h"
 #include "foundation/EventName.h"
+#include "progression/NicknameText.h"
 
 using engine::KeyValueStore;
 
@@ -48,14 +50,62 @@ TEST_F(ProfileTest, StoredValuesSurviveARelaunchAndTheNewlyDrawnNicknameIsDiscar
     EXPECT_EQ(Store().GetString("UserModelHasEnteredGame"), "true");
 }
 
-TEST_F(ProfileTest, BoolKeysReadTrueOnlyForTheTextTrue) {
-    Store().SetString("m_Vibrate", "yes");
-    Store().SetString("m_MusicMute", "True");
-    Store().SetString("UserModelIsSocialLoginRewarded", "true");
-    EXPECT_FALSE(SetModel::Instance().Vibrate());
-    EXPECT_FALSE(SetModel::Instance().MusicMute());
-    EXPECT_TRUE(SetModel::Instance().SoundMute());  // absent: the default
-    EXPECT_TRUE(UserModel::Instance().IsSocialLoginRewarded());
+// Every saved value the game cannot use, of another kind or out of its
+// range, is kept aside under "<key>.corrupt" with one warning, and the
+// default (for a nickname: the cleaned name, if it has one) is used and
+// stored, so the next launch reads it without a word.
+TEST_F(ProfileTest, SavedValuesTheGameCannotUseAreKeptAsideAndTheDefaultUsed) {
+    const std::string longName(10 * 1024 * 1024, 'x');
+    const std::string drawn = "Player[0-9]{4}";
+    const struct {
+        const char* key;
+        std::function<void()> write;
+        std::function<std::string()> used;
+        std::string expected;  // a regular expression for the value used
+    } cases[] = {
+        {"UserModelDiamond", [] { Store().SetString("UserModelDiamond", "500"); },
+         [] { return std::to_string(UserModel::Instance().Diamond()); }, "0"},
+        {"UserModelCard", [] { Store().SetInt("UserModelCard", -100); },
+         [] { return std::to_string(UserModel::Instance().Card()); }, "10"},
+        {"UserModel_CurrentLevel", [] { Store().SetInt("UserModel_CurrentLevel", INT_MIN); },
+         [] { return std::to_string(UserModel::Instance().CurrentLevel()); }, "0"},
+        {"UserModel_CurrentLevel", [] { StoreRaw("UserModel_CurrentLevel", "9223372036854775807", 1); },
+         [] { return std::to_string(UserModel::Instance().CurrentLevel()); }, "0"},
+        {"UserModel_CurrentLevel", [] { Store().SetInt("UserModel_CurrentLevel", INT_MAX); },
+         [] { return std::to_string(UserModel::Instance().CurrentLevel()); }, "0"},
+        {"UserModelNickname", [] { Store().SetInt("UserModelNickname", 42); },
+         [] { return UserModel::Instance().Nickname(); }, drawn},
+        {"UserModelNickname", [] { Store().SetString("UserModelNickname", ""); },
+         [] { return UserModel::Instance().Nickname(); }, drawn},
+        {"UserModelNickname", [&longName] { Store().SetString("UserModelNickname", longName); },
+         [] { return UserModel::Instance().Nickname(); }, drawn},
+        {"UserModelNickname", [] { Store().SetString("UserModelNickname", "\u3000\u00A0 \t\u200B"); },
+         [] { return UserModel::Instance().Nickname(); }, drawn},
+        {"UserModelNickname", [] { Store().SetString("UserModelNickname", "\u3000Ace\x07\u00A0"); },
+         [] { return UserModel::Instance().Nickname(); }, "Ace"},
+        {"m_Vibrate", [] { Store().SetString("m_Vibrate", "maybe"); },
+         [] { return std::string(SetModel::Instance().Vibrate() ? "true" : "false"); }, "true"},
+        {"m_MusicMute", [] { Store().SetString("m_MusicMute", "True"); },
+         [] { return std::string(SetModel::Instance().MusicMute() ? "true" : "false"); }, "true"},
+        {"UserModelHasEnteredGame", [] { Store().SetInt("UserModelHasEnteredGame", 1); },
+         [] { return std::string(UserModel::Instance().HasEnteredGame() ? "true" : "false"); }, "false"},
+    };
+    for (const auto& c : cases) {
+        Store().DeleteAll();
+        Relaunch();
+        c.write();
+        const std::string corrupt = std::string(c.key) + ".corrupt";
+        ASSERT_TRUE(Store().HasKey(c.key));
+        engine::Log::ResetCounts();
+        const std::string used = c.used();
+        EXPECT_TRUE(std::regex_match(used, std::regex(c.expected))) << c.key << ": " << used.substr(0, 40);
+        EXPECT_EQ(Warnings(), 1u) << c.key;
+        EXPECT_TRUE(Store().HasKey(corrupt)) << c.key << ": the bad value is kept aside";
+        Relaunch();
+        engine::Log::ResetCounts();
+        EXPECT_EQ(c.used(), used) << c.key;
+        EXPECT_EQ(Warnings(), 0u) << c.key << ": what was used is stored";
+    }
 }
 
 TEST_F(ProfileTest, SpeedReadoutIsOffUntilChosenAndReadsBackItsUnit) {
@@ -73,29 +123,43 @@ TEST_F(ProfileTest, SpeedReadoutIsOffUntilChosenAndReadsBackItsUnit) {
     EXPECT_EQ(Store().GetInt(std::string(SetModel::KEY_SPEED_READOUT) + ".corrupt", -1), 2) << "another kind is kept aside";
 }
 
-TEST_F(ProfileTest, ValuesOfAnotherKindAreKeptAsideAndNumbersOutOfRangeLimited) {
+// The values above as they were written: kept byte for byte.
+TEST_F(ProfileTest, AValueKeptAsideIsTheSavedValueUnchanged) {
     Store().SetString("UserModelDiamond", "500");
-    Store().SetInt("UserModelCard", -100);
-    Store().SetInt("UserModel_CurrentLevel", INT_MIN);
-    Store().SetInt("UserModelNickname", 42);
-    Store().SetInt("m_Vibrate", 0);
-    const UserModel& user = UserModel::Instance();
-    EXPECT_EQ(user.Diamond(), 0);
-    EXPECT_EQ(user.Card(), 0);
-    EXPECT_EQ(user.CurrentLevel(), 0);
-    EXPECT_TRUE(std::regex_match(user.Nickname(), std::regex("Player[0-9]{4}"))) << user.Nickname();
-    EXPECT_TRUE(SetModel::Instance().Vibrate());
-    EXPECT_EQ(Warnings(), 5u);
-    EXPECT_EQ(Store().GetString("UserModelDiamond.corrupt"), "500");
-    EXPECT_EQ(Store().GetInt("UserModelNickname.corrupt"), 42);
-    EXPECT_EQ(Store().GetInt("m_Vibrate.corrupt", -1), 0);
-    // What is used is stored, so the next launch reads it without a word.
-    EXPECT_EQ(Store().GetInt("UserModelDiamond", -1), 0);
-    EXPECT_EQ(Store().GetInt("UserModelCard", -1), 0);
-    Relaunch();
+    Store().SetString("m_Vibrate", "maybe");
+    StoreRaw("UserModel_CurrentLevel", "9223372036854775807", 1);
     UserModel::Instance();
     SetModel::Instance();
-    EXPECT_EQ(Warnings(), 5u);
+    EXPECT_EQ(Store().GetString("UserModelDiamond.corrupt"), "500");
+    EXPECT_EQ(Store().GetString("m_Vibrate.corrupt"), "maybe");
+    EXPECT_EQ(Store().KindOf("UserModel_CurrentLevel.corrupt"), KeyValueStore::Kind::Int);
+    EXPECT_EQ(Store().GetInt("UserModel_CurrentLevel", -1), 0);
+}
+
+// What the nickname window stores of what was typed: visible text, trimmed
+// of Unicode white space, without controls, at most 16 characters.
+TEST(NicknameTextTest, CleanTrimsUnicodeWhiteSpaceDropsControlsAndCutsToTheMaximum) {
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"  Ace ", "Ace"},
+        {"\u3000\u3000", ""},
+        {"\u00A0Ace\u00A0", "Ace"},
+        {"\u200B\uFEFF \u2003", ""},
+        {"A\tc\ne\x7F", "Ace"},
+        {"Li\u202Eam", "Liam"},
+        {"Caf\u00E9 Racer", "Caf\u00E9 Racer"},
+        {"\xFF\xFE" "Ace", "Ace"},
+        {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnop"},
+        {"abcdefghijklmno  pq", "abcdefghijklmno"},
+        {"\u30ec\u30fc\u30b5\u30fc\u30ec\u30fc\u30b5\u30fc\u30ec\u30fc\u30b5\u30fc\u30ec\u30fc\u30b5\u30fc\u30ec",
+         "\u30ec\u30fc\u30b5\u30fc\u30ec\u30fc\u30b5\u30fc\u30ec\u30fc\u30b5\u30fc\u30ec\u30fc\u30b5\u30fc"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NicknameText::Clean(c.typed), c.stored) << c.typed;
+        EXPECT_EQ(NicknameText::Valid(c.typed), std::string(c.typed) == c.stored && *c.stored) << c.typed;
+    }
 }
 
 TEST_F(ProfileTest, DiamondAndCardChangesAreStoredAndAnnouncedOnlyWhenTheBalanceMoves) {

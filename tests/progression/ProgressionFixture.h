@@ -88,11 +88,13 @@ protected:
     static engine::KeyValueStore& Store() { return engine::KeyValueStore::Current(); }
     static std::size_t Warnings() { return engine::Log::Count(engine::LogLevel::Warning); }
     // Stores under `key` what the store's own writers never write (a BLOB, a
-    // NULL), through SQLite directly, as another tool or damage would.
-    static void StoreRaw(const std::string& key, const char* sqlValue) {
+    // NULL, an integer past the int range), through SQLite directly, as
+    // another tool or damage would; `type` is the store's kind column (1 an
+    // int, 3 a string).
+    static void StoreRaw(const std::string& key, const char* sqlValue, int type = 3) {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(Store().FilePath().c_str(), &db), SQLITE_OK);
-        const std::string sql = "INSERT OR REPLACE INTO kv(key, type, value) VALUES('" + key + "', 3, " + sqlValue + ")";
+        const std::string sql = "INSERT OR REPLACE INTO kv(key, type, value) VALUES('" + key + "', " + std::to_string(type) + ", " + sqlValue + ")";
         EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
         sqlite3_close(db);
     }

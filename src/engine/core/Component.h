@@ -59,6 +59,8 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
     bool IsVisualOnly() const { return m_visualOnly; }
+    // OnStart ran (it runs before the component's first per-frame step).
+    bool Started() const { return m_started; }
 
     // The per-step callbacks a type overrides, as bits.
     enum Phase : std::uint8_t { PHASE_PHYSICS = 1, PHASE_UPDATE = 2, PHASE_LATE_UPDATE = 4, PHASE_ALL = 7 };

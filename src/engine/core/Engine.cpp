@@ -81,9 +81,10 @@ void Engine::RunSeconds(float seconds) {
     for (std::int64_t i = 0; i < count && !m_quitRequested; ++i) RunFrame(HEADLESS_FRAME_TIME);
 }
 
-void Engine::RunFrame(float realDeltaTime) {
-    const float unscaled = std::clamp(realDeltaTime, 0.0f, Time::MAXIMUM_DELTA_TIME);
+void Engine::RunFrame(float frameTime, float realDeltaTime) {
+    const float unscaled = std::clamp(frameTime, 0.0f, Time::MAXIMUM_DELTA_TIME);
     m_time.unscaledDeltaTime = unscaled;
+    m_time.realDeltaTime = std::max(realDeltaTime, 0.0f);
     m_time.deltaTime = unscaled * m_time.timeScale;
     m_time.time += m_time.deltaTime;
     m_time.unscaledTime += unscaled;

@@ -53,7 +53,11 @@ public:
     static bool HasCurrent();
 
     // One frame with `realDeltaTime` seconds of real time elapsed.
-    void RunFrame(float realDeltaTime);
+    void RunFrame(float realDeltaTime) { RunFrame(realDeltaTime, realDeltaTime); }
+    // One frame of `frameTime` seconds of game time, shown `realDeltaTime`
+    // seconds after the previous one (Time::RealDeltaTime): a run that steps
+    // fixed frames whatever the clock says.
+    void RunFrame(float frameTime, float realDeltaTime);
     // Headless: frames of HEADLESS_FRAME_TIME each.
     void RunFrames(int count);
     // As many frames as fit in `seconds` (rounded); none for NaN or a

@@ -12,6 +12,7 @@ float Time::DeltaTime() {
     return s.inPhysicsStep ? FIXED_DELTA_TIME : s.deltaTime;
 }
 float Time::UnscaledDeltaTime() { return State().unscaledDeltaTime; }
+float Time::RealDeltaTime() { return State().realDeltaTime; }
 float Time::TimeSinceStart() { return State().time; }
 float Time::UnscaledTime() { return State().unscaledTime; }
 std::int64_t Time::FrameCount() { return State().frameCount; }

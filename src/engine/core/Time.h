@@ -13,6 +13,11 @@ public:
 
     static float DeltaTime();
     static float UnscaledDeltaTime();
+    // Real seconds since the previous frame was shown, for frame-rate figures
+    // only (nothing the game decides may read it). Equal to the unscaled step
+    // unless the run steps fixed frames: then it is the clock's time, given
+    // to the frame that is drawn, and 0 in frames run to catch up.
+    static float RealDeltaTime();
     static float FixedDeltaTime() { return FIXED_DELTA_TIME; }
     // Scaled seconds since the engine started.
     static float TimeSinceStart();
@@ -27,6 +32,7 @@ public:
 struct TimeState {
     float deltaTime = 0.0f;
     float unscaledDeltaTime = 0.0f;
+    float realDeltaTime = 0.0f;
     float time = 0.0f;
     float unscaledTime = 0.0f;
     float timeScale = 1.0f;

@@ -125,7 +125,7 @@ void RenderModule::DrawMeshes() {
 }
 
 void RenderModule::LogFrameTime() {
-    std::fprintf(m_frameLog, "%.3f %d %.2f\n", 1000.0 * Time::UnscaledDeltaTime(), RenderSettings::QualityLevel(),
+    std::fprintf(m_frameLog, "%.3f %d %.2f\n", 1000.0 * Time::RealDeltaTime(), RenderSettings::QualityLevel(),
                  RenderSettings::RenderScale());
 }
 
@@ -137,7 +137,7 @@ bool RenderModule::DrawsThisFrame() const {
 void RenderModule::Render() {
     m_drewThisFrame = DrawsThisFrame();
     if (!m_drewThisFrame) return;
-    if (!m_drawOnlyCaptures) AutoQuality::FrameDrawn(Time::UnscaledDeltaTime());
+    if (!m_drawOnlyCaptures) AutoQuality::FrameDrawn(Time::RealDeltaTime());
     if (m_frameLog) LogFrameTime();
     const int width = m_window.Width(), height = m_window.Height();
     const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -168,6 +169,84 @@ std::string MoveAside(const std::string& path, std::string* movedTo) {
     return Str("cannot move '", path, "' aside: no free name");
 }
 
+// A folder of our own under the system's temporary folder, removed with all
+// it holds when this goes.
+class TempFolder {
+public:
+    TempFolder() = default;
+    ~TempFolder() {
+        std::error_code ec;
+        if (!m_path.empty()) fs::remove_all(m_path, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    bool Make() {
+        std::error_code ec;
+        std::string pattern = (fs::temp_directory_path(ec) / "kestrova-store-XXXXXX").string();
+        if (ec || !mkdtemp(pattern.data())) return false;
+        m_path = pattern;
+        return true;
+    }
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+// The file: URI of `path` with `query`, for SQLite's URI parameters.
+std::string FileUri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + query;
+}
+
+bool HasContent(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && info.st_size > 0;
+}
+
+// The journal files beside a database that can be written must be writable
+// too: an index file left read-only (by an older read-only run) would make
+// every write fail. Ours get the database's permissions back; one we cannot
+// mend (another user's) makes the store read-only instead.
+bool SideFilesWritable(const std::string& path) {
+    struct stat db;
+    if (stat(path.c_str(), &db) != 0 || access(path.c_str(), W_OK) != 0) return true;  // the open decides
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::string side = path + suffix;
+        if (!PathExists(side) || access(side.c_str(), W_OK) == 0) continue;
+        if (chmod(side.c_str(), db.st_mode & 0666) == 0 && access(side.c_str(), W_OK) == 0) {
+            Log::Warning(Str("profile store '", path, "': its journal file '", side, "' was read-only; made it writable"));
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+// What a player is told when the store refuses a write.
+std::string PlainReason(int code) {
+    switch (code & 0xff) {
+        case SQLITE_FULL: return "the disk is full";
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN: return "the profile folder cannot be written";
+        case SQLITE_IOERR: return "the disk refused a write";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return "another program holds the profile";
+        default: return sqlite3_errstr(code);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Profile folder
 
@@ -210,12 +289,15 @@ struct KeyValueStore::Impl {
     bool syncsCommits = false;  // a store opened from a file tells the platform of its commits
     int transactionDepth = 0;        // open Transaction objects
     bool transactionFailed = false;  // a write inside the open transaction failed
+    std::size_t failedWrites = 0;
+    std::function<void(const std::string&)> onWriteFailed;
     Connection connection;
     Statement upsert, select, exists, remove, removeAll, keys, copy, same;
 
     sqlite3* Db() const { return connection.db; }
     OpenOutcome OpenFile();
     OpenOutcome CopyReadOnlyFile(const std::string& file);
+    static OpenOutcome OpenSource(const std::string& file, Impl& source, TempFolder& copy);
     OpenOutcome Finish(bool needsTable);
     OpenOutcome CheckSchema(bool* needsTable);
     OpenOutcome CheckIntegrity();
@@ -244,13 +326,15 @@ struct KeyValueStore::Impl {
     }
     void BeginTransaction();
     bool EndTransaction();
+    // A refused write: the first is logged and told to the listener, the rest counted.
+    bool ReportWrite(bool ok, const char* what, std::string_view key);
 
     // Runs the upsert with `bindValue(use)` binding parameter 3.
     template <class BindValue>
     bool Write(std::string_view key, ValueType type, BindValue bindValue) {
         Use use(upsert);
         const bool ok = use.Text(1, key) && use.Int(2, type) && bindValue(use) && use.Step() == SQLITE_DONE;
-        return Written(Report(ok, "write", key));
+        return Written(ReportWrite(ok, "write", key));
     }
 
     // Calls `read(stmt)` with columns (type, value) if the key exists.
@@ -271,6 +355,7 @@ struct KeyValueStore::Impl {
 // file we reject is moved aside byte for byte as it was found.
 OpenOutcome KeyValueStore::Impl::OpenFile() {
     UsePooledStoreMemory();
+    if (path != MEMORY_PATH && !SideFilesWritable(path)) return {OpenStatus::READ_ONLY, "has journal files that cannot be written"};
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     const int rc = sqlite3_open_v2(path.c_str(), &connection.db, flags, nullptr);
     if (rc != SQLITE_OK) return Classify(Db(), rc);
@@ -299,18 +384,17 @@ OpenOutcome KeyValueStore::Impl::Finish(bool needsTable) {
 // file itself is never written, renamed or deleted.
 OpenOutcome KeyValueStore::Impl::CopyReadOnlyFile(const std::string& file) {
     UsePooledStoreMemory();
+    TempFolder copyFolder;  // removed after the source closes: it may read from there
     Impl source;
-    source.path = file;
-    int rc = sqlite3_open_v2(file.c_str(), &source.connection.db, SQLITE_OPEN_READONLY, nullptr);
-    if (rc != SQLITE_OK) return Classify(source.Db(), rc);
-    sqlite3_busy_timeout(source.Db(), BUSY_TIMEOUT_MS);
+    OpenOutcome opened = OpenSource(file, source, copyFolder);
+    if (opened.status != OpenStatus::OK) return opened;
     bool needsTable = false;
     OpenOutcome outcome = source.CheckSchema(&needsTable);
     if (outcome.status == OpenStatus::OK) outcome = source.CheckIntegrity();
     if (outcome.status != OpenStatus::OK) return outcome;
 
     path = MEMORY_PATH;
-    rc = sqlite3_open_v2(MEMORY_PATH, &connection.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(MEMORY_PATH, &connection.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return Classify(Db(), rc);
     sqlite3_backup* copy = sqlite3_backup_init(Db(), "main", source.Db(), "main");
     if (!copy) return Classify(Db(), sqlite3_errcode(Db()));
@@ -321,6 +405,32 @@ OpenOutcome KeyValueStore::Impl::CopyReadOnlyFile(const std::string& file) {
     path = file;
     readOnly = true;
     return outcome;
+}
+
+// Opens `file` for reading and leaves nothing in its folder (an index file
+// created there, read-only like the file, would block a later writable run).
+// A file without a journal to replay is opened immutable: no lock, no index.
+// A journal holding committed changes (a run killed before its checkpoint)
+// is only read through an index beside it, so the file and its journal are
+// read from copies in a temporary folder instead.
+OpenOutcome KeyValueStore::Impl::OpenSource(const std::string& file, Impl& source, TempFolder& copy) {
+    std::string uri = FileUri(file, "immutable=1");
+    if (HasContent(file + "-wal")) {
+        const std::string copied = copy.Make() ? copy.Path() + "/" + FILE_NAME : std::string();
+        std::error_code ec;
+        if (!copied.empty()) fs::copy_file(file, copied, ec);
+        if (!copied.empty() && !ec) fs::copy_file(file + "-wal", copied + "-wal", ec);
+        if (!copied.empty() && !ec) {
+            uri = FileUri(copied, "mode=ro");
+        } else {
+            Log::Warning(Str("profile store '", file, "': cannot copy its journal to read it; its last changes are left out"));
+        }
+    }
+    source.path = file;
+    const int rc = sqlite3_open_v2(uri.c_str(), &source.connection.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc != SQLITE_OK) return Classify(source.Db(), rc);
+    sqlite3_busy_timeout(source.Db(), BUSY_TIMEOUT_MS);
+    return {};
 }
 
 // Ours: no table at all (a new file), or a `kv` table with our columns.
@@ -440,7 +550,7 @@ void KeyValueStore::Impl::BeginTransaction() {
 bool KeyValueStore::Impl::EndTransaction() {
     if (--transactionDepth > 0) return !transactionFailed;
     bool ok = !transactionFailed;
-    if (ok && Exec("COMMIT") != SQLITE_OK) ok = Report(false, "commit", "(several)");
+    if (ok && Exec("COMMIT") != SQLITE_OK) ok = ReportWrite(false, "commit", "(several)");
     if (!ok) Exec("ROLLBACK");
     transactionFailed = false;
     return ok;
@@ -456,6 +566,17 @@ bool KeyValueStore::Transaction::Commit() {
     if (!m_open) return false;
     m_open = false;
     return m_store->m_impl->EndTransaction();
+}
+
+// One line, not one per key: a full disk refuses every write after the first.
+bool KeyValueStore::Impl::ReportWrite(bool ok, const char* what, std::string_view key) {
+    if (ok) return true;
+    if (failedWrites++ > 0) return false;
+    const int code = sqlite3_errcode(Db());
+    Log::Error(Str("profile store '", path, "': cannot ", what, " key '", key, "': ", sqlite3_errmsg(Db()),
+                   "; progress is not being saved (later refused writes are counted, not logged)"));
+    if (onWriteFailed) onWriteFailed(PlainReason(code));
+    return false;
 }
 
 // ---------------------------------------------------------------------------
@@ -598,7 +719,7 @@ KeyValueStore::Kind KeyValueStore::KindOf(std::string_view key) const {
 bool KeyValueStore::CopyValue(std::string_view from, std::string_view to) {
     Use use(m_impl->copy);
     const bool ok = use.Text(1, from) && use.Text(2, to) && use.Step() == SQLITE_DONE;
-    return m_impl->Written(m_impl->Report(ok, "copy", from)) && sqlite3_changes(m_impl->Db()) > 0;
+    return m_impl->Written(m_impl->ReportWrite(ok, "copy", from)) && sqlite3_changes(m_impl->Db()) > 0;
 }
 
 bool KeyValueStore::SameValue(std::string_view a, std::string_view b) const {
@@ -611,12 +732,12 @@ bool KeyValueStore::SameValue(std::string_view a, std::string_view b) const {
 
 bool KeyValueStore::DeleteKey(std::string_view key) {
     Use use(m_impl->remove);
-    return m_impl->Written(m_impl->Report(use.Text(1, key) && use.Step() == SQLITE_DONE, "delete", key));
+    return m_impl->Written(m_impl->ReportWrite(use.Text(1, key) && use.Step() == SQLITE_DONE, "delete", key));
 }
 
 bool KeyValueStore::DeleteAll() {
     Use use(m_impl->removeAll);
-    return m_impl->Written(m_impl->Report(use.Step() == SQLITE_DONE, "delete", "(all)"));
+    return m_impl->Written(m_impl->ReportWrite(use.Step() == SQLITE_DONE, "delete", "(all)"));
 }
 
 std::vector<std::string> KeyValueStore::Keys() const {
@@ -633,6 +754,11 @@ const std::string& KeyValueStore::FilePath() const { return m_impl->path; }
 bool KeyValueStore::IsReadOnly() const { return m_impl->readOnly; }
 
 long long KeyValueStore::Commits() const { return m_impl->commits; }
+std::size_t KeyValueStore::FailedWrites() const { return m_impl->failedWrites; }
+
+void KeyValueStore::SetWriteFailureListener(std::function<void(const std::string&)> listener) {
+    m_impl->onWriteFailed = std::move(listener);
+}
 
 // ---------------------------------------------------------------------------
 // The process-wide store

@@ -14,9 +14,16 @@
 // string, ...) returns the caller's default, silently, like an absent key.
 //
 // Read-only files: a sound profile.db that can be read but not written (its
-// mode, a read-only mount) is copied into memory and used from there: every
-// value reads as saved, writes succeed and last until the process ends, and
-// one Warning line says that nothing will be saved. The file is untouched.
+// mode, a read-only mount, journal files of another user that cannot be
+// written) is copied into memory and used from there: every value reads as
+// saved, writes succeed and last until the process ends, and one Warning
+// line says that nothing will be saved. Nothing is created beside the file
+// (no index or journal file that a later writable run would trip on); a
+// journal left by a killed run is read from a temporary copy.
+//
+// Refused writes (a full disk): each returns false and keeps the previous
+// value; the first logs one Error line and calls the write-failure listener,
+// the others are counted (FailedWrites).
 //
 // Bad files: a profile.db that is not a SQLite database, is damaged, or
 // holds other tables than ours is renamed aside to
@@ -31,6 +38,8 @@
 //
 // Threads: one thread at a time (the game uses the store from the main
 // thread only).
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,8 +76,8 @@ public:
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
-    // Writers return false (and log an error) only if SQLite refused the
-    // write, e.g. a full disk; the previous value is kept then.
+    // Writers return false only if SQLite refused the write, e.g. a full
+    // disk; the previous value is kept then (see "Refused writes" above).
     bool SetInt(std::string_view key, int value);
     // NaN and infinities are kept as they are.
     bool SetFloat(std::string_view key, float value);
@@ -126,6 +135,11 @@ public:
     const std::string& FilePath() const;
     // True when the file could not be written and changes live in memory only.
     bool IsReadOnly() const;
+    // Writes refused since the store was opened.
+    std::size_t FailedWrites() const;
+    // Called once, at the first refused write, with a reason a player
+    // understands ("the disk is full").
+    void SetWriteFailureListener(std::function<void(const std::string& reason)> listener);
 
 private:
     struct Impl;

@@ -27,7 +27,7 @@ void NicknamePanel::OnEnable() {
 
 void NicknamePanel::OnOkClick() {
     GameManager::Vibrate();
-    const std::string name = Trim(nicknameTxt ? nicknameTxt->Text() : std::string());
+    const std::string name = NicknameText::Clean(nicknameTxt ? nicknameTxt->Text() : std::string());
     if (name.empty()) return;
     UserModel::Instance().SetNickname(name);
     Object().SetActive(false);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -390,7 +391,28 @@ bool AsUnprivilegedUser(const std::string& folder, const std::function<bool()>& 
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-TEST_F(KeyValueStoreTest, ReadOnlyFileIsPlayedFromMemoryWithOneWarningAndLeftUntouched) {
+bool NoJournalFiles(const std::string& db) {
+    return !fs::exists(db + "-wal") && !fs::exists(db + "-shm") && !fs::exists(db + "-journal");
+}
+
+// Runs `body` in a child process that may write files of at most `bytes`,
+// as on a full disk (a write past the limit fails instead of killing it).
+bool WithFileSizeLimit(std::size_t bytes, const std::function<bool()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, bytes};
+        _exit(setrlimit(RLIMIT_FSIZE, &limit) == 0 && body() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A read-only file is read without creating anything beside it: a journal
+// index left read-only would refuse every write once the file is writable
+// again.
+TEST_F(KeyValueStoreTest, ReadOnlyFileIsPlayedFromMemoryAndLeavesNothingToBlockALaterWritableRun) {
     {
         auto store = OpenStore();
         ASSERT_TRUE(store);
@@ -400,10 +422,11 @@ TEST_F(KeyValueStoreTest, ReadOnlyFileIsPlayedFromMemoryWithOneWarningAndLeftUnt
     ASSERT_EQ(chmod(DbPath().c_str(), 0400), 0);
     const std::string before = ReadBytes(DbPath());
     const std::string path = DbPath();
+    const std::string folder = fs::path(path).parent_path().string();
     const bool played = AsUnprivilegedUser(m_folder.Path(), [&] {
         Log::ResetCounts();
         std::string error;
-        auto store = KeyValueStore::Open(fs::path(path).parent_path().string(), &error);
+        auto store = KeyValueStore::Open(folder, &error);
         if (!store) return false;
         const bool read = store->IsReadOnly() && store->GetInt("UserModelDiamond") == 1234 &&
                           store->GetString("CarsModelJson") == "{\"DefaultCarIdx\":1}";
@@ -413,6 +436,85 @@ TEST_F(KeyValueStoreTest, ReadOnlyFileIsPlayedFromMemoryWithOneWarningAndLeftUnt
     EXPECT_TRUE(played);
     EXPECT_EQ(ReadBytes(DbPath()), before);
     EXPECT_FALSE(fs::exists(DbPath() + ".corrupt-1"));
+    EXPECT_TRUE(NoJournalFiles(DbPath()));
+
+    ASSERT_EQ(chmod(DbPath().c_str(), 0600), 0);
+    const bool saved = AsUnprivilegedUser(m_folder.Path(), [&] {
+        Log::ResetCounts();
+        std::string error;
+        auto store = KeyValueStore::Open(folder, &error);
+        if (!store || store->IsReadOnly() || !store->SetInt("UserModelDiamond", 99)) return false;
+        store.reset();
+        store = KeyValueStore::Open(folder, &error);
+        return store && store->GetInt("UserModelDiamond") == 99 && Log::Count(LogLevel::Error) == 0;
+    });
+    EXPECT_TRUE(saved) << "the writable run after the read-only one saves";
+}
+
+// The last commits of a run killed before its checkpoint live in the
+// journal: a read-only copy of the profile plays with them too.
+TEST_F(KeyValueStoreTest, AReadOnlyFileIsReadWithTheJournalAKilledRunLeft) {
+    TempFolder killed;
+    const std::string copy = killed / KeyValueStore::FILE_NAME;
+    {
+        auto store = OpenStore();
+        ASSERT_TRUE(store);
+        store->SetInt("UserModelDiamond", 77);
+        ASSERT_TRUE(fs::exists(DbPath() + "-wal"));
+        fs::copy_file(DbPath(), copy);
+        fs::copy_file(DbPath() + "-wal", copy + "-wal");
+    }
+    ASSERT_EQ(chmod(copy.c_str(), 0400), 0);
+    ASSERT_EQ(chmod((copy + "-wal").c_str(), 0400), 0);
+    const bool read = AsUnprivilegedUser(killed.Path(), [&] {
+        std::string error;
+        auto store = KeyValueStore::Open(killed.Path(), &error);
+        return store && store->IsReadOnly() && store->GetInt("UserModelDiamond") == 77;
+    });
+    EXPECT_TRUE(read);
+    EXPECT_FALSE(fs::exists(copy + "-shm"));
+}
+
+// What an older read-only run left (an index file and a journal as
+// read-only as the file was) is given the file's permissions back.
+TEST_F(KeyValueStoreTest, ReadOnlyJournalFilesBesideAWritableFileAreMadeWritable) {
+    OpenStore().reset();
+    WriteBytes(DbPath() + "-shm", std::string(32768, '\0'));
+    WriteBytes(DbPath() + "-wal", "");
+    ASSERT_EQ(chmod((DbPath() + "-shm").c_str(), 0400), 0);
+    ASSERT_EQ(chmod((DbPath() + "-wal").c_str(), 0400), 0);
+    const bool saved = AsUnprivilegedUser(m_folder.Path(), [&] {
+        Log::ResetCounts();
+        std::string error;
+        auto store = KeyValueStore::Open(m_folder.Path(), &error);
+        return store && !store->IsReadOnly() && store->SetInt("UserModelDiamond", 5) && store->FailedWrites() == 0 &&
+               Log::Count(LogLevel::Error) == 0;
+    });
+    EXPECT_TRUE(saved);
+}
+
+// A full disk refuses every write: one error line and one call of the
+// listener for all of them, each counted, the values before kept.
+TEST_F(KeyValueStoreTest, RefusedWritesAreLoggedAndToldOnceAndCounted) {
+    const std::string folder = m_folder.Path();
+    const bool reported = WithFileSizeLimit(64 * 1024, [&] {
+        std::string error;
+        auto store = KeyValueStore::Open(folder, &error);
+        if (!store) return false;
+        int told = 0;
+        std::string reason;
+        store->SetWriteFailureListener([&](const std::string& r) {
+            ++told;
+            reason = r;
+        });
+        Log::ResetCounts();
+        std::size_t refused = 0;
+        for (int i = 0; i < 100; ++i) refused += store->SetString("key" + std::to_string(i), std::string(2000, 'x')) ? 0 : 1;
+        return refused > 0 && refused < 100 && store->FailedWrites() == refused && told == 1 &&
+               reason == "the disk refused a write" && Log::Count(LogLevel::Error) == 1 &&
+               store->GetString("key0") == std::string(2000, 'x') && !store->HasKey("key99");
+    });
+    EXPECT_TRUE(reported);
 }
 
 TEST_F(KeyValueStoreTest, CurrentFallsBackToMemoryWithOneWarningUntilAStoreIsSet) {
