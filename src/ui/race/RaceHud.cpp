@@ -12,6 +12,7 @@
 #include "ui/race/FailedPanel.h"
 #include "ui/race/PausePanel.h"
 #include "ui/race/SuccessPanel.h"
+#include "ui/race/RaceFeedback.h"
 #include "ui/race/RacePanels.h"
 #include "ui/theme/Anchoring.h"
 #include "ui/theme/ButtonBuilder.h"
@@ -243,6 +244,8 @@ GameUI* RaceHud::Build() {
     GameObject* gems = BuildGemsView(column);
     GameObject* overtake = BuildOvertake(Row(column, "OvertakeRow", OVERTAKE_SIZE.y));
     UIElement* chase = BuildChaseMarker(root);
+    RaceFeedback::Build(root);
+    overtake->GetComponent<::Overtake>()->BrokenEffPrefab = RaceFeedback::BrokenStreakTemplate();
 
     auto* ui = root->AddComponent<GameUI>();
     ui->pauseBtn = pause;
