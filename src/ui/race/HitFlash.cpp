@@ -46,7 +46,6 @@ std::shared_ptr<const engine::UIPicture> HitFlash::Vignette() {
 int HitFlash::Border() { return BORDER; }
 
 void HitFlash::OnStart() {
-    if (FlashImg) FlashImg->Object().SetActive(false);
     RaceView* game = GameManager::Instance()->GetGame();
     CarPlayer* car = game && game->Kind().hudRaceWidgets ? game->Player() : nullptr;
     if (car) m_onDamage = car->OnDamage.Subscribe([this] { OnPlayerDamage(); });
@@ -70,7 +69,6 @@ void HitFlash::Show(float progress) {
     constexpr float IN = FLASH_IN / FLASH_TIME;
     const float out = (progress - IN) / (1.0f - IN);
     m_strength = progress < IN ? progress / IN : (1.0f - out) * (1.0f - out);
-    if (!FlashImg) return;
-    FlashImg->SetAlpha(PEAK_ALPHA * m_strength);
-    FlashImg->Object().SetActive(m_strength > 0.0f);
+    if (FlashImg) FlashImg->SetAlpha(PEAK_ALPHA * m_strength);
+    if (Flash) Flash->SetActive(m_strength > 0.0f);
 }

@@ -10,7 +10,7 @@
 // screen's background race.
 //
 // Lifecycle:
-//   OnStart    hides the vignette and listens to the player car's damage.
+//   OnStart    listens to the player car's damage.
 //   OnDestroy  stops listening.
 #include <memory>
 
@@ -20,6 +20,7 @@
 #include "foundation/Signal.h"
 
 namespace engine {
+class GameObject;
 class UIImage;
 struct UIPicture;
 }  // namespace engine
@@ -28,10 +29,11 @@ class HitFlash : public engine::ComponentOf<HitFlash> {
 public:
     static constexpr float FLASH_IN = 0.06f;    // seconds to full strength
     static constexpr float FLASH_TIME = 0.32f;  // seconds, in and out
-    static constexpr float EDGE = 120.0f;       // canvas units of red band at each edge
-    static constexpr float PEAK_ALPHA = 0.85f;  // at the very edge, at the flash's height
+    static constexpr float EDGE = 100.0f;       // canvas units of red band at each edge
+    static constexpr float PEAK_ALPHA = 0.8f;   // at the very edge, at the flash's height
 
-    engine::Ref<engine::UIImage> FlashImg;  // stretched over the screen, sliced from Vignette()
+    engine::Ref<engine::GameObject> Flash;  // over the whole screen, shown only while it flashes
+    engine::Ref<engine::UIImage> FlashImg;  // in it, sliced from Vignette()
 
     void OnStart() override;
     void OnDestroy() override;

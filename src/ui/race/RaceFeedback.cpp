@@ -18,6 +18,7 @@ namespace {
 constexpr float PAY_SIZE = 68.0f;    // the "+N" of a pop: larger than the close pass's 50
 constexpr float COMBO_SIZE = 30.0f;
 constexpr Vec2 PAY_POP{260.0f, 130.0f};
+constexpr Vec2 COMBO_PILL{180.0f, 46.0f};
 constexpr Vec2 BROKEN_POP{290.0f, 76.0f};
 const Vec4 LOST_RED{1.0f, 0.42f, 0.40f, 1.0f};  // the danger red, lighter to read on the dark pill
 
@@ -50,15 +51,16 @@ GameObject* PayPopTemplate() {
     Anchoring::Place(Icons::Create(p, "Diamond", IconKind::Diamond, 52.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, 0.5f),
                      Vec2(30.0f, -38.0f));
 
-    UIImage* pill = Plain(p, "PopCombo", Vec2(180.0f, 46.0f), Palette::ACCENT, 23.0f);
+    UIElement* combo = ui::CreateRect(p, "PopCombo", COMBO_PILL);
+    Anchoring::Place(combo, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 4.0f));
+    UIImage* pill = Plain(&combo->Object(), "Pill", COMBO_PILL, Palette::ACCENT, COMBO_PILL.y * 0.5f);
     pill->gradient = true;
     pill->gradientBottom = Palette::Shade(Palette::ACCENT, 0.78f);
     pill->outlineWidth = 2.5f;
     pill->outlineColour = Vec4(1.0f, 1.0f, 1.0f, 0.7f);
     pill->shadow = true;
-    Anchoring::Place(pill, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, 4.0f));
-    UIText* combo = TextBuilder::Caption(&pill->Object(), "PopComboTxt", "Combo x2", COMBO_SIZE, Vec2(180.0f, 46.0f));
-    Anchoring::Place(combo, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, TypeScale::LIFT));
+    UIText* text = TextBuilder::Caption(&combo->Object(), "PopComboTxt", "Combo x2", COMBO_SIZE, COMBO_PILL);
+    Anchoring::Place(text, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, TypeScale::LIFT));
     return p;
 }
 
@@ -74,15 +76,22 @@ void BrokenRing(GameObject* parent) {
                      Vec2(0.0f));
 }
 
-GameObject* HitFlashImage(GameObject* layer) {
-    UIImage* flash = Plain(layer, "HitFlash", Vec2(0.0f), Palette::DANGER);
-    Anchoring::Rect(flash)->StretchToParent();
-    flash->SetPicture(HitFlash::Vignette());
-    flash->type = UIImageType::Sliced;
+// "HitFlash", a bare element that scripts can wait for, holding the vignette.
+HitFlash* BuildHitFlash(GameObject* layer) {
+    UIElement* area = ui::CreateRect(layer, "HitFlash", Vec2(0.0f));
+    area->StretchToParent();
+    UIImage* vignette = Plain(&area->Object(), "Vignette", Vec2(0.0f), Palette::DANGER);
+    Anchoring::Rect(vignette)->StretchToParent();
+    vignette->SetPicture(HitFlash::Vignette());
+    vignette->type = UIImageType::Sliced;
     const float border = static_cast<float>(HitFlash::Border());
-    flash->slice = Vec4(border);
-    flash->pixelsPerUnit = border / HitFlash::EDGE;
-    return &flash->Object();
+    vignette->slice = Vec4(border);
+    vignette->pixelsPerUnit = border / HitFlash::EDGE;
+    area->Object().SetActive(false);
+    auto* flash = layer->AddComponent<HitFlash>();
+    flash->Flash = &area->Object();
+    flash->FlashImg = vignette;
+    return flash;
 }
 
 }  // namespace
@@ -108,8 +117,7 @@ GameObject* RaceFeedback::Build(GameObject* canvas) {
     UIElement* layer = ui::CreateRect(canvas, "Feedback", Vec2(0.0f));
     layer->StretchToParent();
     GameObject* l = &layer->Object();
-    auto* flash = l->AddComponent<HitFlash>();
-    flash->FlashImg = HitFlashImage(l)->GetComponent<UIImage>();
+    BuildHitFlash(l);
     l->AddComponent<OvertakePops>()->PayPopPrefab = PayPopTemplate();
     return l;
 }
