@@ -106,7 +106,7 @@ void CarPop::StartFly() {
     m_tween = Tween::To<float>([this] { return m_progress; }, [this](float p) { Fly(p); }, 1.0f, flyTime)
                   .SetEase(engine::Ease::InQuad)
                   .SetTarget(this)
-                  .OnComplete([this] { engine::GameObject::Destroy(&Object()); });
+                  .OnComplete([this] { Land(); });
 }
 
 // Speeds up towards the total, shrinking; fades over the last third.
@@ -115,6 +115,18 @@ void CarPop::Fly(float progress) {
     if (m_rect) m_rect->SetScreenPosition(m_flyFrom + (m_flyTo - m_flyFrom) * progress);
     GetTransform().SetLocalScale(Vec3(engine::math::Lerp(1.0f, flyScale, progress)));
     if (m_group) m_group->alpha = progress < 2.0f / 3.0f ? 1.0f : 3.0f * (1.0f - progress);
+}
+
+// A bump of the target at rest (one still bumping or animated by its own
+// view is left alone), then the pop goes.
+void CarPop::Land() {
+    if (engine::GameObject* target = m_target.Get()) {
+        engine::Transform& t = target->GetTransform();
+        if (t.LocalScale() == Vec3(1.0f)) {
+            Tween::Scale(t, BUMP_SCALE, BUMP_TIME).SetLoops(2, engine::LoopType::Yoyo).SetTarget(target);
+        }
+    }
+    engine::GameObject::Destroy(&Object());
 }
 
 void CarPop::StartFade() {
@@ -133,12 +145,14 @@ void CarPop::Fade(float progress) {
 
 // The centre of the first target element shown, in screen pixels, or the
 // top centre of the screen when the HUD shows none.
-Vec2 CarPop::FlightEnd() const {
+Vec2 CarPop::FlightEnd() {
     const engine::Canvas* canvas = m_rect ? m_rect->GetCanvas() : nullptr;
     for (const std::string& name : flyTo) {
         engine::GameObject* target = canvas ? canvas->Object().FindDescendant(name) : nullptr;
         auto* rect = target && target->ActiveInHierarchy() ? target->GetComponent<engine::UIElement>() : nullptr;
-        if (rect) return engine::ui::Apply(rect->ToScreen(), rect->Rect().Center());
+        if (!rect) continue;
+        m_target = target;
+        return engine::ui::Apply(rect->ToScreen(), rect->Rect().Center());
     }
     const Vec2 screen = engine::UIModule::CurrentScreenSize();
     const float scale = canvas ? canvas->ScaleFactor() : 1.0f;

@@ -2,7 +2,8 @@
 // A short message over the player car on the HUD canvas, where the eye is:
 // it pops in just above the car and rides with it for `holdTime`, then
 // either flies to a HUD element (the first of `flyTo` shown: the running total), shrinking as it
-// goes, or sinks and fades where it stands. It destroys itself at the end.
+// goes, or sinks and fades where it stands. It destroys itself at the end;
+// a pop that lands on an element gives it a little bump.
 //
 // Its object is a template clone with a UIGroup (its opacity). Everything
 // it needs is found when the clone is made: the race's player car, and the
@@ -41,6 +42,8 @@ public:
 
     static constexpr float FALLBACK_FROM_TOP = 90.0f;  // canvas units: the flight's end with no target
     static constexpr float SCREEN_MARGIN = 8.0f;       // canvas units kept clear at the screen's sides
+    static constexpr float BUMP_SCALE = 1.12f;         // the landing's bump of the target, there and back
+    static constexpr float BUMP_TIME = 0.07f;
 
     float popFrom = 0.35f;     // scale at the start of the pop-in
     float popTime = 0.18f;     // seconds, to full size
@@ -69,7 +72,8 @@ private:
     void Fly(float progress);
     void StartFade();
     void Fade(float progress);
-    engine::Vec2 FlightEnd() const;
+    engine::Vec2 FlightEnd();
+    void Land();
 
     Phase m_phase = Phase::Hold;
     float m_progress = 0.0f;
@@ -79,6 +83,7 @@ private:
     engine::UIElement* m_rect = nullptr;
     engine::UIGroup* m_group = nullptr;
     engine::Ref<engine::GameObject> m_car;
+    engine::Ref<engine::GameObject> m_target;  // flown to; empty when flying to the fallback point
     engine::Tween m_pop;
     engine::Tween m_tween;
 };

@@ -72,7 +72,7 @@ TEST_F(RaceFeedbackTest, EachOvertakePopsItsPayAndComboOverTheCarAndSendsTheLast
     EXPECT_EQ(PopCount(), 0) << "every pop has flown and gone";
 }
 
-TEST_F(RaceFeedbackTest, APopStandsJustAboveTheCarThenFliesToTheRunningTotal) {
+TEST_F(RaceFeedbackTest, APopStandsJustAboveTheCarThenFliesToTheRunningTotalAndBumpsIt) {
     StartSeen();
     // The running total, where the HUD shows it: here near the top-left corner.
     engine::UIElement* total = engine::ui::CreateRect(&ui->Object(), "ScoreView", Vec2(120.0f, 50.0f));
@@ -97,6 +97,10 @@ TEST_F(RaceFeedbackTest, APopStandsJustAboveTheCarThenFliesToTheRunningTotal) {
     }
     EXPECT_FALSE(flying) << "gone after its flight";
     EXPECT_LT(closest, 0.15f * glm::distance(held, target)) << "flew to the total before it went";
+    Frames(1);
+    EXPECT_GT(total->GetTransform().LocalScale().x, 1.0f) << "the total is bumped as the pop lands";
+    Run(0.3f);
+    EXPECT_EQ(total->GetTransform().LocalScale(), Vec3(1.0f));
 }
 
 TEST_F(RaceFeedbackTest, ABrokenStreakShowsItsEffectOverTheCarButATimeOutDoesNot) {
