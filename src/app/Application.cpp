@@ -41,7 +41,7 @@
 #include "engine/ui/UIModule.h"
 #include "progression/LevelKind.h"
 #include "race/RaceResult.h"
-#include "services/ServiceOverlay.h"
+#include "ui/services/ServiceOverlay.h"
 
 using namespace engine;
 
@@ -66,7 +66,7 @@ void PayPendingRace() {
                         .Int("cards", paid->cards));
     std::string notice = Str("Your last race's reward was collected: +", paid->diamonds, " diamonds");
     if (paid->cards > 0) notice += Str(", +", paid->cards, " cards");
-    ServiceOverlay::ShowToast(notice);
+    if (ServiceOverlay* overlay = ServiceOverlay::Find()) overlay->Toast(notice);
 }
 
 // One JSON object a line, for tools that group results by kind (tools/balance).
@@ -202,7 +202,10 @@ std::unique_ptr<InputSource> Application::MakeInput(const LaunchOptions& options
 
 bool Application::StartScene(const LaunchOptions& options) {
     const std::string folder = options.profile.empty() ? KeyValueStore::DefaultProfileFolder() : options.profile;
-    Singletons::CreateAll(options.services, ServiceConfig::Load(folder));
+    ServiceOptions services = options.services;
+    // The runs that step fixed frames (see RunWindowed) must repeat.
+    services.repeatable = options.headless || !options.screenshot.empty() || m_script || !options.record.empty();
+    Singletons::CreateAll(services, ServiceConfig::Load(folder));
     PayPendingRace();
     if (!options.headless && options.screenshot.empty()) SettingPanel::ApplyQuality();  // the player's graphics choice
     const std::string name = FirstScene(options);

@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "progression/LevelKind.h"
+#include "progression/Objectives.h"
 #include "progression/MissionTpye.h"
 #include "progression/PerformanceParams.h"
 #include "progression/TemplateLoader.h"
@@ -40,6 +41,26 @@ const MissionConfigTplData* FindConfig(const TemplateTables& t, int id) {
         if (row.ID == id) return &row;
     }
     return nullptr;
+}
+
+// Three objectives a level, each of a kind the game knows and with a target
+// a race can reach; a gem share only where the road carries gems.
+void CheckObjectives(const LevelTplData& r, std::size_t i, const LevelKind* kind, Faults& f) {
+    if (r.Objectives.size() != static_cast<std::size_t>(Objectives::MAX_STARS)) {
+        f.Cell(i, "objectives", Str("has ", r.Objectives.size(), " entries; a level names ", Objectives::MAX_STARS));
+    }
+    for (std::size_t k = 0; k < r.Objectives.size(); ++k) {
+        const LevelObjective& o = r.Objectives[k];
+        const std::string where = Str("objectives[", k, "]");
+        if (!Objectives::IsKnownKind(o.kind)) {
+            f.Cell(i, where, Str("kind \"", o.kind, "\" is not one of overtakes, closePasses, streak, time, health, gems"));
+        } else if (o.target < 1 || ((o.kind == "health" || o.kind == "gems") && o.target > 100)) {
+            f.Cell(i, where, Str("target ", o.target, " cannot be met"));
+        } else if (o.kind == "gems" && !(kind && kind->gems)) {
+            f.Cell(i, where, "a gem share on a level without gems");
+        }
+    }
+    if (r.Starbonus < 0) f.Cell(i, "starbonus", Str("is ", r.Starbonus, "; a bonus is never negative"));
 }
 
 }  // namespace
@@ -155,6 +176,7 @@ void ContentCheck::CheckLevels(const TemplateTables& t, const RaceSceneQuery& ra
         } else if (!raceSceneExists && r.Resid < 1) {
             f.Cell(i, "resid", Str("is ", r.Resid, "; race scene numbers start at 1"));
         }
+        CheckObjectives(r, i, kind, f);
         if (!kind || !kind->gems) continue;
         if (r.Floatparams.size() < 2) {
             f.Cell(i, "floatparams",

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "progression/LevelObjective.h"
 #include "progression/TplTable.h"
 
 struct LevelTplData {
@@ -16,6 +17,9 @@ struct LevelTplData {
     // Bonus levels: [0] the number of gems, [1] where the gem strip ends (m).
     std::vector<float> Floatparams;
     std::string Name;  // shown on the loading screen
+    // Three objectives, a star each (progression/LevelObjective.h).
+    std::vector<LevelObjective> Objectives;
+    int Starbonus = 0;  // diamonds paid for each star won on this level for the first time
 
     template <class V>
     void Fields(V& v) {
@@ -27,6 +31,8 @@ struct LevelTplData {
         v("distance", Distance);
         v("floatparams", Floatparams);
         v("name", Name);
+        v("objectives", Objectives);
+        v("starbonus", Starbonus);
     }
 };
 

@@ -18,6 +18,8 @@ constexpr SetModel::OvertakeControl OVERTAKE_VALUES[] = {SetModel::OvertakeContr
                                                          SetModel::OvertakeControl::Toggle};
 constexpr SetModel::GraphicsQuality QUALITY_VALUES[] = {SetModel::GraphicsQuality::Auto, SetModel::GraphicsQuality::Low,
                                                         SetModel::GraphicsQuality::Medium, SetModel::GraphicsQuality::High};
+constexpr SetModel::SpeedReadout SPEED_VALUES[] = {SetModel::SpeedReadout::Off, SetModel::SpeedReadout::Kmh,
+                                                   SetModel::SpeedReadout::Mph};
 
 }  // namespace
 
@@ -27,6 +29,7 @@ SetModel::SetModel() {
     m_vibrate = StoredBool::Get(KEY_VIBRATE, true);
     m_overtake = Parse(StoredValue::GetString(KEY_OVERTAKE_CONTROL, Name(OVERTAKE_VALUES[0])), OVERTAKE_VALUES);
     m_quality = Parse(StoredValue::GetString(KEY_GRAPHICS_QUALITY, Name(QUALITY_VALUES[0])), QUALITY_VALUES);
+    m_speedShown = Parse(StoredValue::GetString(KEY_SPEED_READOUT, Name(SPEED_VALUES[0])), SPEED_VALUES);
 }
 
 std::string_view SetModel::Name(OvertakeControl value) { return value == OvertakeControl::Toggle ? "toggle" : "hold"; }
@@ -39,6 +42,20 @@ std::string_view SetModel::Name(GraphicsQuality value) {
         case GraphicsQuality::Auto: break;
     }
     return "auto";
+}
+
+std::string_view SetModel::Name(SpeedReadout value) {
+    switch (value) {
+        case SpeedReadout::Kmh: return "kmh";
+        case SpeedReadout::Mph: return "mph";
+        case SpeedReadout::Off: break;
+    }
+    return "off";
+}
+
+void SetModel::SetSpeedShown(SpeedReadout value) {
+    m_speedShown = value;
+    engine::KeyValueStore::Current().SetString(KEY_SPEED_READOUT, Name(value));
 }
 
 void SetModel::SetOvertake(OvertakeControl value) {

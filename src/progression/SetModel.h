@@ -7,7 +7,8 @@
 // overtake control ("hold", the default: hold to stay in the oncoming lane;
 // "toggle": a tap swings out, the next tap brings the car back) and the
 // graphics quality ("auto", the default, "low", "medium", "high"). An
-// unknown stored text reads as the default.
+// unknown stored text reads as the default. The same for the race's speed
+// read-out ("off", the default, "kmh", "mph").
 #include <string>
 #include <string_view>
 
@@ -22,9 +23,11 @@ public:
 
     static constexpr const char* KEY_OVERTAKE_CONTROL = "m_OvertakeControl";
     static constexpr const char* KEY_GRAPHICS_QUALITY = "m_GraphicsQuality";
+    static constexpr const char* KEY_SPEED_READOUT = "m_SpeedReadout";
 
     enum class OvertakeControl { Hold, Toggle };
     enum class GraphicsQuality { Auto, Low, Medium, High };
+    enum class SpeedReadout { Off, Kmh, Mph };
 
     SetModel();
 
@@ -39,9 +42,12 @@ public:
     void SetOvertake(OvertakeControl value);
     GraphicsQuality Quality() const { return m_quality; }
     void SetQuality(GraphicsQuality value);
-    // The stored texts: "hold", "toggle"; "auto", "low", "medium", "high".
+    SpeedReadout SpeedShown() const { return m_speedShown; }
+    void SetSpeedShown(SpeedReadout value);
+    // The stored texts: "hold", "toggle"; "auto", "low", "medium", "high"; "off", "kmh", "mph".
     static std::string_view Name(OvertakeControl value);
     static std::string_view Name(GraphicsQuality value);
+    static std::string_view Name(SpeedReadout value);
 
 private:
     bool m_vibrate = true;
@@ -49,4 +55,5 @@ private:
     bool m_MusicMute = true;
     OvertakeControl m_overtake = OvertakeControl::Hold;
     GraphicsQuality m_quality = GraphicsQuality::Auto;
+    SpeedReadout m_speedShown = SpeedReadout::Off;
 };

@@ -17,6 +17,7 @@
 #include "progression/CarsModel.h"
 #include "progression/LevelKind.h"
 #include "progression/MissionModel.h"
+#include "progression/Objectives.h"
 #include "progression/SetModel.h"
 #include "progression/UserModel.h"
 #include "race/GameManager.h"
@@ -89,7 +90,7 @@ void Game::CreatePlayerCar() {
     }
     GameObject* object = GameObject::Instantiate(*CarPrefabs[static_cast<std::size_t>(index)]);
     object->SetLayer(RaceLayers::PLAYER);
-    PlayerLook::Apply(*object);
+    PlayerLook::Apply(*object, CarPrefabs, static_cast<std::size_t>(index));
     auto* player = object->AddComponent<CarPlayer>();
     player->SetInfo(info);
     player->Init(this, PLAYER_START, DriveDirection::Up);
@@ -124,6 +125,8 @@ void Game::SubscribePlayerEvents() {
 }
 
 void Game::OnStart() {
+    const LevelKind& kind = Kind();
+    if (kind.gems && !m_levelTpl.Floatparams.empty()) m_summary.gemsTotal = static_cast<int>(m_levelTpl.Floatparams[0]);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(std::string(Kind().music));
     StartRoutine(UpdateCarsDetailLevel());
     // The missions overtakes count are read from the store now, not at the first overtake.
@@ -167,14 +170,18 @@ void Game::OnDestroy() {
 
 void Game::OnUpdate() {
     m_overtakePastTime += engine::Time::DeltaTime();
+    StartClockOnStartOff();
     const engine::Input& input = engine::InputModule::Current();
     // With the "toggle" overtake control a tap swings out and the next tap
     // brings the car back, for players who cannot hold a finger down. A
     // press that a HUD button takes (pause, a panel) never also steers.
     const bool toggle = SetModel::Instance().Overtake() == SetModel::OvertakeControl::Toggle;
-    const bool pressed = input.PointerWentDown() && !engine::UIModule::IsPointerOverUI();
+    // Before the car sets off (the count-down) a press steers nothing and
+    // leaves the toggle as it was.
+    const bool ready = !m_player || m_player->Started();
+    const bool pressed = ready && input.PointerWentDown() && !engine::UIModule::IsPointerOverUI();
     const bool swingOut = pressed && !(toggle && m_swungOut);
-    const bool comeBack = toggle ? pressed && m_swungOut : input.PointerWentUp();
+    const bool comeBack = toggle ? pressed && m_swungOut : ready && input.PointerWentUp();
     if (swingOut) DriveToLeft();
     if (comeBack) {
         DriveToRight();
@@ -293,6 +300,8 @@ void Game::Resume() {
 
 void Game::CollectOneGem() {
     m_diamondGot += 10;
+    m_pay.gems += 10;
+    m_summary.gems += 1;
     EventLog::Write(EventLine("gem").Int("diamonds", m_diamondGot));
     OnGemCollect.Raise();
 }
@@ -318,13 +327,17 @@ void Game::Revive() {
 
 void Game::OnOvertakeHandler() {
     if (IsGameOver() || m_isBreakingOvertake) return;
-    GameManager::Vibrate();
+    GameManager::VibrateForRace();
     SortCars();
     UpdateCarsZIndex();
     if (Kind().countsMissions) MissionModel::Instance().Overtake(m_levelTpl);
     const int pay = (m_continuousOvertake % 3) * 5 + 5;
     m_continuousOvertake += 1;
     m_diamondGot += pay;
+    m_pay.overtakes += OVERTAKE_PAY;
+    m_pay.streaks += pay - OVERTAKE_PAY;
+    m_summary.overtakes += 1;
+    m_summary.bestStreak = std::max(m_summary.bestStreak, m_continuousOvertake);
     OnGemCollect.Raise();
     RaiseOvertake(OvertakeResult::Success, pay);
     if (m_overtakeCoroutine) StopRoutine(m_overtakeCoroutine);
@@ -385,6 +398,8 @@ void Game::PayCloseOvertake() {
     const int d = static_cast<int>((MAX_CLOSE_OVERTAKE_DIS - m_cacheOppositeDis) / 30.0f * 18.0f);
     const int pay = std::min(d, 18) + 5;
     m_diamondGot += pay;
+    m_pay.closePasses += pay;
+    m_summary.closePasses += 1;
     EventLog::Write(EventLine("closePass").Int("pay", pay));
     if (Kind().closePassLabel) AddCloseOvertakeReward(pay);
     m_checkingIsCloseOvertake = false;
@@ -399,11 +414,35 @@ void Game::AddCloseOvertakeReward(int diamond) {
 }
 
 void Game::OnSuccess() {
-    EventLog::Write(EventLine("success").Int("diamonds", m_diamondGot));
-    const float health = m_player ? m_player->Health() / Car::FULL_HEALTH : 1.0f;
-    m_result = RaceResult::Won(Kind(), m_levelTpl, UserModel::Instance().CurrentLevel(), m_diamondGot, health);
+    RaceSummary race = Summary();
+    race.won = true;
+    m_summary = race;
+    m_result = RaceResult::Won(Kind(), m_levelTpl, UserModel::Instance().CurrentLevel(), m_diamondGot, race, m_pay);
+    const std::vector<bool>& met = m_result->ObjectivesMet();
+    std::string metList = "[";
+    for (std::size_t i = 0; i < met.size(); ++i) metList += (i ? "," : "") + std::string(met[i] ? "true" : "false");
+    EventLog::Write(EventLine("success")
+                        .Int("diamonds", m_diamondGot)
+                        .Int("stars", m_result->Stars())
+                        .Raw("objectives", metList + "]")
+                        .Int("starBonus", m_result->StarBonus()));
     Dispatcher::Instance().Notify(EventName::GAME_OVER, Dispatcher::Param{1});
     OnRaceOver.Raise(true);
+}
+
+// The race's clock runs from the moment the player car sets off, so a
+// count-down before the start never counts against a par time.
+void Game::StartClockOnStartOff() {
+    if (m_startTime || !m_player || !m_player->Started()) return;
+    m_startTime = engine::Time::TimeSinceStart();
+}
+
+RaceSummary Game::Summary() const {
+    if (m_result) return m_summary;  // taken at the finish
+    RaceSummary race = m_summary;
+    race.seconds = m_startTime ? engine::Time::TimeSinceStart() - *m_startTime : 0.0f;
+    race.health = m_player ? m_player->Health() / Car::FULL_HEALTH : 1.0f;
+    return race;
 }
 
 void Game::OnFailed() {

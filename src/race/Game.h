@@ -28,6 +28,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "progression/LevelTpl.h"
+#include "race/RacePay.h"
 #include "race/RaceResult.h"
 #include "race/RaceView.h"
 #include "vehicles/CarEvent.h"
@@ -45,6 +46,7 @@ public:
     static constexpr float BREAKING_TIME = 1.0f;          // no scoring after hitting an oncoming car
     static constexpr float CLOSE_PASS_WINDOW = 2.0f;      // release within this after an overtake
     static constexpr float DETAIL_INTERVAL = 0.2f;
+    static constexpr int OVERTAKE_PAY = 5;  // an overtake's pay before its streak adds to it
 
     // The race's set-up and events (OnGemCollect, OnOvertake, OnRevive,
     // IsLoginScene, CarPrefabs, gameSetting) come first, from RaceView.
@@ -103,6 +105,8 @@ public:
     int DiamondGot() const override { return m_diamondGot; }
     int ContinuousOvertake() const override { return m_continuousOvertake; }
     RaceResult* Result() override { return m_result ? &*m_result : nullptr; }
+    RaceSummary Summary() const override;
+    const RacePay& Pay() const { return m_pay; }
     // The cards the won race pays (0 before the finish).
     int CardGot() const { return m_result ? m_result->Cards() : 0; }
     int ReviveTime() const { return m_reviveTime; }
@@ -124,6 +128,7 @@ public:
 
 private:
     void CreatePlayerCar();
+    void StartClockOnStartOff();
     void CreateCopCar();
     void SubscribePlayerEvents();
     void PayCloseOvertake();
@@ -143,6 +148,9 @@ private:
     float m_scrappedZ = 0.0f;
     int m_diamondGot = 0;
     std::optional<RaceResult> m_result;  // from the finish of a won race
+    RaceSummary m_summary;               // the counts; time and health are read when asked
+    RacePay m_pay;
+    std::optional<float> m_startTime;  // when the player car set off
     LevelTplData m_levelTpl;
     CarCop* m_carCop = nullptr;
     int m_continuousOvertake = 0;

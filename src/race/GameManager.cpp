@@ -54,3 +54,10 @@ engine::Routine GameManager::LoadScene(std::string levelName) {
 void GameManager::Vibrate() {
     if (SetModel::Instance().Vibrate()) engine::Haptics::Vibrate();
 }
+
+void GameManager::VibrateForRace() {
+    const GameManager* manager = Instance();
+    const RaceView* game = manager ? manager->GetGame() : nullptr;
+    if (game && game->IsLoginScene) return;
+    Vibrate();
+}

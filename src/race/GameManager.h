@@ -35,6 +35,9 @@ public:
     engine::Routine LoadScene(std::string levelName);
     // The default vibration, when the vibration setting is on.
     static void Vibrate();
+    // A race's vibration: as Vibrate, but none from the start screen's
+    // background race, where nobody is playing.
+    static void VibrateForRace();
 
     engine::GameObject* LoadingObject() const { return m_loading.Get(); }
 

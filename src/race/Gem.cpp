@@ -16,7 +16,7 @@ void Gem::OnTriggerEnter(engine::Collider& other) {
                                 Object().Parent());
     }
     GameObject::Destroy(&Object());
-    GameManager::Vibrate();
+    GameManager::VibrateForRace();
     RaceView* game = GameManager::Instance()->GetGame();
     if (!game) return;
     game->CollectOneGem();

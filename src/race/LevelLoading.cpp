@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UIElement.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIPicture.h"
 #include "engine/ui/UIText.h"
@@ -18,6 +19,23 @@
 #include "race/LevelLoadingRoad.h"
 
 using namespace engine;
+
+namespace {
+
+// The builder's offsets at the design height, in canvas units: the name's
+// and the picture frame's tops from the screen's top, the frame's height;
+// the bottoms of the tip, the bar and its caption from the screen's bottom,
+// the tip's top; the road picture's own drop inside its block.
+constexpr float NAME_TOP = 50.0f;
+constexpr float FRAME_TOP = 120.0f;
+constexpr float FRAME_HEIGHT = 290.0f;
+constexpr float TIP_BOTTOM = 150.0f;
+constexpr float TRACK_BOTTOM = 90.0f;
+constexpr float CAPTION_BOTTOM = 54.0f;
+constexpr float TIP_TOP = 220.0f;
+constexpr float ROAD_DROP = 40.0f;
+
+}  // namespace
 
 int LevelLoading::RoadIndex(int id, int count) {
     if (count <= 0) return 0;
@@ -33,6 +51,35 @@ void LevelLoading::OnEnable() {
     StartRoutine(LoadLevel());
     ShowRoad(row);
     ShowTip();
+    FitToScreen();
+}
+
+// The top group (name, picture) comes down and the bottom one (tip, bar,
+// caption) up by shares of the extra height; the road picture takes the
+// middle of what is left between them.
+void LevelLoading::FitToScreen() {
+    const auto* self = GetComponent<UIElement>();
+    if (!self) return;
+    const float height = self->Size().y;
+    if (height <= 0.0f || height == m_fittedHeight) return;
+    m_fittedHeight = height;
+    const float extra = std::max(0.0f, height - DESIGN_HEIGHT);
+    const float down = extra * TOP_SHARE;
+    const float up = extra * BOTTOM_SHARE;
+    const auto placeY = [](GameObject* o, float y) {
+        if (auto* e = o ? o->GetComponent<UIElement>() : nullptr) e->SetAnchoredY(y);
+    };
+    placeY(levelNameTxt ? &levelNameTxt->Object() : nullptr, -NAME_TOP - down);
+    placeY(Object().FindChild("LevelFrame"), -FRAME_TOP - down);
+    placeY(tipsTxt ? &tipsTxt->Object() : nullptr, TIP_BOTTOM + up);
+    placeY(Object().FindChild("ProgressTrack"), TRACK_BOTTOM + up);
+    placeY(Object().FindChild("Caption"), CAPTION_BOTTOM + up);
+    if (GameObject* block = Object().FindChild("Roads")) {
+        const float frameBottom = FRAME_TOP + down + FRAME_HEIGHT;  // from the top
+        const float middle = 0.5f * (frameBottom + height - TIP_TOP - up);
+        placeY(block, 0.5f * height - middle + ROAD_DROP);
+        block->GetTransform().SetLocalScale(Vec3(std::min(1.0f + extra * ROAD_GROWTH, ROAD_MAX_SCALE)));
+    }
 }
 
 void LevelLoading::ShowLevel(const LevelTplData& row) {
@@ -73,6 +120,7 @@ Routine LevelLoading::LoadLevel() {
 }
 
 void LevelLoading::OnUpdate() {
+    FitToScreen();
     m_time += Time::DeltaTime();
     if (m_time > MIN_TIME && m_async) m_async->SetAllowActivation(true);
     ShowProgress(m_time / MIN_TIME);

@@ -6,6 +6,11 @@
 // ahead of that clock (it shows min(load progress, time / MIN_TIME)).
 //
 // Each showing (OnEnable) starts over: clock at 0, bar empty, a new load.
+//
+// Laid out for a 960-unit-tall canvas; a taller one (a tall phone) spreads
+// its extra height over the gaps: the name and the picture come down, the
+// tip and the bar come up, and the road picture sits midway between them and
+// grows a little, rather than leaving an empty band in the middle.
 #include <memory>
 #include <vector>
 
@@ -27,6 +32,11 @@ public:
     static constexpr float LOADED_PROGRESS = 0.88f;   // load progress taken as loaded
     static constexpr float FILL_TIME = 0.1f;          // seconds of the bar's step animation
     static constexpr const char* LEVEL_IMAGE_PREFIX = "LevelImgs/levelImg";
+    static constexpr float DESIGN_HEIGHT = 960.0f;   // canvas units the layout was made for
+    static constexpr float TOP_SHARE = 0.45f;     // of the extra height, above the name
+    static constexpr float BOTTOM_SHARE = 0.35f;  // under the bar's caption
+    static constexpr float ROAD_GROWTH = 1.0f / 1500.0f;  // road picture scale per unit of extra height
+    static constexpr float ROAD_MAX_SCALE = 1.12f;        // its pins stay on a 540-unit-wide screen
 
     engine::Ref<engine::UIImage> progressImg;
     engine::Ref<engine::UIImage> levelIcon;
@@ -50,8 +60,10 @@ private:
     void ShowTip();
     engine::Routine LoadLevel();
     void ShowProgress(float progress);
+    void FitToScreen();
 
     float m_time = 0.0f;
     std::shared_ptr<engine::SceneLoad> m_async;
     engine::Tween m_fill;
+    float m_fittedHeight = 0.0f;  // canvas height the layout was last fitted to
 };

@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "progression/LevelKind.h"
+#include "progression/LevelStarsModel.h"
+#include "progression/Objectives.h"
 #include "progression/MissionModel.h"
 #include "progression/SavedDocument.h"
 #include "progression/UserModel.h"
@@ -19,15 +21,24 @@ int Twice(int value) { return value > INT_MAX / 2 ? INT_MAX : value * 2; }
 
 }  // namespace
 
-RaceResult RaceResult::Won(const LevelKind& kind, const LevelTplData& row, int level, int raceDiamonds, float health) {
+RaceResult RaceResult::Won(const LevelKind& kind, const LevelTplData& row, int level, int raceDiamonds,
+                           const RaceSummary& race, const RacePay& pay) {
     Saved saved;
     saved.level = level;
     saved.levelId = row.ID;
     saved.levelType = row.Type;
     saved.cards = kind.endCards;
     saved.countsMissions = kind.countsMissions;
-    saved.health = health;
+    saved.health = race.health;
+    saved.stars = Objectives::Stars(row.Objectives, race);
+    const int newStars = std::max(0, saved.stars - LevelStarsModel::Instance().Best(row.ID));
+    saved.starBonus = newStars * std::max(row.Starbonus, 0);
     RaceResult result(saved);
+    result.m_pay = pay;
+    result.m_met = Objectives::Check(row.Objectives, race);
+    result.m_newStars = newStars;
+    result.m_floorTopUp = std::max(0, MIN_DIAMONDS - raceDiamonds);
+    result.m_startDiamonds = std::max(0, raceDiamonds - (pay.overtakes + pay.streaks + pay.closePasses + pay.gems));
     result.m_raceDiamonds = std::max(raceDiamonds, MIN_DIAMONDS);
     result.m_escapeDoubled = kind.escapeDoubling;
     result.m_saved.diamonds = kind.escapeDoubling ? Twice(result.m_raceDiamonds) : result.m_raceDiamonds;
@@ -65,7 +76,7 @@ void RaceResult::SavePending() const { SavedDocument::Write(KEY_PENDING, m_saved
 void RaceResult::Pay(const Saved& saved) {
     KeyValueStore::Transaction payout(KeyValueStore::Current());
     UserModel& user = UserModel::Instance();
-    user.AddDiamonds(saved.diamonds);
+    user.AddDiamonds(saved.diamonds > INT_MAX - saved.starBonus ? INT_MAX : saved.diamonds + saved.starBonus);
     user.AddCards(saved.cards);
     user.SetCurrentLevel(saved.level + 1);
     if (saved.countsMissions) {
@@ -74,6 +85,7 @@ void RaceResult::Pay(const Saved& saved) {
         row.Type = saved.levelType;
         MissionModel::Instance().FinishLevel(row, saved.health, saved.diamonds);
     }
+    if (saved.stars > 0) LevelStarsModel::Instance().Record(saved.levelId, saved.stars);
     KeyValueStore::Current().DeleteKey(KEY_PENDING);
 }
 
@@ -82,7 +94,8 @@ std::optional<RaceResult::Saved> RaceResult::PayPending() {
     const SavedDocument::State state = SavedDocument::Read(KEY_PENDING, saved);
     if (state == SavedDocument::State::Absent) return std::nullopt;
     const bool usable = (state == SavedDocument::State::Loaded || state == SavedDocument::State::Repaired) &&
-                        saved.level >= 0 && saved.diamonds >= 0 && saved.cards >= 0;
+                        saved.level >= 0 && saved.diamonds >= 0 && saved.cards >= 0 && saved.starBonus >= 0 &&
+                        saved.stars >= 0 && saved.stars <= Objectives::MAX_STARS;
     if (!usable) {
         if (state != SavedDocument::State::Corrupt) {
             engine::Log::Warning(engine::Str("saved \"", KEY_PENDING, "\" is out of range; kept under \"",

@@ -10,6 +10,10 @@
 // advances the level and records the finished race for the missions (not on
 // the teaching level).
 //
+// Stars: one per level objective the race met (progression/Objectives.h).
+// Each star better than the level's best so far pays the level's star bonus
+// once, with the race, and the best is saved in the same commit.
+//
 // Nothing the player was shown is lost: the result is saved as pending at
 // the finish (and again when doubled), so a game closed or killed on the
 // panel pays it at the next start as a plain Collect would; Collect and
@@ -18,7 +22,11 @@
 #include <optional>
 #include <string>
 
+#include <vector>
+
 #include "progression/LevelTpl.h"
+#include "progression/RaceSummary.h"
+#include "race/RacePay.h"
 
 class LevelKind;
 
@@ -39,6 +47,8 @@ public:
         bool adDoubled = false;
         bool countsMissions = false;
         float health = 1.0f;    // the player car's health at the finish, 0 to 1
+        int stars = 0;          // stars the race earned
+        int starBonus = 0;      // diamonds for the stars won for the first time, paid with the race
 
         template <class V>
         void Fields(V& v) {
@@ -50,12 +60,16 @@ public:
             v("adDoubled", adDoubled);
             v("countsMissions", countsMissions);
             v("health", health);
+            v("stars", stars);
+            v("starBonus", starBonus);
         }
     };
 
-    // The result of a race of `row` (raced as player level `level`) won with
-    // `raceDiamonds` and the car's `health` share; saved as pending at once.
-    static RaceResult Won(const LevelKind& kind, const LevelTplData& row, int level, int raceDiamonds, float health);
+    // The result of a race of `row` (raced as player level `level`) won
+    // with `raceDiamonds`, that did what `race` says and earned them as `pay`
+    // says; saved as pending at once.
+    static RaceResult Won(const LevelKind& kind, const LevelTplData& row, int level, int raceDiamonds,
+                          const RaceSummary& race = {}, const RacePay& pay = {});
 
     // At a start: pays a result that a closed or killed game left pending,
     // as Collect would have. Returns what it paid, or nothing if none was
@@ -66,6 +80,17 @@ public:
     int RaceDiamonds() const { return m_raceDiamonds; }
     bool EscapeDoubled() const { return m_escapeDoubled; }
     int Diamonds() const { return m_saved.diamonds; }
+    // What the race's own diamonds came from, and what the floor added to them.
+    const RacePay& Pay() const { return m_pay; }
+    // The diamonds the race started with, and what the floor added at the end.
+    int StartDiamonds() const { return m_startDiamonds; }
+    int FloorTopUp() const { return m_floorTopUp; }
+    int Stars() const { return m_saved.stars; }
+    // Which of the level's objectives were met, in the level's order.
+    const std::vector<bool>& ObjectivesMet() const { return m_met; }
+    // Stars better than the level's best before this race.
+    int NewStars() const { return m_newStars; }
+    int StarBonus() const { return m_saved.starBonus; }
     int Cards() const { return m_saved.cards; }
     Phase GetPhase() const { return m_phase; }
     bool IsOpen() const { return m_phase == Phase::Open; }
@@ -87,6 +112,11 @@ private:
 
     Saved m_saved;
     int m_raceDiamonds = 0;
+    int m_floorTopUp = 0;
+    int m_startDiamonds = 0;
+    RacePay m_pay;
+    std::vector<bool> m_met;
+    int m_newStars = 0;
     bool m_escapeDoubled = false;
     Phase m_phase = Phase::Open;
 };

@@ -18,6 +18,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkidMarks.h"
 #include "engine/ui/UI.h"
+#include "foundation/GameConsts.h"
 #include "progression/TemplateLoader.h"
 #include "progression/TemplateManager.h"
 #include "race/Game.h"
@@ -30,7 +31,11 @@
 #include "race/Spinner.h"
 #include "road/TrackLoader.h"
 #include "ui/race/CameraFollow.h"
+#include "ui/race/GameUI.h"
 #include "ui/race/RaceHud.h"
+#include "ui/race/SpeedReadout.h"
+#include "ui/race/SpeedStreaks.h"
+#include "ui/race/StartCountdown.h"
 #include "vehicles/CarTemplateLoader.h"
 
 using namespace engine;
@@ -158,10 +163,13 @@ void AddFinish(GameObject* end) {
     end->AddComponent<EndPoint>()->WinEffect = effect;
 }
 
-void PlaceCamera(RoadLook look) {
+// Behind the player car: the start screen's car starts in its lane, a race's on the verge.
+void PlaceCamera(RoadLook look, bool loginScene) {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag(Camera::MAIN_TAG);
-    camera->GetTransform().SetPosition(CAMERA_START);
+    Vec3 at = CAMERA_START;
+    if (loginScene) at.x = GameConsts::ROAD_RIGHT_X;
+    camera->GetTransform().SetPosition(at);
     camera->GetTransform().SetEulerAngles(Vec3(20.0f, 0.0f, 0.0f));
     camera->AddComponent<Camera>()->clearColour = LookPresets::Get(look).clearColour;
     camera->AddComponent<AudioListener>();
@@ -199,7 +207,7 @@ void RaceScene::Build(int resid, bool loginScene) {
     GameObject* road = TrackLoader::Build(track);
     if (road && !track.endless) AddFinish(road->FindChild("EndPoint"));
     PlaceRails(track.endless ? 100000.0f : TrackLoader::TotalLength(track));
-    PlaceCamera(look);
+    PlaceCamera(look, loginScene);
     // Filled while inactive: the controller's creation step, when it becomes
     // active, sets the race up and finds everything it reads.
     GameObject* controller = GameObject::Create("Game");
@@ -209,5 +217,8 @@ void RaceScene::Build(int resid, bool loginScene) {
     FillCarTemplates(*game, look);
     FillEffects(game->gameSetting);
     controller->SetActive(true);
-    RaceHud::Build();
+    GameObject& hud = RaceHud::Build()->Object();
+    StartCountdown::Build(hud, loginScene);
+    SpeedStreaks::Build(hud, loginScene);
+    SpeedReadout::Build(hud, loginScene);
 }

@@ -19,6 +19,7 @@
 #include "engine/core/Ref.h"
 #include "foundation/Signal.h"
 #include "progression/LevelKind.h"
+#include "progression/RaceSummary.h"
 #include "race/GameSetting.h"
 #include "race/OvertakeResult.h"
 
@@ -76,6 +77,8 @@ public:
     // The race's diamonds so far and the overtake streak.
     virtual int DiamondGot() const = 0;
     virtual int ContinuousOvertake() const = 0;
+    // The race so far, as its objectives read it (complete at the finish).
+    virtual RaceSummary Summary() const = 0;
     // What the won race pays, from the finish on; null before and after a wreck.
     virtual RaceResult* Result() = 0;
     // Puts a scrapped player car back on the road, a little behind where it stopped.

@@ -5,33 +5,11 @@
 
 using engine::Log;
 
-void AndroidSDKBridge::SetDevice(std::unique_ptr<PlatformDevice> device) { s_device = std::move(device); }
+AndroidSDKBridge::AndroidSDKBridge(std::unique_ptr<PlatformDevice> device)
+    : m_device(device ? std::move(device) : std::make_unique<DesktopDevice>()) {}
 
-PlatformDevice& AndroidSDKBridge::Device() {
-    if (!s_device) s_device = std::make_unique<DesktopDevice>();
-    return *s_device;
-}
-
-void AndroidSDKBridge::SetSdkKey(std::string key) { s_sdkKey = std::move(key); }
-
-void AndroidSDKBridge::Reset() {
-    AdUnit_interstitial.clear();
-    AdUnit_reward.clear();
-    onSdkReadyDelegate = nullptr;
-    initResultDelegate = nullptr;
-    loginResultDelegate = nullptr;
-    rewardeVideoAdCallbackDelegate = nullptr;
-    interstitalAdCallbackDelegate = nullptr;
-    adInterstitalDelegate = nullptr;
-    adRewardDelegate = nullptr;
-    rewardedClosedEarlyDelegate = nullptr;
-    s_rewardOutstanding = false;
-    tempInitStatus = 2;
-    loginUserId.clear();
-    loginUserToken.clear();
-    s_sdkKey.clear();
-    s_device = std::make_unique<DesktopDevice>();
-}
+// The device goes first: its handlers hold this bridge.
+AndroidSDKBridge::~AndroidSDKBridge() { m_device.reset(); }
 
 void AndroidSDKBridge::InitBridge(SDKLifeDelegate onReady) {
     onSdkReadyDelegate = std::move(onReady);
@@ -49,11 +27,11 @@ void AndroidSDKBridge::InitSdk(SDKResultDelegate sdkDelegate) {
     if (tempInitStatus == -1) return;
     if (tempInitStatus != 0) {
         RegisterAdHandlers();
-        Device().AddInitialisedHandler([] {
+        Device().AddInitialisedHandler([this] {
             LoadInterstital();
             LoadRewardedAd();
         });
-        Device().InitialiseAds(s_sdkKey, Max_UserId);
+        Device().InitialiseAds(m_sdkKey, Max_UserId);
         InitSocialSdk();
         tempInitStatus = 0;
     }
@@ -66,26 +44,26 @@ void AndroidSDKBridge::InitSdk(SDKResultDelegate sdkDelegate) {
 
 void AndroidSDKBridge::RegisterAdHandlers() {
     PlatformDevice& d = Device();
-    d.AddAdHandler(AdKind::Interstitial, AdEvent::Loaded, [] {
+    d.AddAdHandler(AdKind::Interstitial, AdEvent::Loaded, [this] {
         if (adInterstitalDelegate) adInterstitalDelegate(AdResult::LOADED);
     });
-    d.AddAdHandler(AdKind::Interstitial, AdEvent::LoadFailed, [] {
+    d.AddAdHandler(AdKind::Interstitial, AdEvent::LoadFailed, [this] {
         if (adInterstitalDelegate) adInterstitalDelegate(AdResult::FAILED);
     });
-    d.AddAdHandler(AdKind::Interstitial, AdEvent::DisplayFailed, [] { LoadInterstital(); });
-    d.AddAdHandler(AdKind::Interstitial, AdEvent::Hidden, [] { LoadInterstital(); });
-    d.AddAdHandler(AdKind::Rewarded, AdEvent::Loaded, [] {
+    d.AddAdHandler(AdKind::Interstitial, AdEvent::DisplayFailed, [this] { LoadInterstital(); });
+    d.AddAdHandler(AdKind::Interstitial, AdEvent::Hidden, [this] { LoadInterstital(); });
+    d.AddAdHandler(AdKind::Rewarded, AdEvent::Loaded, [this] {
         if (adRewardDelegate) adRewardDelegate(AdResult::LOADED);
     });
-    d.AddAdHandler(AdKind::Rewarded, AdEvent::LoadFailed, [] {
+    d.AddAdHandler(AdKind::Rewarded, AdEvent::LoadFailed, [this] {
         if (adRewardDelegate) adRewardDelegate(AdResult::FAILED);
     });
-    d.AddAdHandler(AdKind::Rewarded, AdEvent::DisplayFailed, [] { OnRewardedDisplayFailed(); });
+    d.AddAdHandler(AdKind::Rewarded, AdEvent::DisplayFailed, [this] { OnRewardedDisplayFailed(); });
     d.AddAdHandler(AdKind::Rewarded, AdEvent::Displayed, [] {});
     d.AddAdHandler(AdKind::Rewarded, AdEvent::Clicked, [] {});
     // Closing a rewarded ad asks for the next ad; closed before the reward it gives no result.
-    d.AddAdHandler(AdKind::Rewarded, AdEvent::Hidden, [] { OnRewardedHidden(); });
-    d.AddAdHandler(AdKind::Rewarded, AdEvent::RewardReceived, [] { OnRewardReceived(); });
+    d.AddAdHandler(AdKind::Rewarded, AdEvent::Hidden, [this] { OnRewardedHidden(); });
+    d.AddAdHandler(AdKind::Rewarded, AdEvent::RewardReceived, [this] { OnRewardReceived(); });
 }
 
 void AndroidSDKBridge::InitSocialSdk() {
@@ -95,7 +73,7 @@ void AndroidSDKBridge::InitSocialSdk() {
         return;
     }
     d.InitialiseSocial(
-        [](bool ok) {
+        [this](bool ok) {
             Log::Info("social SDK initialised");
             if (ok) {
                 Device().SendAppActivated();
@@ -108,19 +86,19 @@ void AndroidSDKBridge::InitSocialSdk() {
 
 void AndroidSDKBridge::OnRewardedHidden() {
     LoadRewardedAd();
-    if (!s_rewardOutstanding) return;
-    s_rewardOutstanding = false;
+    if (!m_rewardOutstanding) return;
+    m_rewardOutstanding = false;
     if (rewardedClosedEarlyDelegate) rewardedClosedEarlyDelegate();
 }
 
 void AndroidSDKBridge::OnRewardedDisplayFailed() {
-    s_rewardOutstanding = false;
+    m_rewardOutstanding = false;
     LoadRewardedAd();
     if (rewardeVideoAdCallbackDelegate) rewardeVideoAdCallbackDelegate("", AdResult::FAILED, false);
 }
 
 void AndroidSDKBridge::OnRewardReceived() {
-    s_rewardOutstanding = false;
+    m_rewardOutstanding = false;
     if (rewardeVideoAdCallbackDelegate) rewardeVideoAdCallbackDelegate("", AdResult::SHOWN, true);
 }
 
@@ -133,7 +111,7 @@ void AndroidSDKBridge::ShowRewardedVideo(const std::string& placementName,
                                          SDKRewardedVideoAdCallbackDelegate sdkDelegate) {
     rewardeVideoAdCallbackDelegate = std::move(sdkDelegate);
     if (Device().IsAdReady(AdKind::Rewarded, AdUnit_reward)) {
-        s_rewardOutstanding = true;
+        m_rewardOutstanding = true;
         Device().ShowAd(AdKind::Rewarded, AdUnit_reward);
         return;
     }

@@ -1,7 +1,9 @@
 #pragma once
 // The device path of the bridge: drives the advertisement mediation SDK, the
-// social SDK and the publisher's login class through the PlatformDevice that
-// start-up installed. All state is static and lives for the whole process.
+// social SDK and the publisher's login class through the PlatformDevice it
+// owns. One instance, owned by the service manager (through SDKBridge); the
+// handlers it registers with the device call back into it, and the device
+// dies with it, so none can outlive it.
 //
 // Initialisation (InitSdk) registers the ad handlers, starts the ad SDK and
 // the social SDK, marks the status done and reports it; the status then goes
@@ -15,54 +17,57 @@
 
 class AndroidSDKBridge {
 public:
-    static inline std::string Max_UserId = "Kestrova";
-    // Configuration (services.json); empty when none was given.
-    static inline std::string AdUnit_interstitial;
-    static inline std::string AdUnit_reward;
+    // With no device, a desktop one.
+    explicit AndroidSDKBridge(std::unique_ptr<PlatformDevice> device = nullptr);
+    AndroidSDKBridge(const AndroidSDKBridge&) = delete;
+    AndroidSDKBridge& operator=(const AndroidSDKBridge&) = delete;
+    virtual ~AndroidSDKBridge();
 
-    static inline SDKLifeDelegate onSdkReadyDelegate;
-    static inline SDKResultDelegate initResultDelegate;
-    static inline SdkloginResultDelegate loginResultDelegate;
-    static inline SDKRewardedVideoAdCallbackDelegate rewardeVideoAdCallbackDelegate;
-    static inline SDKInterstitalAdCallbackDelegate interstitalAdCallbackDelegate;
-    static inline SDKInterstitalDelegate adInterstitalDelegate;
-    static inline SDKRewardDelegate adRewardDelegate;
+    std::string Max_UserId = "Kestrova";
+    // Configuration (services.json); empty when none was given.
+    std::string AdUnit_interstitial;
+    std::string AdUnit_reward;
+
+    SDKLifeDelegate onSdkReadyDelegate;
+    SDKResultDelegate initResultDelegate;
+    SdkloginResultDelegate loginResultDelegate;
+    SDKRewardedVideoAdCallbackDelegate rewardeVideoAdCallbackDelegate;
+    SDKInterstitalAdCallbackDelegate interstitalAdCallbackDelegate;
+    SDKInterstitalDelegate adInterstitalDelegate;
+    SDKRewardDelegate adRewardDelegate;
     // -1 blocks initialisation; non-zero: still to do; 0: done.
-    static inline int tempInitStatus = 2;
+    int tempInitStatus = 2;
     // Told when the player closes a rewarded ad before its reward. The ad
     // itself gives no result then; the manager uses this to take the waiting
     // indicator down. A reward that arrives after the close still pays.
-    static inline SDKLifeDelegate rewardedClosedEarlyDelegate;
-    static inline std::string loginUserId;
-    static inline std::string loginUserToken;
+    SDKLifeDelegate rewardedClosedEarlyDelegate;
+    std::string loginUserId;
+    std::string loginUserToken;
 
-    // The device every call goes to; a desktop device until start-up installs another.
-    static void SetDevice(std::unique_ptr<PlatformDevice> device);
-    static PlatformDevice& Device();
+    PlatformDevice& Device() { return *m_device; }
+    const PlatformDevice& Device() const { return *m_device; }
     // The ad SDK key (configuration). Kept out of every log line.
-    static void SetSdkKey(std::string key);
-    // Back to the state of a fresh process, with a desktop device (tests).
-    static void Reset();
+    void SetSdkKey(std::string key) { m_sdkKey = std::move(key); }
 
-    static void InitBridge(SDKLifeDelegate onReady);
-    static void InitAdEventHandlers(SDKInterstitalDelegate interstitalDelegate, SDKRewardDelegate rewardDelegate);
-    static void InitSdk(SDKResultDelegate sdkDelegate);
-    static void Login(SdkloginResultDelegate sdkDelegate);
-    static void ShowRewardedVideo(const std::string& placementName, SDKRewardedVideoAdCallbackDelegate sdkDelegate);
-    static void ShowInterstital(const std::string& placementName, SDKInterstitalAdCallbackDelegate sdkDelegate);
-    static void LoadInterstital();
-    static void LoadRewardedAd();
-    static void ShowToast(const std::string& msg);
-    static void CloseGame();
+    void InitBridge(SDKLifeDelegate onReady);
+    void InitAdEventHandlers(SDKInterstitalDelegate interstitalDelegate, SDKRewardDelegate rewardDelegate);
+    void InitSdk(SDKResultDelegate sdkDelegate);
+    void Login(SdkloginResultDelegate sdkDelegate);
+    void ShowRewardedVideo(const std::string& placementName, SDKRewardedVideoAdCallbackDelegate sdkDelegate);
+    void ShowInterstital(const std::string& placementName, SDKInterstitalAdCallbackDelegate sdkDelegate);
+    void LoadInterstital();
+    void LoadRewardedAd();
+    void ShowToast(const std::string& msg);
+    void CloseGame();
 
 private:
-    static void RegisterAdHandlers();
-    static void InitSocialSdk();
-    static void OnRewardedDisplayFailed();
-    static void OnRewardReceived();
-    static void OnRewardedHidden();
+    void RegisterAdHandlers();
+    void InitSocialSdk();
+    void OnRewardedDisplayFailed();
+    void OnRewardReceived();
+    void OnRewardedHidden();
 
-    static inline std::unique_ptr<PlatformDevice> s_device;
-    static inline std::string s_sdkKey;
-    static inline bool s_rewardOutstanding = false;  // a rewarded ad on show has not paid yet
+    std::unique_ptr<PlatformDevice> m_device;
+    std::string m_sdkKey;
+    bool m_rewardOutstanding = false;  // a rewarded ad on show has not paid yet
 };

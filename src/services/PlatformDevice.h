@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "services/DeviceScreen.h"
+
 enum class AdKind { Interstitial, Rewarded };
 
 // Events an ad unit raises after a load or a show.
@@ -58,4 +60,10 @@ public:
 
     // Delivers what is due at `gameTime` (seconds of game time).
     virtual void Update(float gameTime) { (void)gameTime; }
+
+    // What this device shows by itself, for the interface to draw.
+    DeviceScreen& Screen() { return m_screen; }
+
+protected:
+    DeviceScreen m_screen;
 };

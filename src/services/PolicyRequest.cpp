@@ -17,7 +17,6 @@ struct PolicyRequest::Shared {
 #ifndef __EMSCRIPTEN__  // the browser build makes no request (see Start)
 namespace {
 
-constexpr std::size_t MAX_BODY = 64 * 1024;  // the answer is a small JSON object
 
 PolicyResult::Status StatusOf(const engine::HttpClient::Response& response) {
     using Transfer = engine::HttpClient::Transfer;
@@ -25,6 +24,8 @@ PolicyResult::Status StatusOf(const engine::HttpClient::Response& response) {
         case Transfer::Cancelled: return PolicyResult::Status::Cancelled;
         case Transfer::TimedOut: return PolicyResult::Status::Timeout;
         case Transfer::Failed: return PolicyResult::Status::ConnectionError;
+        case Transfer::TooLarge: return PolicyResult::Status::TooLarge;
+        case Transfer::BadRedirect: return PolicyResult::Status::BadRedirect;
         case Transfer::Completed: break;
     }
     const long code = response.httpCode;
@@ -32,7 +33,7 @@ PolicyResult::Status StatusOf(const engine::HttpClient::Response& response) {
 }
 
 PolicyResult Fetch(const std::string& url, int timeoutMs, const std::atomic<bool>& cancelled) {
-    engine::HttpClient::Response response = engine::HttpClient::Get(url, timeoutMs, cancelled, MAX_BODY);
+    engine::HttpClient::Response response = engine::HttpClient::Get(url, timeoutMs, cancelled, PolicyRequest::MAX_BODY);
     return PolicyResult{StatusOf(response), response.httpCode, std::move(response.body)};
 }
 
@@ -44,6 +45,8 @@ const char* PolicyResult::StatusName(Status status) {
         case Status::Success: return "Success";
         case Status::NoAddress: return "NoAddress";
         case Status::ConnectionError: return "ConnectionError";
+        case Status::TooLarge: return "TooLarge";
+        case Status::BadRedirect: return "BadRedirect";
         case Status::Timeout: return "Timeout";
         case Status::HttpError: return "HttpError";
         case Status::Cancelled: return "Cancelled";
@@ -96,6 +99,13 @@ std::optional<PolicyResult> PolicyRequest::Poll() {
     if (m_worker.joinable()) m_worker.join();
     m_shared.reset();
     return result;
+}
+
+PolicyResult PolicyRequest::Await() {
+    // The worker ends right after it stores the result: joining it is waiting for the result.
+    if (m_worker.joinable()) m_worker.join();
+    if (std::optional<PolicyResult> result = Poll()) return *result;
+    return PolicyResult{PolicyResult::Status::Cancelled, 0, {}};
 }
 
 bool PolicyRequest::SaysStay(const std::string& body) {

@@ -3,12 +3,13 @@
 #include <string>
 
 struct PolicyResult {
-    enum class Status { Success, NoAddress, ConnectionError, Timeout, HttpError, Cancelled };
+    enum class Status { Success, NoAddress, ConnectionError, TooLarge, BadRedirect, Timeout, HttpError, Cancelled };
     Status status = Status::NoAddress;
     long httpCode = 0;  // 0 when no answer came
     std::string body;
 
     bool Succeeded() const { return status == Status::Success; }
-    // "Success", "NoAddress", "ConnectionError", "Timeout", "HttpError" or "Cancelled".
+    // The status's name as written: "Success", "NoAddress", "ConnectionError",
+    // "TooLarge", "BadRedirect", "Timeout", "HttpError" or "Cancelled".
     static const char* StatusName(Status status);
 };

@@ -1,34 +1,29 @@
 #pragma once
-// The bridge between the game and the services of the phone.
-//
-// As a static facade, each operation either forwards to AndroidSDKBridge (the
-// device path) or does nothing and returns a fixed value. As a component it
-// sits in the start scene and renames its object "sdkBridge", the name under
-// which the phone's side addresses messages to it; its message handlers do
-// nothing.
+// The bridge between the game and the services of the phone, as the service
+// manager sees it. The operations that reach the phone are the device path's
+// (AndroidSDKBridge, inherited as they are); the ones below do nothing on a
+// phone and return a fixed value. The manager owns the one instance; the
+// start scene's object that the phone's messages are addressed to is
+// SDKBridgeReceiver.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "services/AndroidSDKBridge.h"
 #include "services/SDKDelegates.h"
 
-class SDKBridge final : public engine::ComponentOf<SDKBridge> {
+class SDKBridge final : public AndroidSDKBridge {
 public:
-    static constexpr const char* OBJECT_NAME = "sdkBridge";
+    using AndroidSDKBridge::AndroidSDKBridge;
 
-    // Forwarded to the device path.
-    static void InitBridge(SDKLifeDelegate onReady);
-    static void InitAdEventHandlers(SDKInterstitalDelegate interstitalDelegate, SDKRewardDelegate rewardDelegate);
+    using AndroidSDKBridge::InitSdk;
     // `mustInitSuccess` is ignored: both forms run the same initialisation.
-    static void InitSdk(SDKResultDelegate sdkDelegate, bool mustInitSuccess);
-    static void InitSdk(SDKResultDelegate sdkDelegate);
-    static void Login(SdkloginResultDelegate sdkDelegate);
-    static void ShowRewardedVideo(const std::string& placementName, SDKRewardedVideoAdCallbackDelegate sdkDelegate);
-    static void ShowInterstital(const std::string& placementName, SDKInterstitalAdCallbackDelegate sdkDelegate);
-    static void LoadInterstital();
-    static void LoadRewardedAd();
-    static void ShowToast(const std::string& msg);
-    static void CloseGame();
+    void InitSdk(SDKResultDelegate sdkDelegate, bool mustInitSuccess) {
+        (void)mustInitSuccess;
+        InitSdk(std::move(sdkDelegate));
+    }
+    // Operations that do nothing on a phone (the first returns its default).
     static std::string GetConfig(const std::string& key, const std::string& defaultVal) { (void)key; return defaultVal; }
     static void TrackEvent(const std::string& eventName, const std::string& eventToken) { (void)eventName; (void)eventToken; }
     static void OpenMarketDetailPage() {}
@@ -38,7 +33,7 @@ public:
     }
     static void OnApplicationPause(bool pause) { (void)pause; }
 
-    // Fixed results.
+    // Fixed results, the same on every platform.
     static int GetFlavors() { return -1; }
     static std::string GetSdkEnvironment() { return ""; }
     static std::string GetBasicInfoJson() { return ""; }
@@ -66,7 +61,4 @@ public:
     // Starts on `host` a routine that waits `delaySeconds` of game time and then runs `action` once.
     static void StartCoroutine(engine::Component& host, std::function<void()> action, float delaySeconds);
     static engine::Routine DelayToInvokeDo(std::function<void()> action, float delaySeconds);
-
-    // Once, when added: takes the name the phone's messages are sent to.
-    void OnCreate() override;
 };

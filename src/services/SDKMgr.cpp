@@ -13,8 +13,6 @@
 #include "foundation/EventName.h"
 #include "foundation/NotNetArgs.h"
 #include "progression/UserModel.h"
-#include "services/AndroidSDKBridge.h"
-#include "services/SDKBridge.h"
 #include "services/ServiceEvents.h"
 
 using engine::Log;
@@ -30,23 +28,20 @@ float SDKMgr::RetryDelay(int counter) {
     return static_cast<float>(1 << std::clamp(counter, 0, MAX_BACKOFF_EXPONENT));
 }
 
-void SDKMgr::ResetStatics() {
-    loginDelegate = nullptr;
-    loginProcessing = false;
-    isLoginInFirstPage = false;
-    isCheckingLogined = true;
-    checkLoginResult = false;
-    noSdk = false;
-    retryAttemptInterstitial = 0;
-    retryAttemptReward = 0;
-    lastClickTime = -6.0f;
-    OnVideoCallBack = nullptr;
-    OnInterstitalCallBack = nullptr;
-    policyUrl.clear();
+void SDKMgr::Install(std::unique_ptr<PlatformDevice> device, const ServiceConfig& config,
+                     const ServiceOptions& options) {
+    m_bridge = std::make_unique<SDKBridge>(std::move(device));
+    m_bridge->AdUnit_interstitial = config.interstitialAdUnit;
+    m_bridge->AdUnit_reward = config.rewardedAdUnit;
+    m_bridge->SetSdkKey(config.sdkKey);
+    policyUrl = config.policyUrl;
+    noSdk = options.ads == AdsMode::NoSdk;
+    m_repeatable = options.repeatable;
+    Log::SetConsole(Device().Mode() == ServiceMode::Desktop);
 }
 
 bool SDKMgr::IsDesktopOrNoSdk() const {
-    return noSdk || AndroidSDKBridge::Device().Mode() != ServiceMode::Device;
+    return noSdk || m_bridge->Device().Mode() != ServiceMode::Device;
 }
 
 // ---- lifecycle
@@ -54,39 +49,48 @@ bool SDKMgr::IsDesktopOrNoSdk() const {
 void SDKMgr::OnCreate() {
     Object().SetSurvivesSceneLoad(true);
     engine::KeepScreenAwake(true);
-    Log::SetConsole(AndroidSDKBridge::Device().Mode() == ServiceMode::Desktop);
+    Log::SetConsole(Device().Mode() == ServiceMode::Desktop);
     // Read once as the saved design does; nothing in the game acts on it.
     (void)engine::KeyValueStore::Current().GetInt(CREATE_ROLE_KEY, 0);
 }
 
 void SDKMgr::OnStart() {
     Dispatcher::Instance().AddObserver(&Object(), EventName::NET_ERROR, [](const std::any&) {});
-    if (AndroidSDKBridge::Device().Mode() == ServiceMode::Desktop) return;
-    AndroidSDKBridge::Device().SetLoginAnswers([this](const std::string& r) { CheckLoginCallback(r); },
-                                               [this](const std::string& r) { LoginCallback(r); });
-    AndroidSDKBridge::Device().CheckLog();
-    AndroidSDKBridge::rewardedClosedEarlyDelegate = [this] { OnRewardedClosedEarly(); };
+    if (Device().Mode() == ServiceMode::Desktop) return;
+    Device().SetLoginAnswers([this](const std::string& r) { CheckLoginCallback(r); },
+                             [this](const std::string& r) { LoginCallback(r); });
+    Device().CheckLog();
+    m_bridge->rewardedClosedEarlyDelegate = [this] { OnRewardedClosedEarly(); };
     StartRoutine(InitSkd());
 }
 
 void SDKMgr::OnUpdate() {
-    AndroidSDKBridge::Device().Update(engine::Time::UnscaledTime());
-    if (std::optional<PolicyResult> result = m_policy.Poll()) OnPolicyResult(*result);
+    Device().Update(engine::Time::UnscaledTime());
+    PollPolicy();
+}
+
+void SDKMgr::PollPolicy() {
+    if (!m_policy.InFlight()) return;
+    if (!m_repeatable) {
+        if (std::optional<PolicyResult> result = m_policy.Poll()) OnPolicyResult(*result);
+        return;
+    }
+    if (engine::Time::FrameCount() >= m_policyDue) OnPolicyResult(m_policy.Await());
 }
 
 void SDKMgr::OnDestroy() {
     Dispatcher::Instance().RemoveObserver(&Object(), EventName::NET_ERROR);
     // Nothing from the device may reach this object once it is gone.
-    AndroidSDKBridge::Device().SetLoginAnswers(nullptr, nullptr);
-    AndroidSDKBridge::InitAdEventHandlers(nullptr, nullptr);
-    AndroidSDKBridge::rewardedClosedEarlyDelegate = nullptr;
+    Device().SetLoginAnswers(nullptr, nullptr);
+    m_bridge->InitAdEventHandlers(nullptr, nullptr);
+    m_bridge->rewardedClosedEarlyDelegate = nullptr;
 }
 
 engine::Routine SDKMgr::InitSkd() {
-    SDKBridge::InitAdEventHandlers([this](int type) { OnInterstitalAdHandler(type); },
+    m_bridge->InitAdEventHandlers([this](int type) { OnInterstitalAdHandler(type); },
                                    [this](int type) { OnRewardAdHandler(type); });
     co_await engine::WaitForSeconds{INIT_DELAY_SECONDS};
-    SDKBridge::InitBridge([this] { SDKBridge::InitSdk([this](bool result) { OnInitCallBack(result); }); });
+    m_bridge->InitBridge([this] { m_bridge->InitSdk([this](bool result) { OnInitCallBack(result); }); });
 }
 
 void SDKMgr::OnInitCallBack(bool result) {
@@ -96,14 +100,14 @@ void SDKMgr::OnInitCallBack(bool result) {
     } else if (IsDesktopOrNoSdk()) {
         engine::SceneManager::Load("MainMenu");
     } else {
-        SDKBridge::InitSdk([this](bool r) { OnInitCallBack(r); });
+        m_bridge->InitSdk([this](bool r) { OnInitCallBack(r); });
     }
 }
 
 // ---- bridge login and verification
 
 void SDKMgr::RequestLogin() {
-    SDKBridge::Login([this](bool result, const std::string& userId, const std::string& token,
+    m_bridge->Login([this](bool result, const std::string& userId, const std::string& token,
                             const std::string& desc) { OnLogin(result, userId, token, desc); });
 }
 
@@ -158,9 +162,9 @@ void SDKMgr::OnLoadResult(bool interstitial, int callbackType) {
 engine::Routine SDKMgr::RetryLoad(bool interstitial, float delaySeconds) {
     co_await engine::WaitForSeconds{delaySeconds};
     if (interstitial) {
-        SDKBridge::LoadInterstital();
+        m_bridge->LoadInterstital();
     } else {
-        SDKBridge::LoadRewardedAd();
+        m_bridge->LoadRewardedAd();
     }
 }
 
@@ -176,7 +180,7 @@ void SDKMgr::ShowRewardedVideo(const std::string& placementName, SDKRewardedVide
         OnReward(placementName, AdResult::SHOWN, true);
         return;
     }
-    SDKBridge::ShowRewardedVideo(placementName, [this](const std::string& p, int type, bool rewarded) {
+    m_bridge->ShowRewardedVideo(placementName, [this](const std::string& p, int type, bool rewarded) {
         OnReward(p, type, rewarded);
     });
 }
@@ -192,6 +196,7 @@ void SDKMgr::OnReward(const std::string& placementName, int callbackType, bool r
 void SDKMgr::OnRewardedClosedEarly() {
     NotifyWait(0);
     ShowToast(VIDEO_CLOSED_EARLY);
+    OnRewardedEndedEarly.Raise();
 }
 
 void SDKMgr::ShowInterstital(const std::string& placementName, SDKInterstitalAdCallbackDelegate sdkDelegate) {
@@ -202,7 +207,7 @@ void SDKMgr::ShowInterstital(const std::string& placementName, SDKInterstitalAdC
         OnInterstitalReward(placementName, AdResult::SHOWN);
         return;
     }
-    SDKBridge::ShowInterstital(placementName, [this](const std::string& p, int type) { OnInterstitalReward(p, type); });
+    m_bridge->ShowInterstital(placementName, [this](const std::string& p, int type) { OnInterstitalReward(p, type); });
 }
 
 void SDKMgr::OnInterstitalReward(const std::string& placementName, int callbackType) {
@@ -216,15 +221,14 @@ void SDKMgr::OnInterstitalReward(const std::string& placementName, int callbackT
 // ---- start-screen login
 
 void SDKMgr::doLogin(LoginDelegate callback, bool isFirstPage) {
-    if (loginProcessing) return;
-    loginDelegate = std::move(callback);
-    loginProcessing = true;
-    isLoginInFirstPage = isFirstPage;
+    if (m_phase != LoginPhase::Idle) return;
+    m_loginDelegate = std::move(callback);
+    m_loginFromFirstPage = isFirstPage;
     if (IsDesktopOrNoSdk()) {
         FinishLogin(false);
-    } else if (isCheckingLogined) {
-        // CheckLoginCallback goes on from here.
-    } else if (!checkLoginResult) {
+    } else if (m_check == LoginCheck::Pending) {
+        m_phase = LoginPhase::WaitingForCheck;  // CheckLoginCallback goes on from here
+    } else if (m_check == LoginCheck::NotLoggedIn) {
         AndroidLogin();
     } else {
         FinishLogin(true);
@@ -232,20 +236,26 @@ void SDKMgr::doLogin(LoginDelegate callback, bool isFirstPage) {
 }
 
 void SDKMgr::CheckLoginCallback(const std::string& result) {
-    isCheckingLogined = false;
-    checkLoginResult = result == "1";
-    if (!loginProcessing) return;
-    if (!checkLoginResult) {
+    m_check = result == "1" ? LoginCheck::LoggedIn : LoginCheck::NotLoggedIn;
+    if (m_phase != LoginPhase::WaitingForCheck) return;
+    if (m_check == LoginCheck::NotLoggedIn) {
         AndroidLogin();
     } else {
         FinishLogin(true);
     }
 }
 
-void SDKMgr::AndroidLogin() { AndroidSDKBridge::Device().Login(GAME_NAME); }
+void SDKMgr::AndroidLogin() {
+    m_phase = LoginPhase::WaitingForLogin;
+    Device().Login(GAME_NAME);
+}
 
 void SDKMgr::LoginCallback(const std::string& result) {
-    if (isLoginInFirstPage && result != "1") {
+    if (m_phase != LoginPhase::WaitingForLogin) {
+        Log::Warning("a login answer came with no login asked; ignored");
+        return;
+    }
+    if (m_loginFromFirstPage && result != "1") {
         if (!UserModel::Instance().HasEnteredGame()) {
             CheckCanFirstPassLogin();
         } else {
@@ -256,10 +266,17 @@ void SDKMgr::LoginCallback(const std::string& result) {
     FinishLogin(result == "1");
 }
 
-void SDKMgr::CheckCanFirstPassLogin() { m_policy.Start(policyUrl); }
+void SDKMgr::CheckCanFirstPassLogin() {
+    m_phase = LoginPhase::WaitingForPolicy;
+    m_policyDue = engine::Time::FrameCount() + POLICY_ANSWER_FRAMES;
+    m_policy.Start(policyUrl);
+}
 
 void SDKMgr::OnPolicyResult(const PolicyResult& result) {
-    loginProcessing = false;
+    m_phase = LoginPhase::Idle;
+    // "false": the player must log in first and stays on the start screen.
+    const bool stay = result.Succeeded() && PolicyRequest::SaysStay(result.body);
+    ServiceEvents::Policy(result, stay);
     if (!result.Succeeded()) {
         Log::Info(Str("force login failed ", PolicyResult::StatusName(result.status)));
         FinishLogin(false);
@@ -267,15 +284,14 @@ void SDKMgr::OnPolicyResult(const PolicyResult& result) {
     }
     static constexpr std::size_t MAX_LOGGED_BODY = 512;
     Log::Info(result.body.substr(0, MAX_LOGGED_BODY));
-    // "false": the player must log in first and stays on the start screen.
-    if (PolicyRequest::SaysStay(result.body)) return;
+    if (stay) return;
     FinishLogin(false);
 }
 
 void SDKMgr::FinishLogin(bool result) {
-    loginProcessing = false;
+    m_phase = LoginPhase::Idle;
     ServiceEvents::Login(result);
-    LoginDelegate callback = loginDelegate;
+    LoginDelegate callback = m_loginDelegate;
     if (callback) callback(result);
 }
 
@@ -283,7 +299,7 @@ void SDKMgr::FinishLogin(bool result) {
 
 void SDKMgr::TrackEvent(const std::string& eventName, const std::string& eventToken) {
     ServiceEvents::Track(eventName);
-    if (!IsDesktopOrNoSdk()) SDKBridge::TrackEvent(eventName, eventToken);
+    if (!IsDesktopOrNoSdk()) m_bridge->TrackEvent(eventName, eventToken);
 }
 
 void SDKMgr::TrackEvent(const std::string& eventName) { TrackEvent(eventName, ""); }
@@ -291,23 +307,23 @@ void SDKMgr::TrackEvent(const std::string& eventName) { TrackEvent(eventName, ""
 void SDKMgr::ShowToast(const std::string& str) {
     if (IsDesktopOrNoSdk()) return;
     ServiceEvents::Toast(str);
-    SDKBridge::ShowToast(str);
+    m_bridge->ShowToast(str);
 }
 
 void SDKMgr::OpenMarketDetailPage() {
-    if (!IsDesktopOrNoSdk()) SDKBridge::OpenMarketDetailPage();
+    if (!IsDesktopOrNoSdk()) m_bridge->OpenMarketDetailPage();
 }
 
 void SDKMgr::ShowPrivacyPolicy() {
-    if (!IsDesktopOrNoSdk()) SDKBridge::ShowPrivacyPolicy();
+    if (!IsDesktopOrNoSdk()) m_bridge->ShowPrivacyPolicy();
 }
 
 void SDKMgr::Vibrate(const std::vector<long>& timings, const std::vector<int>& amplitudes, int repeat) {
-    if (!IsDesktopOrNoSdk()) SDKBridge::Vibrate(timings, amplitudes, repeat);
+    if (!IsDesktopOrNoSdk()) m_bridge->Vibrate(timings, amplitudes, repeat);
 }
 
 void SDKMgr::ShowExitDialog() {
-    if (!IsDesktopOrNoSdk()) SDKBridge::CloseGame();
+    if (!IsDesktopOrNoSdk()) m_bridge->CloseGame();
 }
 
 void SDKMgr::ShowBanner(const std::string& placementName, const std::string& position,

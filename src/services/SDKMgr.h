@@ -12,16 +12,29 @@
 // game time. Load failures retry after 2, 4, 8, 16, 32, then 64 s; a load
 // resets the wait.
 //
-// Login (doLogin): idle -> in progress, waiting for the start-up "already
-// logged in?" answer, for the publisher's login answer, or for the policy
-// request -> idle, with one callback call, or none when the policy says the
-// player must stay on the start screen.
+// Login (doLogin) runs through LoginPhase:
+//   Idle --doLogin--> WaitingForCheck     the start-up "already logged in?" is unanswered
+//                     WaitingForLogin     not logged in: the publisher's login is asked
+//                     Idle (one callback) logged in, or desktop and no-SDK modes
+//   WaitingForCheck --CheckLoginCallback--> WaitingForLogin, or Idle (callback true)
+//   WaitingForLogin --LoginCallback--> WaitingForPolicy (refused, first pass), or Idle (one callback)
+//   WaitingForPolicy --the policy answer--> Idle: one callback, or none when the
+//                     policy says the player must stay on the start screen
+// A doLogin outside Idle is ignored; a publisher's answer outside its phase too.
+//
+// All of its state is the instance's: a fresh manager is a fresh process's.
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "foundation/Signal.h"
 #include "foundation/SingletonMono.h"
 #include "services/PolicyRequest.h"
+#include "services/SDKBridge.h"
 #include "services/SDKDelegates.h"
+#include "services/ServiceConfig.h"
+#include "services/ServiceOptions.h"
 
 class SDKMgr final : public SingletonMono<SDKMgr> {
 public:
@@ -36,28 +49,39 @@ public:
     static constexpr float INIT_DELAY_SECONDS = 1.0f;
     static constexpr int MAX_BACKOFF_EXPONENT = 6;  // waits top out at 2^6 = 64 s
     static constexpr const char* CREATE_ROLE_KEY = "CREATEROLE";
+    // Where a run must repeat, the policy's answer is taken this many frames
+    // after the request (0.5 s at the fixed frame time), waiting for it then
+    // if it is not in yet.
+    static constexpr int POLICY_ANSWER_FRAMES = 30;
 
-    static inline LoginDelegate loginDelegate;
-    static inline bool loginProcessing = false;
-    static inline bool isLoginInFirstPage = false;
-    static inline bool isCheckingLogined = true;
-    static inline bool checkLoginResult = false;
-    static inline bool noSdk = false;
-    static inline int retryAttemptInterstitial = 0;
-    static inline int retryAttemptReward = 0;
-    static inline float lastClickTime = -6.0f;  // game time of the last tracked rewarded request
-    static inline SDKRewardedVideoAdCallbackDelegate OnVideoCallBack;
-    static inline SDKInterstitalAdCallbackDelegate OnInterstitalCallBack;
+    enum class LoginPhase { Idle, WaitingForCheck, WaitingForLogin, WaitingForPolicy };
+    // The answer to the start-up "already logged in?" query.
+    enum class LoginCheck { Pending, LoggedIn, NotLoggedIn };
 
+    bool noSdk = false;
+    int retryAttemptInterstitial = 0;
+    int retryAttemptReward = 0;
+    float lastClickTime = -6.0f;  // game time of the last tracked rewarded request
+    SDKRewardedVideoAdCallbackDelegate OnVideoCallBack;
+    SDKInterstitalAdCallbackDelegate OnInterstitalCallBack;
+    // A rewarded ad was closed before its reward: it gives no result, so a
+    // caller that waits for one listens here to stop waiting.
+    Signal<> OnRewardedEndedEarly;
     // Base address of the policy endpoint (configuration); empty: none.
-    static inline std::string policyUrl;
-
+    std::string policyUrl;
     int num = 0;  // failed login verifications
+
+    // The device `options` chose, with the configuration; call before the
+    // first frame (start-up reaches the device in OnStart).
+    void Install(std::unique_ptr<PlatformDevice> device, const ServiceConfig& config, const ServiceOptions& options);
+    SDKBridge& Bridge() { return *m_bridge; }
+    PlatformDevice& Device() { return m_bridge->Device(); }
+
+    LoginPhase Phase() const { return m_phase; }
+    bool LoginProcessing() const { return m_phase != LoginPhase::Idle; }
 
     // Seconds to wait before the next load after `counter` failures in a row.
     static float RetryDelay(int counter);
-    // The static state back to that of a fresh process (tests).
-    static void ResetStatics();
 
     // Called by the game.
     void ShowRewardedVideo(const std::string& placementName, SDKRewardedVideoAdCallbackDelegate sdkDelegate);
@@ -98,7 +122,8 @@ public:
     // the waiting indicator goes and a toast says why nothing was paid.
     void OnRewardedClosedEarly();
     void CheckCanFirstPassLogin();
-    // The policy request's outcome; called from OnUpdate once the request completes.
+    // The policy request's outcome; called from OnUpdate once the request
+    // completes, or at its fixed moment where the run must repeat.
     void OnPolicyResult(const PolicyResult& result);
 
     // Once, when added: keeps the object across scene loads, the console log on desktops only.
@@ -117,6 +142,14 @@ private:
     void RequestLogin();
     void AndroidLogin();
     void FinishLogin(bool result);
+    void PollPolicy();
 
+    std::unique_ptr<SDKBridge> m_bridge = std::make_unique<SDKBridge>();
     PolicyRequest m_policy;
+    LoginPhase m_phase = LoginPhase::Idle;
+    LoginCheck m_check = LoginCheck::Pending;
+    bool m_loginFromFirstPage = false;
+    bool m_repeatable = false;
+    std::int64_t m_policyDue = 0;  // frame the policy's answer is taken on, in a repeatable run
+    LoginDelegate m_loginDelegate;
 };

@@ -33,3 +33,10 @@ void ServiceEvents::Track(const std::string& name) { EventLog::Write(EventLine("
 void ServiceEvents::Toast(const std::string& text) { EventLog::Write(EventLine("toast").Str("text", text)); }
 
 void ServiceEvents::Login(bool result) { EventLog::Write(EventLine("login").Bool("result", result)); }
+
+void ServiceEvents::Policy(const PolicyResult& result, bool stay) {
+    EventLog::Write(EventLine("policy")
+                        .Str("status", PolicyResult::StatusName(result.status))
+                        .Int("http", static_cast<int>(result.httpCode))
+                        .Bool("stay", stay));
+}

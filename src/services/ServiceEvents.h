@@ -6,9 +6,11 @@
 //   {"event":"track","name":"videoReward"}
 //   {"event":"toast","text":"..."}
 //   {"event":"login","result":true}
+//   {"event":"policy","status":"Success","http":200,"stay":true}   (the first-pass policy's answer)
 #include <string>
 
 #include "services/PlatformDevice.h"
+#include "services/PolicyResult.h"
 
 class ServiceEvents {
 public:
@@ -18,4 +20,5 @@ public:
     static void Track(const std::string& name);
     static void Toast(const std::string& text);
     static void Login(bool result);
+    static void Policy(const PolicyResult& result, bool stay);
 };

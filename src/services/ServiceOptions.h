@@ -29,6 +29,10 @@ struct ServiceOptions {
     AdsMode ads = AdsMode::Instant;
     SimulatedAdSettings simulated;
     LoginAnswerMode login = LoginAnswerMode::Ok;
+    // Runs that must repeat (a fixed frame time: headless, scripted,
+    // recorded) take the network's answers at a fixed moment of game time,
+    // never when the wall clock happens to bring them.
+    bool repeatable = false;
 
     // False (leaving `options` as it was) on a value that is not of the forms above.
     static bool ParseAds(const std::string& text, ServiceOptions& options);

@@ -3,15 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "services/ServiceOverlay.h"
-#include "services/SimulatedAdCard.h"
 
 SimulatedDevice::SimulatedDevice(SimulatedAdSettings settings, LoginAnswerMode login, std::uint32_t seed)
     : m_settings(settings), m_login(login), m_random(seed) {}
 
+// An ad on show goes with the device: its close button would call into it.
 SimulatedDevice::~SimulatedDevice() {
-    if (m_card && engine::Engine::HasCurrent()) engine::GameObject::Destroy(&m_card->Object());
+    if (m_showId != 0) m_screen.OnAdHidden.Raise();
 }
 
 float SimulatedDevice::Draw() {
@@ -99,7 +97,7 @@ void SimulatedDevice::StartShow(AdKind kind) {
     m_showId = id;
     m_showKind = kind;
     const float length = m_settings.length;
-    if (engine::Engine::HasCurrent()) m_card = SimulatedAdCard::Show(length, m_now, [this, id] { CloseShow(id); });
+    m_screen.OnAdShown.Raise(AdOnScreen{length, m_now, [this, id] { CloseShow(id); }});
     Raise(kind, AdEvent::Displayed);
     if (kind == AdKind::Rewarded && Draw() >= m_settings.reward) {
         // The viewer gives up before the reward.
@@ -120,8 +118,7 @@ void SimulatedDevice::CloseAd() { CloseShow(m_showId); }
 void SimulatedDevice::CloseShow(std::uint64_t showId) {
     if (showId == 0 || showId != m_showId) return;
     m_showId = 0;
-    if (m_card && engine::Engine::HasCurrent()) engine::GameObject::Destroy(&m_card->Object());
-    m_card = {};
+    m_screen.OnAdHidden.Raise();
     Raise(m_showKind, AdEvent::Hidden);
 }
 
@@ -153,7 +150,7 @@ void SimulatedDevice::Login(const std::string& gameName) {
     });
 }
 
-void SimulatedDevice::ShowToast(const std::string& message) { ServiceOverlay::ShowToast(message); }
+void SimulatedDevice::ShowToast(const std::string& message) { m_screen.OnToast.Raise(message); }
 
 void SimulatedDevice::CloseGame() {
     if (engine::Engine::HasCurrent()) engine::Engine::Current().RequestQuit();

@@ -8,12 +8,13 @@
 //   LoadAd              Loaded (probability fill) or LoadFailed after 0.5
 //   ShowAd              fails to display with probability fail (after 0.1);
 //                       otherwise Displayed at once and a full-screen card
-//                       with a countdown of `length`. A rewarded ad pays with
+//                       (Screen().OnAdShown) with a countdown of `length`. A rewarded ad pays with
 //                       probability reward: RewardReceived when the countdown
 //                       ends; otherwise the viewer closes it early, at 30 to
 //                       80 % of its length (Hidden, no reward). After the countdown the card shows a
 //                       close button; the viewer closes it 1 s later if
 //                       nobody presses it. Closing raises Hidden.
+//   ShowToast           Screen().OnToast
 //   CheckLog            answers "0" (not logged in) after 0.3
 //   Login               ok: "1" after 1.0; refused: "0" after 1.0; never: no answer
 #include <cstdint>
@@ -22,11 +23,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/core/Ref.h"
 #include "services/PlatformDevice.h"
 #include "services/ServiceOptions.h"
-
-class SimulatedAdCard;
 
 class SimulatedDevice final : public PlatformDevice {
 public:
@@ -92,5 +90,4 @@ private:
     std::uint64_t m_showId = 0;  // 0: no ad on show
     AdKind m_showKind = AdKind::Interstitial;
     std::uint64_t m_nextShowId = 1;
-    engine::Ref<SimulatedAdCard> m_card;
 };

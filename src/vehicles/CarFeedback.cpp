@@ -16,4 +16,4 @@ void CarFeedback::PreloadAudio(const std::string& name) {
     if (SoundManager* sound = SoundManager::Instance()) sound->Preload(name);
 }
 
-void CarFeedback::Vibrate() { GameManager::Vibrate(); }
+void CarFeedback::Vibrate() { GameManager::VibrateForRace(); }

@@ -26,7 +26,6 @@ namespace math = engine::math;
 
 namespace {
 
-constexpr float LOGIN_START_DELAY = 1.1f;
 constexpr float TARGET_RETRY = 1.0f;
 constexpr float ENGINE_START_DELAY = 0.1f;
 constexpr float BUSY_TIME = 0.1f;
@@ -53,12 +52,16 @@ void CarPlayer::OnInit() {
         damage->IsShowContactSparke = true;
         damage->IsShowSmoke = true;
     }
+    // The start screen's race drives from the first frame, so it starts in
+    // its lane rather than on the verge.
     const RaceView* game = GetGame();
     if (game && game->IsLoginScene) {
-        StartRoutine(StartOffAfter(LOGIN_START_DELAY));
-    } else {
-        DriveStartOff();
+        Vec3 at = GetTransform().Position();
+        at.x = GameConsts::ROAD_RIGHT_X;
+        GetTransform().SetPosition(at);
+        m_position = at;
     }
+    DriveStartOff();
 }
 
 void CarPlayer::OnStart() {
@@ -81,11 +84,6 @@ void CarPlayer::OnStart() {
     PreloadImpactSounds();
 }
 
-engine::Routine CarPlayer::StartOffAfter(float seconds) {
-    co_await engine::WaitForSeconds{seconds};
-    DriveStartOff();
-}
-
 engine::Routine CarPlayer::PlayEngineAfter(float seconds) {
     co_await engine::WaitForSeconds{seconds};
     if (CarEngineAudioSource) CarEngineAudioSource->Play();
@@ -94,6 +92,12 @@ engine::Routine CarPlayer::PlayEngineAfter(float seconds) {
 void CarPlayer::DriveStartOff() {
     m_started = true;
     AddAction(MakeAction<PlayerStartOffAction>(this));
+}
+
+void CarPlayer::HoldStart() {
+    if (m_reached || Scrapped()) return;
+    m_started = false;
+    CancelAllActions();
 }
 
 // ---- per frame and per step ------------------------------------------------
@@ -233,12 +237,14 @@ void CarPlayer::DriveToCurrentLine() { AddAction(MakeAction<PlayerChangeLaneActi
 void CarPlayer::DriveAlign() { AddAction(MakeAction<PlayerAdjustAction>(this)); }
 
 void CarPlayer::DriveToLeft() {
+    if (!m_started) return;
     SetLaneTarget(DrivingLineType::Left);
     DriveToCurrentLine();
     TurnSpecialSoundOn();
 }
 
 void CarPlayer::DriveToRight() {
+    if (!m_started) return;
     StartRoutine(DriveToRightProcess());
     SetLaneTarget(DrivingLineType::Right);
     DriveToCurrentLine();

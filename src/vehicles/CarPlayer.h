@@ -64,6 +64,10 @@ public:
     void OnContactEnd(const engine::Contact& contact) override;
 
     void DriveStartOff();
+    // Takes back a start-off that has not run yet: the car stands where it
+    // was placed, lane changes wait too, until DriveStartOff. The race's
+    // start countdown holds the car so.
+    void HoldStart();
     void TrySetOvertakeTarget();
     Car* FindRightLineForwardNpcCar() const;
     void UpdateEngineSound();
@@ -83,7 +87,6 @@ public:
 private:
     static std::string ImpactSoundName(int number);
     void PreloadImpactSounds();
-    engine::Routine StartOffAfter(float seconds);
     engine::Routine RetryOvertakeTarget();
     engine::Routine PlayEngineAfter(float seconds);
     engine::Routine DriveToRightProcess();

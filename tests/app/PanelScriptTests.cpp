@@ -60,7 +60,8 @@ TEST_F(PanelScript, SuccessPanelPaysTheDoubledDiamondsAndAdvancesTheLevel) {
                        "tap collectBtn\nwait 2\nprofile\nend\n");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(Has(r, R"("event":"panel","name":"SuccessPanel","shown":true)")) << r.events;
-    // The race's diamonds, from its "success" line, doubled, on top of what the profile held.
+    // The race's diamonds, from its "success" line, doubled, and its stars'
+    // first-time bonus (not doubled), on top of what the profile held.
     const auto number = [&r](const std::string& key, std::size_t from = 0) {
         const auto at = r.events.find(key, from);
         return at == std::string::npos ? -1 : std::stoi(r.events.substr(at + key.size()));
@@ -71,7 +72,9 @@ TEST_F(PanelScript, SuccessPanelPaysTheDoubledDiamondsAndAdvancesTheLevel) {
     const int before = number(held);
     ASSERT_GE(before, 0) << r.events;
     EXPECT_TRUE(Has(r, R"("name":"diamondTxt","value":"+)" + std::to_string(2 * diamonds) + "\"")) << r.events;
-    EXPECT_EQ(number(R"("event":"profile","level":1,"diamond":)"), before + 2 * diamonds) << r.events;
+    const int bonus = number(R"("starBonus":)");
+    ASSERT_GE(bonus, 0) << r.events;
+    EXPECT_EQ(number(R"("event":"profile","level":1,"diamond":)"), before + 2 * diamonds + bonus) << r.events;
 }
 
 // A race won and then closed on its panel (here the script ends there, as a
@@ -85,11 +88,14 @@ TEST_F(PanelScript, ARaceLeftOnItsResultPanelIsPaidAtTheNextStartUnlessForfeited
     const auto success = won.events.find(key);
     ASSERT_NE(success, std::string::npos) << won.events;
     const int diamonds = std::max(10, std::stoi(won.events.substr(success + key.size())));
+    const auto bonusAt = won.events.find(R"("starBonus":)");
+    ASSERT_NE(bonusAt, std::string::npos) << won.events;
+    const int bonus = std::stoi(won.events.substr(bonusAt + 12));
     const std::string paid = R"("event":"pendingResult","level":0,"diamonds":)" + std::to_string(diamonds);
     const RunResult next = Race("", "profile\nend\n", "left");
     ASSERT_EQ(next.status, 0) << next.output;
     EXPECT_TRUE(Has(next, paid)) << next.events;
-    EXPECT_TRUE(Has(next, R"("event":"profile","level":1,"diamond":)" + std::to_string(diamonds))) << next.events;
+    EXPECT_TRUE(Has(next, R"("event":"profile","level":1,"diamond":)" + std::to_string(diamonds + bonus))) << next.events;
     const RunResult again = Race("", "profile\nend\n", "left");
     EXPECT_FALSE(Has(again, "pendingResult")) << "paid once: " << again.events;
 
@@ -101,9 +107,20 @@ TEST_F(PanelScript, ARaceLeftOnItsResultPanelIsPaidAtTheNextStartUnlessForfeited
     EXPECT_TRUE(Has(after, R"("event":"profile","level":0,"diamond":0)")) << after.events;
 }
 
+// The simulated network closes the doubling video before its reward: the
+// panel hears of it at once and Collect works again.
+TEST_F(PanelScript, ADoublingVideoClosedBeforeItsRewardLeavesCollectWorking) {
+    const RunResult r = Race("--level 0 --autopilot --ads simulated:fill=1,reward=0,length=2",
+                             "waitfor collectBtn 300\ntap doubleRewardBtn\nwait 4\nwaitfor collectBtn 5\n"
+                             "tap collectBtn\nwait 2\nprofile\nend\n");
+    ASSERT_EQ(r.status, 0) << r.output << r.events;
+    EXPECT_TRUE(Has(r, R"("event":"toast","text":"Watch the whole video to get the reward.")")) << r.events;
+    EXPECT_TRUE(Has(r, R"("event":"profile","level":1,)")) << r.events;
+}
+
 TEST_F(PanelScript, FailurePanelRevivesTheWreckedCar) {
-    // Level 7 (the first chase) at seed 1 ends in a wreck under the autopilot (the golden race).
-    const RunResult r = Race("--level 7 --autopilot",
+    // Level 8 (a chase level) at seed 1 ends in a wreck under the autopilot.
+    const RunResult r = Race("--level 8 --autopilot",
                        "waitfor FailedPanel/Content/ReviveDial/continueBtn 300\ntap continueBtn\nwait 1\ndump\nend\n");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(Has(r, R"("event":"panel","name":"FailedPanel","shown":false)")) << r.events;

@@ -58,6 +58,21 @@ TEST_F(ProfileTest, BoolKeysReadTrueOnlyForTheTextTrue) {
     EXPECT_TRUE(UserModel::Instance().IsSocialLoginRewarded());
 }
 
+TEST_F(ProfileTest, SpeedReadoutIsOffUntilChosenAndReadsBackItsUnit) {
+    EXPECT_EQ(SetModel::Instance().SpeedShown(), SetModel::SpeedReadout::Off);
+    SetModel::Instance().SetSpeedShown(SetModel::SpeedReadout::Mph);
+    EXPECT_EQ(Store().GetString(SetModel::KEY_SPEED_READOUT), "mph");
+    Relaunch();
+    EXPECT_EQ(SetModel::Instance().SpeedShown(), SetModel::SpeedReadout::Mph);
+    Store().SetString(SetModel::KEY_SPEED_READOUT, "knots");
+    Relaunch();
+    EXPECT_EQ(SetModel::Instance().SpeedShown(), SetModel::SpeedReadout::Off) << "unknown text reads as the default";
+    Store().SetInt(SetModel::KEY_SPEED_READOUT, 2);
+    Relaunch();
+    EXPECT_EQ(SetModel::Instance().SpeedShown(), SetModel::SpeedReadout::Off);
+    EXPECT_EQ(Store().GetInt(std::string(SetModel::KEY_SPEED_READOUT) + ".corrupt", -1), 2) << "another kind is kept aside";
+}
+
 TEST_F(ProfileTest, ValuesOfAnotherKindAreKeptAsideAndNumbersOutOfRangeLimited) {
     Store().SetString("UserModelDiamond", "500");
     Store().SetInt("UserModelCard", -100);

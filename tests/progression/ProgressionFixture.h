@@ -21,6 +21,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "foundation/Dispatcher.h"
 #include "progression/CarsModel.h"
+#include "progression/LevelStarsModel.h"
 #include "progression/MissionModel.h"
 #include "progression/SetModel.h"
 #include "progression/UserModel.h"
@@ -50,6 +51,7 @@ private:
 inline void DestroyModels() {
     CarsModel::DestroyInstance();
     MissionModel::DestroyInstance();
+    LevelStarsModel::DestroyInstance();
     UserModel::DestroyInstance();
     SetModel::DestroyInstance();
     Dispatcher::DestroyInstance();

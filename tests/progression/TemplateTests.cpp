@@ -74,7 +74,10 @@ protected:
             const bool bonus = id == 5;
             t.levelTpls.dataArray.push_back(
                 {id, id % 3 + 1, static_cast<int>(bonus ? LevelType::Bonus : LevelType::General), 1 + id % 5, 1, 3000,
-                 bonus ? std::vector<float>{20.0f, 2000.0f} : std::vector<float>{}, "level"});
+                 bonus ? std::vector<float>{20.0f, 2000.0f} : std::vector<float>{}, "level",
+                 bonus ? std::vector<LevelObjective>{{"gems", 40}, {"gems", 70}, {"gems", 95}}
+                       : std::vector<LevelObjective>{{"overtakes", 3}, {"time", 140}, {"streak", 2}},
+                 40});
         }
         t.missionTpls.dataArray = {{1, 2}, {2, 3}};
         t.missionConfigTpls.dataArray = {{1, static_cast<int>(MissionTpye::WatchAD), 100, 0, "ad"},
@@ -154,6 +157,23 @@ TEST_F(ContentCheckTest, EachBrokenRuleIsReportedWithItsTableRowAndColumn) {
              t.levelTpls.dataArray[5].Floatparams = {20.0f, 400.0f};
          },
          {"table levels row 5 column floatparams: strip end (entry 1) is 400; 20 gems need at least 480"}},
+        {[](TemplateTables& t) {
+             t.levelTpls.dataArray[1].Objectives.pop_back();
+             t.levelTpls.dataArray[1].Objectives[0] = {"drift", 3};
+             t.levelTpls.dataArray[2].Objectives[1] = {"gems", 50};
+             t.levelTpls.dataArray[5].Objectives[2] = {"gems", 120};
+             t.levelTpls.dataArray[6].Objectives[0] = {"overtakes", 0};
+             t.levelTpls.dataArray[6].Starbonus = -5;
+         },
+         {"table levels row 1 column objectives: has 2 entries; a level names 3",
+          "table levels row 1 column objectives[0]: kind \"drift\" is not one of overtakes, closePasses, streak, time, "
+          "health, gems",
+          "table levels row 2 column objectives[1]: a gem share on a level without gems",
+          "table levels row 5 column objectives[2]: target 120 cannot be met",
+          "table levels row 6 column objectives[0]: target 0 cannot be met",
+          "table levels row 6 column starbonus: is -5; a bonus is never negative"}},
+        {[](TemplateTables& t) { t.levelTpls.dataArray[0].Type = 2; },
+         {"table levels row 0 column type: is not 1 (general); row id 0 is the teaching level, a general race"}},
         {[](TemplateTables& t) { t.missionTpls.dataArray[1].Configid = 99; },
          {"table missions row 1 column configid: 99 has no mission config row"}},
         {[](TemplateTables& t) { t.missionTpls.dataArray[0].Configid = 1; },

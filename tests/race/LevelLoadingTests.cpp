@@ -8,6 +8,7 @@
 #include "engine/ui/UIImage.h"
 #include "foundation/Dispatcher.h"
 #include "progression/CarsModel.h"
+#include "progression/LevelStarsModel.h"
 #include "progression/MissionModel.h"
 #include "progression/SetModel.h"
 #include "progression/UserModel.h"
@@ -28,6 +29,7 @@ TEST(LevelLoadingTest, RaceReplacesTheGarageOnlyAfterThreeSeconds) {
     engine::KeyValueStore::SetCurrent(engine::KeyValueStore::OpenInMemory());
     CarsModel::DestroyInstance();
     MissionModel::DestroyInstance();
+    LevelStarsModel::DestroyInstance();
     UserModel::DestroyInstance();
     SetModel::DestroyInstance();
     Dispatcher::DestroyInstance();

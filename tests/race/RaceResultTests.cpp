@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "progression/LevelKind.h"
+#include "progression/LevelStarsModel.h"
 #include "progression/ProgressionFixture.h"
 
 using engine::KeyValueStore;
@@ -36,7 +37,7 @@ TEST_P(RaceResultPays, TheKindsArithmeticInOneCommitAndOnlyOnce) {
     user.SetCurrentLevel(4);
     const int cardsBefore = user.Card();
     const std::string missionsBefore = Store().GetString(MissionModel::KEY);
-    RaceResult result = RaceResult::Won(LevelKind::Of(c.row), c.row, 4, c.raceDiamonds, 1.0f);
+    RaceResult result = RaceResult::Won(LevelKind::Of(c.row), c.row, 4, c.raceDiamonds);
     EXPECT_EQ(result.RaceDiamonds(), c.shownFirst);
     EXPECT_TRUE(Store().HasKey(RaceResult::KEY_PENDING)) << "saved as pending at the finish";
     if (c.doubled) {
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 using RaceResultLeft = progression_test::ProgressionTest;
 
 TEST_F(RaceResultLeft, AForfeitPaysNothingAndClearsThePendingResult) {
-    RaceResult result = RaceResult::Won(LevelKind::General(), Row(3, LevelType::General), 2, 50, 1.0f);
+    RaceResult result = RaceResult::Won(LevelKind::General(), Row(3, LevelType::General), 2, 50);
     result.Forfeit();
     EXPECT_FALSE(result.Collect());
     EXPECT_FALSE(Store().HasKey(RaceResult::KEY_PENDING));
@@ -88,7 +89,7 @@ TEST_F(RaceResultLeft, AForfeitPaysNothingAndClearsThePendingResult) {
 
 TEST_F(RaceResultLeft, AResultLeftOnItsPanelIsPaidOnceAtTheNextStartAsCollectWould) {
     {
-        RaceResult result = RaceResult::Won(LevelKind::Of(Row(7, LevelType::Chase)), Row(7, LevelType::Chase), 6, 30, 1.0f);
+        RaceResult result = RaceResult::Won(LevelKind::Of(Row(7, LevelType::Chase)), Row(7, LevelType::Chase), 6, 30);
         result.Double();  // the game closes on the panel after the doubling advertisement
     }
     Relaunch();
@@ -102,6 +103,35 @@ TEST_F(RaceResultLeft, AResultLeftOnItsPanelIsPaidOnceAtTheNextStartAsCollectWou
     Relaunch();
     EXPECT_FALSE(RaceResult::PayPending()) << "paid once";
     EXPECT_EQ(UserModel::Instance().Diamond(), 120);
+}
+
+TEST_F(RaceResultLeft, EachStarWonForTheFirstTimePaysTheLevelsBonusOnceInTheRacesCommit) {
+    LevelTplData row = Row(3, LevelType::General);
+    row.Objectives = {{"overtakes", 4}, {"time", 130}, {"streak", 3}};
+    row.Starbonus = 40;
+    RaceSummary race;
+    race.won = true;
+    race.overtakes = 5;
+    race.seconds = 120.0f;
+    race.bestStreak = 2;
+    const struct {
+        int streak;
+        int stars, newStars, bonus;
+    } races[] = {{2, 2, 2, 80}, {2, 2, 0, 0}, {3, 3, 1, 40}};
+    int paid = 0;
+    for (const auto& r : races) {
+        race.bestStreak = r.streak;
+        RaceResult result = RaceResult::Won(LevelKind::Of(row), row, 3, 30, race);
+        EXPECT_EQ(result.Stars(), r.stars);
+        EXPECT_EQ(result.NewStars(), r.newStars);
+        EXPECT_EQ(result.StarBonus(), r.bonus);
+        const long long commits = Store().Commits();
+        ASSERT_TRUE(result.Collect());
+        EXPECT_EQ(Store().Commits(), commits + 1);
+        paid += 30 + r.bonus;
+        EXPECT_EQ(UserModel::Instance().Diamond(), paid);
+        EXPECT_EQ(LevelStarsModel::Instance().Best(3), r.stars);
+    }
 }
 
 TEST_F(RaceResultLeft, AnUnreadablePendingResultIsKeptAsideAndNotPaid) {

@@ -1,6 +1,7 @@
 #include "ServicesFixture.h"
 #include "engine/core/GameObject.h"
 #include "services/SDKBridge.h"
+#include "services/SDKBridgeReceiver.h"
 #include "services/SimulatedDevice.h"
 
 namespace {
@@ -21,11 +22,11 @@ struct SimulatedTest : ServicesTest {
     SimulatedDevice& Simulate(SimulatedAdSettings settings, std::uint32_t seed = 7) {
         auto device = std::make_unique<SimulatedDevice>(settings, LoginAnswerMode::Ok, seed);
         SimulatedDevice& ref = *device;
-        AndroidSDKBridge::SetDevice(std::move(device));
+        bridge = std::make_unique<SDKBridge>(std::move(device));
         loads = {};
-        SDKBridge::InitAdEventHandlers([this](int t) { loads.push_back("interstitial/" + std::to_string(t)); },
-                                       [this](int t) { loads.push_back("rewarded/" + std::to_string(t)); });
-        SDKBridge::InitSdk([](bool) {});
+        bridge->InitAdEventHandlers([this](int t) { loads.push_back("interstitial/" + std::to_string(t)); },
+                                    [this](int t) { loads.push_back("rewarded/" + std::to_string(t)); });
+        bridge->InitSdk([](bool) {});
         return ref;
     }
     // Advances the device by `seconds` of game time in frames.
@@ -37,6 +38,7 @@ struct SimulatedTest : ServicesTest {
     }
     float now = 0.0f;
     std::vector<std::string> loads;
+    std::unique_ptr<SDKBridge> bridge;
 };
 
 }  // namespace
@@ -48,29 +50,32 @@ TEST_F(ServicesTest, BridgeFixedResultsAndLoginAlwaysSucceedsEmpty) {
     EXPECT_TRUE(SDKBridge::IsNetworkContected());
     EXPECT_TRUE(SDKBridge::IsAppInstalled("any"));
     EXPECT_EQ(SDKBridge::GetConfig("k", "fallback"), "fallback");
+    SDKBridge bridge;
     int calls = 0;
-    SDKBridge::Login([&](bool ok, const std::string& id, const std::string& token, const std::string& desc) {
+    bridge.Login([&](bool ok, const std::string& id, const std::string& token, const std::string& desc) {
         ++calls;
         EXPECT_TRUE(ok);
         EXPECT_EQ(id + token + desc, "");
     });
     EXPECT_EQ(calls, 1);
     engine::GameObject* object = engine::GameObject::Create("Bridge");
-    object->AddComponent<SDKBridge>();
+    object->AddComponent<SDKBridgeReceiver>();
     EXPECT_EQ(object->Name(), "sdkBridge");
 }
 
 TEST_F(ServicesTest, ASecondInitSdkRunsInitialisationAgain) {
-    RecordingDevice& device = Install();
+    auto recording = std::make_unique<RecordingDevice>();
+    RecordingDevice& device = *recording;
+    SDKBridge bridge(std::move(recording));
     std::vector<bool> results;
-    SDKBridge::InitSdk([&](bool r) { results.push_back(r); });
-    EXPECT_EQ(AndroidSDKBridge::tempInitStatus, 2);
-    SDKBridge::InitSdk([&](bool r) { results.push_back(r); }, true);
+    bridge.InitSdk([&](bool r) { results.push_back(r); });
+    EXPECT_EQ(bridge.tempInitStatus, 2);
+    bridge.InitSdk([&](bool r) { results.push_back(r); }, true);
     EXPECT_EQ(results, (std::vector<bool>{true, true}));
     EXPECT_EQ(device.adInits, 2);
     EXPECT_EQ(device.handlersAdded, 22);  // the eleven ad handlers, twice
-    AndroidSDKBridge::tempInitStatus = -1;
-    SDKBridge::InitSdk([&](bool r) { results.push_back(r); });
+    bridge.tempInitStatus = -1;
+    bridge.InitSdk([&](bool r) { results.push_back(r); });
     EXPECT_EQ(results.size(), 2u);  // blocked: no result
 }
 
@@ -79,7 +84,7 @@ TEST_F(SimulatedTest, ReadyInterstitialReportsCodeThreeWithNoPlacementBeforeItCl
     Run(device, 1.0f);
     EXPECT_EQ(loads, (std::vector<std::string>{"interstitial/1", "rewarded/1"}));
     Shown shown;
-    SDKBridge::ShowInterstital("gameOver", shown.Interstitial());
+    bridge->ShowInterstital("gameOver", shown.Interstitial());
     EXPECT_EQ(shown.results, (std::vector<std::string>{"/3"}));
     EXPECT_TRUE(device.IsShowingAd());
     Run(device, 6.5f);  // closed: a new load is asked for
@@ -93,14 +98,14 @@ TEST_F(SimulatedTest, RewardedAdsPayAtTheEndCloseEarlyWithNoResultOrAreNotReady)
         SimulatedDevice& device = Simulate({0.0f, 1.0f, 5.0f, 0.0f});
         Run(device, 1.0f);
         Shown shown;
-        SDKBridge::ShowRewardedVideo("videoReward", shown.Rewarded());
+        bridge->ShowRewardedVideo("videoReward", shown.Rewarded());
         EXPECT_EQ(shown.results, (std::vector<std::string>{"videoReward/2/unpaid"}));
     }
     {
         SimulatedDevice& device = Simulate({1.0f, 1.0f, 5.0f, 0.0f});
         Run(device, 1.0f);
         Shown shown;
-        SDKBridge::ShowRewardedVideo("videoReward", shown.Rewarded());
+        bridge->ShowRewardedVideo("videoReward", shown.Rewarded());
         Run(device, 4.9f);
         EXPECT_TRUE(shown.results.empty());
         Run(device, 0.2f);
@@ -110,7 +115,7 @@ TEST_F(SimulatedTest, RewardedAdsPayAtTheEndCloseEarlyWithNoResultOrAreNotReady)
         SimulatedDevice& device = Simulate({1.0f, 0.0f, 5.0f, 0.0f});
         Run(device, 1.0f);
         Shown shown;
-        SDKBridge::ShowRewardedVideo("videoReward", shown.Rewarded());
+        bridge->ShowRewardedVideo("videoReward", shown.Rewarded());
         Run(device, 8.0f);
         EXPECT_FALSE(device.IsShowingAd());
         EXPECT_TRUE(shown.results.empty());            // closed early: nothing at all
@@ -120,7 +125,7 @@ TEST_F(SimulatedTest, RewardedAdsPayAtTheEndCloseEarlyWithNoResultOrAreNotReady)
         SimulatedDevice& device = Simulate({1.0f, 1.0f, 5.0f, 1.0f});
         Run(device, 1.0f);
         Shown shown;
-        SDKBridge::ShowRewardedVideo("videoReward", shown.Rewarded());
+        bridge->ShowRewardedVideo("videoReward", shown.Rewarded());
         Run(device, 0.5f);
         EXPECT_EQ(shown.results, (std::vector<std::string>{"/2/unpaid"}));  // failed to display
     }
@@ -134,9 +139,9 @@ TEST_F(SimulatedTest, TheSameSeedGivesTheSameSequence) {
         for (int i = 0; i < 12; ++i) {
             Run(device, 1.0f);
             Shown shown;
-            SDKBridge::ShowRewardedVideo("videoReward", shown.Rewarded());
+            bridge->ShowRewardedVideo("videoReward", shown.Rewarded());
             Run(device, 2.5f);
-            SDKBridge::LoadRewardedAd();
+            bridge->LoadRewardedAd();
             all.insert(all.end(), shown.results.begin(), shown.results.end());
         }
         all.insert(all.end(), loads.begin(), loads.end());

@@ -1,39 +1,14 @@
 // The first-pass policy request against a real HTTP server on the loopback
 // interface.
-#include <httplib.h>
-
 #include <chrono>
 #include <thread>
 
+#include "PolicyServer.h"
 #include "ServicesFixture.h"
+#include "engine/core/Time.h"
 #include "services/PolicyRequest.h"
 
 namespace {
-
-// Serves "/api/open/force_login" with a fixed status and body, optionally late.
-class PolicyServer {
-public:
-    PolicyServer(int status, std::string body, int delayMs = 0) {
-        m_server.Get(PolicyRequest::PATH, [=](const httplib::Request&, httplib::Response& res) {
-            if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-            res.status = status;
-            res.set_content(body, "application/json");
-        });
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        // The socket listens from bind_to_any_port on: early requests queue.
-    }
-    ~PolicyServer() {
-        m_server.stop();
-        m_thread.join();
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_port); }
-
-private:
-    httplib::Server m_server;
-    int m_port = 0;
-    std::thread m_thread;
-};
 
 PolicyResult Wait(PolicyRequest& request) {
     for (int i = 0; i < 2000; ++i) {
@@ -47,23 +22,29 @@ PolicyResult Wait(PolicyRequest& request) {
 }  // namespace
 
 TEST(PolicyRequestTest, AnswersAndFailures) {
+    const std::string huge = R"({"data":"false","pad":")" + std::string(PolicyRequest::MAX_BODY, 'x') + "\"}";
     const struct {
         const char* name;
         int status;
-        const char* body;
+        std::string body;
+        int redirects;
         PolicyResult::Status expected;
         bool stays;
     } cases[] = {
-        {"data false", 200, R"({"data":"false"})", PolicyResult::Status::Success, true},
-        {"data False", 200, R"({"code":0,"data":"False"})", PolicyResult::Status::Success, true},
-        {"data bool false", 200, R"({"data":false})", PolicyResult::Status::Success, true},
-        {"data true", 200, R"({"data":"true"})", PolicyResult::Status::Success, false},
-        {"no data", 200, R"({"code":0})", PolicyResult::Status::Success, false},
-        {"not JSON", 200, "<html>false</html>", PolicyResult::Status::Success, false},
-        {"server error", 500, R"({"data":"false"})", PolicyResult::Status::HttpError, false},
+        {"data false", 200, R"({"data":"false"})", 0, PolicyResult::Status::Success, true},
+        {"data False", 200, R"({"code":0,"data":"False"})", 0, PolicyResult::Status::Success, true},
+        {"data bool false", 200, R"({"data":false})", 0, PolicyResult::Status::Success, true},
+        {"data true", 200, R"({"data":"true"})", 0, PolicyResult::Status::Success, false},
+        {"no data", 200, R"({"code":0})", 0, PolicyResult::Status::Success, false},
+        {"not JSON", 200, "<html>false</html>", 0, PolicyResult::Status::Success, false},
+        {"server error", 500, R"({"data":"false"})", 0, PolicyResult::Status::HttpError, false},
+        {"behind one redirect", 200, R"({"data":"false"})", 1, PolicyResult::Status::Success, true},
+        {"behind five redirects", 200, R"({"data":"false"})", 5, PolicyResult::Status::Success, true},
+        {"behind six redirects", 200, R"({"data":"false"})", 6, PolicyResult::Status::BadRedirect, false},
+        {"over the size cap", 200, huge, 0, PolicyResult::Status::TooLarge, false},
     };
     for (const auto& c : cases) {
-        PolicyServer server(c.status, c.body);
+        PolicyServer server(c.status, c.body, 0, c.redirects);
         PolicyRequest request;
         request.Start(server.Url() + "/");
         const PolicyResult result = Wait(request);
@@ -97,32 +78,62 @@ TEST_F(ServicesTest, FirstPassLoginFollowsThePolicyAnswer) {
         const char* name;
         int status;
         const char* body;
-        int calls;  // 0: stays on the start screen
+        int redirects;
+        int calls;           // 0: stays on the start screen
+        const char* line;    // the events file's policy line, after "event":"policy",
     } cases[] = {
-        {"False: stay", 200, R"({"data":"False"})", 0},
-        {"true: enter", 200, R"({"data":"true"})", 1},
-        {"500: enter", 500, "oops", 1},
+        {"False: stay", 200, R"({"data":"False"})", 0, 0, R"("status":"Success","http":200,"stay":true)"},
+        {"true: enter", 200, R"({"data":"true"})", 0, 1, R"("status":"Success","http":200,"stay":false)"},
+        {"500: enter", 500, "oops", 0, 1, R"("status":"HttpError","http":500,"stay":false)"},
+        {"false behind a 302: stay", 200, R"({"data":"false"})", 1, 0, R"("status":"Success","http":200,"stay":true)"},
     };
     for (const auto& c : cases) {
-        PolicyServer server(c.status, c.body);
-        SDKMgr::ResetStatics();
-        SDKMgr::policyUrl = server.Url();
-        RecordingDevice& device = Install();
-        SDKMgr& mgr = FreshManager();
+        PolicyServer server(c.status, c.body, 0, c.redirects);
+        ServiceConfig config;
+        config.policyUrl = server.Url();
+        SDKMgr& mgr = Manager(ServiceMode::Device, {}, config);
+        RecordingDevice& device = Recorded();
+        RecordEvents();
         device.checkAnswer("0");
         int calls = 0;
         bool result = true;
         mgr.doLogin([&](bool r) { ++calls, result = r; }, true);
         device.loginAnswer("0");  // refused, and the player never entered the game
-        EXPECT_TRUE(SDKMgr::loginProcessing) << c.name;
-        for (int i = 0; i < 400 && SDKMgr::loginProcessing; ++i) {
+        EXPECT_TRUE(mgr.LoginProcessing()) << c.name;
+        for (int i = 0; i < 400 && mgr.LoginProcessing(); ++i) {
             engine.RunFrames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        EXPECT_FALSE(SDKMgr::loginProcessing) << c.name;
+        EXPECT_FALSE(mgr.LoginProcessing()) << c.name;
         EXPECT_EQ(calls, c.calls) << c.name;
         if (calls) {
             EXPECT_FALSE(result) << c.name;
         }
+        EXPECT_EQ(Events(std::string(R"("event":"policy",)") + c.line).size(), 1u) << c.name;
     }
+}
+
+TEST_F(ServicesTest, ARepeatableRunTakesThePolicyAnswerAtTheSameFrameHoweverLateItComes) {
+    auto frameOfTheAnswer = [this](int delayMs) {
+        PolicyServer server(200, R"({"data":"true"})", delayMs);
+        ServiceOptions options;
+        options.repeatable = true;
+        ServiceConfig config;
+        config.policyUrl = server.Url();
+        SDKMgr& mgr = Manager(ServiceMode::Device, options, config);
+        Recorded().checkAnswer("0");
+        bool answered = false;
+        mgr.doLogin([&answered](bool) { answered = true; }, true);
+        Recorded().loginAnswer("0");  // refused on a first pass: the policy decides
+        const std::int64_t asked = engine::Time::FrameCount();
+        while (!answered && engine::Time::FrameCount() - asked < 600) engine.RunFrames(1);
+        EXPECT_TRUE(answered) << delayMs << " ms";
+        const std::int64_t frames = engine::Time::FrameCount() - asked;
+        engine::GameObject::Destroy(&mgr.Object());  // a request still in flight ends before its server
+        engine.RunFrames(1);
+        return frames;
+    };
+    const std::int64_t prompt = frameOfTheAnswer(0);
+    EXPECT_EQ(frameOfTheAnswer(400), prompt);
+    EXPECT_NEAR(prompt, SDKMgr::POLICY_ANSWER_FRAMES, 1);
 }

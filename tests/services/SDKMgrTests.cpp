@@ -62,10 +62,10 @@ TEST_F(ServicesTest, DesktopAndNoSdkModesPayAtOnceWithoutTheDevice) {
                  {"no-SDK device", ServiceMode::NoSdk, false},
                  {"noSdk flag on a device", ServiceMode::Device, true}};
     for (const auto& c : cases) {
-        SDKMgr::ResetStatics();
-        SDKMgr::noSdk = c.noSdkFlag;
-        RecordingDevice& device = Install(c.mode);
-        SDKMgr& mgr = FreshManager();
+        ServiceOptions options;
+        if (c.noSdkFlag) options.ads = AdsMode::NoSdk;
+        SDKMgr& mgr = Manager(c.mode, options);
+        RecordingDevice& device = Recorded();
         WaitProbe wait;
         Rewarded r;
         Interstitial i;
@@ -83,13 +83,12 @@ TEST_F(ServicesTest, DesktopAndNoSdkModesPayAtOnceWithoutTheDevice) {
         bool login = true;
         mgr.doLogin([&login](bool result) { login = result; }, true);
         EXPECT_FALSE(login) << c.name;
-        EXPECT_FALSE(SDKMgr::loginProcessing) << c.name;
+        EXPECT_FALSE(mgr.LoginProcessing()) << c.name;
     }
 }
 
 TEST_F(ServicesTest, RewardedRequestsAreTrackedOncePerFiveSeconds) {
-    Install(ServiceMode::Desktop);
-    SDKMgr& mgr = Manager();
+    SDKMgr& mgr = Manager(ServiceMode::Desktop);
     RecordEvents();
     Rewarded r;
     mgr.ShowRewardedVideo("videoReward", r.Callback());  // tracked
@@ -105,8 +104,8 @@ TEST_F(ServicesTest, RewardedRequestsAreTrackedOncePerFiveSeconds) {
 }
 
 TEST_F(ServicesTest, LoadFailuresBackOffUpTo64SecondsAndALoadResetsTheWait) {
-    RecordingDevice& device = Install();
     SDKMgr& mgr = Manager();
+    RecordingDevice& device = Recorded();
     RecordEvents();
     // The retry asks the bridge for a load once its wait has run out.
     mgr.OnRewardAdHandler(AdResult::FAILED);
@@ -135,8 +134,8 @@ TEST_F(ServicesTest, LoadFailuresBackOffUpTo64SecondsAndALoadResetsTheWait) {
 }
 
 TEST_F(ServicesTest, DeviceStartUpChecksTheLoginAndInitialisesAfterOneSecond) {
-    RecordingDevice& device = Install();
-    Manager();
+    SDKMgr& mgr = Manager();
+    RecordingDevice& device = Recorded();
     EXPECT_EQ(device.checkLogs, 1);
     EXPECT_EQ(device.adInits, 0);
     engine.RunSeconds(1.05f);
@@ -148,23 +147,28 @@ TEST_F(ServicesTest, DeviceStartUpChecksTheLoginAndInitialisesAfterOneSecond) {
     EXPECT_EQ(device.loads[AdKind::Interstitial], 1);
     // The bridge's login always succeeds and the build's own answer verifies it.
     EXPECT_TRUE(RingContains("OnLogin true"));
-    EXPECT_EQ(SDKMgr::Instance()->num, 0);
+    EXPECT_EQ(mgr.num, 0);
 }
 
 TEST_F(ServicesTest, LoginWhileALoginIsInProgressIsIgnored) {
-    RecordingDevice& device = Install();
     SDKMgr& mgr = Manager();
+    RecordingDevice& device = Recorded();
     RecordEvents();
     std::vector<std::string> calls;
+    using Phase = SDKMgr::LoginPhase;
     mgr.doLogin([&calls](bool r) { calls.push_back(std::string("first ") + (r ? "true" : "false")); }, true);
     mgr.doLogin([&calls](bool r) { calls.push_back(std::string("second ") + (r ? "true" : "false")); }, true);
-    EXPECT_TRUE(calls.empty());  // waiting for the start-up answer
-    device.checkAnswer("0");       // not logged in: the publisher's login
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(mgr.Phase(), Phase::WaitingForCheck);  // the start-up answer is not in yet
+    device.checkAnswer("0");                          // not logged in: the publisher's login
     EXPECT_EQ(device.logins, 1);
+    EXPECT_EQ(mgr.Phase(), Phase::WaitingForLogin);
     mgr.doLogin([&calls](bool) { calls.push_back("third"); }, true);
     device.loginAnswer("1");
     EXPECT_EQ(calls, (std::vector<std::string>{"first true"}));
-    EXPECT_FALSE(SDKMgr::loginProcessing);
+    EXPECT_EQ(mgr.Phase(), Phase::Idle);
+    device.loginAnswer("1");  // an answer nobody asked for
+    EXPECT_EQ(calls.size(), 1u);
     EXPECT_EQ(Events(R"("event":"login","result":true)").size(), 1u);
 }
 
@@ -182,10 +186,9 @@ TEST_F(ServicesTest, LoginAnswersDecideTheCallback) {
         {"refused, first pass, no policy address", "0", "0", false, false},
     };
     for (const auto& c : cases) {
-        SDKMgr::ResetStatics();
         UserModel::Instance().SetHasEnteredGame(c.enteredGame);
-        RecordingDevice& device = Install();
-        SDKMgr& mgr = FreshManager();
+        SDKMgr& mgr = Manager();
+        RecordingDevice& device = Recorded();
         device.checkAnswer(c.checkLog);  // answered before the tap this time
         int calls = 0;
         bool result = !c.expected;
@@ -195,12 +198,11 @@ TEST_F(ServicesTest, LoginAnswersDecideTheCallback) {
         engine.RunFrames(1);
         EXPECT_EQ(calls, 1) << c.name;
         EXPECT_EQ(result, c.expected) << c.name;
-        EXPECT_FALSE(SDKMgr::loginProcessing) << c.name;
+        EXPECT_FALSE(mgr.LoginProcessing()) << c.name;
     }
 }
 
 TEST_F(ServicesTest, VerificationReadsIndexTenAndTheThirdFailureNotifiesNoNet) {
-    Install();
     SDKMgr& mgr = Manager();
     engine::GameObject* observer = engine::GameObject::Create("NoNetProbe");
     std::function<void()> retry;
@@ -234,8 +236,8 @@ TEST_F(ServicesTest, VerificationReadsIndexTenAndTheThirdFailureNotifiesNoNet) {
 }
 
 TEST_F(ServicesTest, UnavailableRewardedAdShowsTheToastAndReportsCodeTwo) {
-    RecordingDevice& device = Install();
     SDKMgr& mgr = Manager();
+    RecordingDevice& device = Recorded();
     RecordEvents();
     Rewarded r;
     mgr.ShowRewardedVideo("videoReward", r.Callback());
@@ -249,10 +251,11 @@ TEST_F(ServicesTest, UnavailableRewardedAdShowsTheToastAndReportsCodeTwo) {
 TEST_F(ServicesTest, TheLoginTokenAndTheSdkKeyAreNeverLogged) {
     const std::string token = "tok-3f9a7c0d5e1b";
     const std::string key(86, 'Q');
-    AndroidSDKBridge::loginUserToken = token;
-    RecordingDevice& device = Install();
-    AndroidSDKBridge::SetSdkKey(key);
-    Manager();
+    ServiceConfig config;
+    config.sdkKey = key;
+    SDKMgr& mgr = Manager(ServiceMode::Device, {}, config);
+    mgr.Bridge().loginUserToken = token;  // before the bridge's login, 1 s in
+    RecordingDevice& device = Recorded();
     engine.RunSeconds(1.1f);  // initialisation, the bridge's login, verification
     EXPECT_EQ(device.sdkKey, key);
     EXPECT_TRUE(RingContains("OnLogin"));
@@ -261,9 +264,8 @@ TEST_F(ServicesTest, TheLoginTokenAndTheSdkKeyAreNeverLogged) {
 }
 
 TEST_F(ServicesTest, ARewardedAdClosedEarlyGivesNoResultButTakesTheWaitDown) {
-    AndroidSDKBridge::SetDevice(std::make_unique<SimulatedDevice>(SimulatedAdSettings{1.0f, 0.0f, 5.0f, 0.0f},
-                                                                  LoginAnswerMode::Ok, 3));
-    SDKMgr& mgr = Manager();
+    SDKMgr& mgr = Manager(
+        std::make_unique<SimulatedDevice>(SimulatedAdSettings{1.0f, 0.0f, 5.0f, 0.0f}, LoginAnswerMode::Ok, 3));
     engine.RunSeconds(2.0f);  // initialised and loaded
     RecordEvents();
     WaitProbe wait;

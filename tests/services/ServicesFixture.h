@@ -1,6 +1,6 @@
 #pragma once
-// A fresh engine, store, dispatcher and service state per test, a recording
-// device for the manager's tests, and the events file read back.
+// A fresh engine, store and dispatcher per test, fresh managers with a
+// recording device (or any other) installed, and the events file read back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,7 +17,6 @@
 #include "engine/store/KeyValueStore.h"
 #include "foundation/Dispatcher.h"
 #include "progression/UserModel.h"
-#include "services/AndroidSDKBridge.h"
 #include "services/PlatformDevice.h"
 #include "services/SDKMgr.h"
 
@@ -73,34 +72,34 @@ struct ServicesTest : ::testing::Test {
         engine::KeyValueStore::SetCurrent(engine::KeyValueStore::OpenInMemory());
         UserModel::DestroyInstance();
         Dispatcher::DestroyInstance();
-        AndroidSDKBridge::Reset();
-        SDKMgr::ResetStatics();
     }
     ~ServicesTest() override {
         engine::EventLog::Close();
-        AndroidSDKBridge::Reset();
-        SDKMgr::ResetStatics();
         std::filesystem::remove(eventsPath);
     }
 
-    RecordingDevice& Install(ServiceMode mode = ServiceMode::Device) {
-        auto device = std::make_unique<RecordingDevice>(mode);
-        RecordingDevice& ref = *device;
-        AndroidSDKBridge::SetDevice(std::move(device));
-        return ref;
-    }
-    // The manager, started (a device runs its start-up: checkLog, then InitSkd after 1 s).
-    SDKMgr& Manager() {
+    // A new manager with `device` installed, in place of any before it, and
+    // started (a device runs its start-up: checkLog, then InitSkd after 1 s).
+    SDKMgr& Manager(std::unique_ptr<PlatformDevice> device, const ServiceOptions& options = {},
+                    const ServiceConfig& config = {}) {
+        if (SDKMgr* old = SDKMgr::Instance()) {
+            engine::GameObject::Destroy(&old->Object());
+            engine.RunFrames(1);
+        }
         SDKMgr* mgr = SDKMgr::Instance();
+        mgr->Install(std::move(device), config, options);
         engine.RunFrames(1);
         return *mgr;
     }
-    // A new manager in place of the current one (for a table of cases), started.
-    SDKMgr& FreshManager() {
-        if (SDKMgr* old = SDKMgr::Instance()) engine::GameObject::Destroy(&old->Object());
-        engine.RunFrames(1);
-        return Manager();
+    // The same with a new recording device of `mode`, which Recorded() then gives.
+    SDKMgr& Manager(ServiceMode mode = ServiceMode::Device, const ServiceOptions& options = {},
+                    const ServiceConfig& config = {}) {
+        auto device = std::make_unique<RecordingDevice>(mode);
+        recording = device.get();
+        return Manager(std::move(device), options, config);
     }
+    RecordingDevice& Recorded() { return *recording; }
+
     void RecordEvents() { ASSERT_TRUE(engine::EventLog::Open(eventsPath.string(), nullptr)); }
     // The event lines whose text contains `needle`; closes the events file.
     std::vector<std::string> Events(const std::string& needle) {
@@ -124,4 +123,5 @@ struct ServicesTest : ::testing::Test {
         ("kestrova_services_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
          ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".jsonl");
     engine::Engine engine;
+    RecordingDevice* recording = nullptr;  // owned by the manager's bridge
 };

@@ -5,7 +5,7 @@
 #include "progression/LevelTpl.h"
 #include "race/GameManager.h"
 #include "race/RaceScene.h"
-#include "services/SDKBridge.h"
+#include "services/SDKBridgeReceiver.h"
 #include "ui/start/StartScreen.h"
 
 using namespace engine;
@@ -23,6 +23,6 @@ void RegisterMainMenuScene() {
         if (GameObject* hud = GameObject::Find("HUD")) hud->SetActive(false);
         StartScreen::Build();
         // The bridge's object, addressed by name from the phone's side ("sdkBridge").
-        GameObject::Create("SDKBridge")->AddComponent<SDKBridge>();
+        GameObject::Create("SDKBridge")->AddComponent<SDKBridgeReceiver>();
     });
 }

@@ -11,7 +11,7 @@
 #include "foundation/GameConsts.h"
 #include "foundation/NotNetArgs.h"
 #include "services/SDKMgr.h"
-#include "services/ServiceOverlay.h"
+#include "ui/services/ServiceOverlay.h"
 #include "ui/theme/Anchoring.h"
 #include "ui/theme/ButtonBuilder.h"
 #include "ui/theme/PanelBuilder.h"
@@ -86,7 +86,9 @@ private:
                                             });
     }
 
-    void Toast() { ServiceOverlay::ShowToast("Notices from the services appear here."); }
+    void Toast() {
+        if (ServiceOverlay* overlay = ServiceOverlay::Find()) overlay->Toast("Notices from the services appear here.");
+    }
 
     void NoNet() {
         NotNetArgs args;

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Ease.h"
 #include "race/RaceView.h"
 #include "race/GameManager.h"
 #include "vehicles/CarCop.h"
@@ -85,7 +86,36 @@ void CameraFollow::OnLateUpdate() {
     next.x = math::Clamp(next.x, -MAX_X, MAX_X);
     m_shake = ShakeOffset();
     self.SetPosition(next + m_shake);
-    FitLens(p, m_chasing && !game->IsGameOver());
+    const bool chasing = m_chasing && !game->IsGameOver();
+    WidenWithSpeed();
+    FitLens(p, chasing);
+    if (chasing) AimAtCar(p);
+}
+
+// The widening follows the speed with a lag, so a brake or a hit does not
+// snap the view.
+void CameraFollow::WidenWithSpeed() {
+    const CarPlayer* player = Player();
+    const float speed = player ? player->Speed() : 0.0f;
+    const float goal = math::Clamp((speed - WIDEN_FROM) / (WIDEN_FULL - WIDEN_FROM), 0.0f, 1.0f) * WIDEN_MAX;
+    m_widen = math::SmoothDamp(m_widen, goal, m_widenVelocity, WIDEN_SMOOTH_TIME, engine::Time::DeltaTime());
+}
+
+// Pitches the camera (no yaw, no roll) so the car's middle sits
+// CHASE_CAR_HEIGHT up the screen; the first TURN_TIME after the chase began
+// it turns there from where it was, with the default easing.
+void CameraFollow::AimAtCar(const Vec3& p) {
+    const auto* camera = Object().GetComponent<engine::Camera>();
+    if (!camera) return;
+    engine::Transform& self = GetTransform();
+    const Vec3 to = p + Vec3(0.0f, CAR_AIM_HEIGHT, 0.0f) - self.Position();
+    const float down = std::atan2(-to.y, std::max(to.z, 0.1f)) * math::RAD2DEG;
+    const float halfFov = 0.5f * camera->fieldOfView * math::DEG2RAD;
+    const float belowAxis = std::atan((1.0f - 2.0f * CHASE_CAR_HEIGHT) * std::tan(halfFov)) * math::RAD2DEG;
+    const engine::Quat aim = math::FromEuler(down - belowAxis, 0.0f, 0.0f);
+    m_aimTime += engine::Time::DeltaTime();
+    const float t = engine::EaseProgress(engine::DEFAULT_EASE, m_aimTime / TURN_TIME);
+    self.SetRotation(t >= 1.0f ? aim : glm::slerp(m_aimFrom, aim, t));
 }
 
 void CameraFollow::FitLens(const Vec3& p, bool chasing) {
@@ -97,7 +127,7 @@ void CameraFollow::FitLens(const Vec3& p, bool chasing) {
         const float half = std::atan(std::tan(0.5f * m_baseFov * math::DEG2RAD) * CHASE_KEEP_DISTANCE / std::max(d, 1.0f));
         fov = math::Clamp(2.0f * half * math::RAD2DEG, std::min(CHASE_MIN_FOV, m_baseFov), m_baseFov);
     }
-    camera->fieldOfView = fov;
+    camera->fieldOfView = fov + m_widen;
 }
 
 float CameraFollow::FieldOfView() const {
@@ -136,7 +166,8 @@ void CameraFollow::CheckChaseStart() {
     const CarCop* cop = m_game->Cop();
     if (!cop || !cop->Chasing()) return;
     m_chasing = true;
-    m_tween = engine::Tween::Rotate(GetTransform(), CHASING_ROTATION, TURN_TIME);
+    m_aimFrom = GetTransform().Rotation();
+    m_aimTime = 0.0f;
 }
 
 // The further the player leads the police car, the further back and higher
@@ -165,4 +196,7 @@ void CameraFollow::Reset() {
     if (target) self.SetPosition(target->GetTransform().Position() + offset);
     m_tween.Kill();
     m_tween = engine::Tween();
+    // On a chase level the aim turns back to the car from the start rotation.
+    m_aimFrom = defaultRotation;
+    m_aimTime = 0.0f;
 }

@@ -51,7 +51,6 @@ void FailedPanel::StartCountDown(float fill) {
     if (!Cd1) return;
     Cd1->SetFillAmount(fill);
     m_cdTween = UITween::Fill(*Cd1, 0.0f, COUNTDOWN_TIME * fill)
-                    .SetEase(engine::Ease::Linear)
                     .OnUpdate([this] { ShowCountDown(Cd1 ? Cd1->FillAmount() : 0.0f); })
                     .OnComplete([this] { OnCountDownEnd(); });
 }
@@ -114,12 +113,17 @@ void FailedPanel::OnContinueClick() {
     const int request = ++m_rewardRequest;
     StartRoutine(RewardWatchdog(request));
     engine::Ref<FailedPanel> self(this);
-    RaceAds::ShowRewarded([self, request](const std::string& placement, int code, bool rewarded) {
-        if (!self) return;
-        // A late reward still revives; a late refusal changes nothing.
-        if (request != self->m_rewardRequest || (!self->m_rewardPending && !(code == RaceAds::SHOWN && rewarded))) return;
-        self->OnReward(placement, code, rewarded);
-    });
+    RaceAds::ShowRewarded(
+        [self, request](const std::string& placement, int code, bool rewarded) {
+            if (!self) return;
+            // A late reward still revives; a late refusal changes nothing.
+            if (request != self->m_rewardRequest || (!self->m_rewardPending && !(code == RaceAds::SHOWN && rewarded))) return;
+            self->OnReward(placement, code, rewarded);
+        },
+        // Closed before its reward: the buttons come back at once, not after the safety wait.
+        [self, request] {
+            if (self && self->m_rewardPending && request == self->m_rewardRequest) self->RewardEndedWithout();
+        });
 }
 
 void FailedPanel::OnReward(const std::string&, int callbackType, bool rewarded) {

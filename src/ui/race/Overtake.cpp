@@ -94,7 +94,7 @@ void Overtake::RestartCountDown() {
     m_countDown.Kill();
     if (!SignCover) return;
     SignCover->SetFillAmount(1.0f);
-    m_countDown = UITween::Fill(*SignCover, 0.0f, RaceView::TIME_CONTINUOUS_OVERTAKE).SetEase(engine::Ease::Linear);
+    m_countDown = UITween::Fill(*SignCover, 0.0f, RaceView::TIME_CONTINUOUS_OVERTAKE);
 }
 
 // A quick 10 % pop and back; a jump still running is cut short first, so

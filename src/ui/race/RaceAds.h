@@ -6,7 +6,9 @@
 //   rewarded      code 2: not available, not shown; code 3: shown, and
 //                 `rewarded` tells whether the reward was earned
 //   interstitial  code 2: not available; code 3: shown
-// A panel guards its callback with a reference to itself: a result that
+// A rewarded video closed before its reward gives no result; the caller
+// hears of it through `closedEarly` instead, at once.
+// A panel guards its callbacks with a reference to itself: a result that
 // arrives after the panel's scene has gone is dropped.
 #include <functional>
 #include <string>
@@ -18,13 +20,14 @@ public:
 
     using RewardCallback = std::function<void(const std::string& placementName, int callbackType, bool rewarded)>;
     using InterstitialCallback = std::function<void(const std::string& placementName, int callbackType)>;
+    using ClosedEarlyCallback = std::function<void()>;
 
-    static void ShowRewarded(RewardCallback callback);
+    static void ShowRewarded(RewardCallback callback, ClosedEarlyCallback closedEarly = nullptr);
     static void ShowInterstitial(InterstitialCallback callback);
 
     // Stands in for the advertisement network in tests: while set, requests
     // go here instead (a hook that keeps the callback answers later).
-    static void SetHookForTests(std::function<void(RewardCallback)> rewarded,
+    static void SetHookForTests(std::function<void(RewardCallback, ClosedEarlyCallback)> rewarded,
                                 std::function<void(InterstitialCallback)> interstitial);
     static void ClearHookForTests();
 };

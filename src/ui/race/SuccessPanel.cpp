@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
+#include "foundation/GameConsts.h"
 #include "race/GameManager.h"
 #include "race/RaceResult.h"
 #include "race/RaceView.h"
@@ -66,9 +67,14 @@ void SuccessPanel::OnDoubleClick() {
     GameManager::Vibrate();
     SetButtonsState(false);
     engine::Ref<SuccessPanel> self(this);
-    RaceAds::ShowRewarded([self](const std::string& placement, int code, bool rewarded) {
-        if (self) self->OnAdRewardResult(placement, code, rewarded);
-    });
+    // A video closed before its reward ends like one shown without it.
+    RaceAds::ShowRewarded(
+        [self](const std::string& placement, int code, bool rewarded) {
+            if (self) self->OnAdRewardResult(placement, code, rewarded);
+        },
+        [self] {
+            if (self) self->OnAdRewardResult(GameConsts::PLACEMENT_VIDEO_REWARD_DEFAULT, RaceAds::SHOWN, false);
+        });
 }
 
 void SuccessPanel::OnAdRewardResult(const std::string&, int callbackType, bool rewarded) {

@@ -18,5 +18,7 @@ enum class IconKind {
     Handling,
     Armor,
     Close,
+    Star,   // a level's stars
+    Check,  // an objective met
     Count
 };

@@ -242,6 +242,21 @@ Sdf Close() {
     return Union({Segment(Vec2(0.24f), Vec2(0.76f), S * 0.75f), Segment(Vec2(0.24f, 0.76f), Vec2(0.76f, 0.24f), S * 0.75f)});
 }
 
+// A five-pointed star, its points rounded like the other icons' corners.
+Sdf Star() {
+    std::vector<Vec2> points;
+    for (int i = 0; i < 10; ++i) {
+        const float radius = i % 2 == 0 ? 0.44f : 0.19f;
+        points.push_back(Vec2(0.5f, 0.47f) + Polar(90.0f + 36.0f * static_cast<float>(i), radius));
+    }
+    return Polygon(std::move(points), R * 0.5f);
+}
+
+Sdf Check() {
+    return Union({Segment(Vec2(0.2f, 0.5f), Vec2(0.42f, 0.27f), S * 0.75f),
+                  Segment(Vec2(0.42f, 0.27f), Vec2(0.82f, 0.74f), S * 0.75f)});
+}
+
 std::vector<Layer> LayersOf(IconKind kind) {
     auto mono = [](Sdf s) { return std::vector<Layer>{{std::move(s), WHITE, WHITE}}; };
     switch (kind) {
@@ -262,6 +277,8 @@ std::vector<Layer> LayersOf(IconKind kind) {
         case IconKind::Handling: return mono(Handling());
         case IconKind::Armor: return mono(Armor());
         case IconKind::Close: return mono(Close());
+        case IconKind::Star: return mono(Star());
+        case IconKind::Check: return mono(Check());
         case IconKind::Count: break;
     }
     return {};

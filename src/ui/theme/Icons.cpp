@@ -47,6 +47,8 @@ const char* Icons::Name(IconKind kind) {
         case IconKind::Handling: return "Handling";
         case IconKind::Armor: return "Armor";
         case IconKind::Close: return "Close";
+        case IconKind::Star: return "Star";
+        case IconKind::Check: return "Check";
         case IconKind::Count: break;
     }
     return "";

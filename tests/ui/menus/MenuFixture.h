@@ -20,6 +20,7 @@
 #include "foundation/EventName.h"
 #include "foundation/SoundManager.h"
 #include "progression/CarsModel.h"
+#include "progression/LevelStarsModel.h"
 #include "progression/MissionModel.h"
 #include "progression/SetModel.h"
 #include "progression/UserModel.h"
@@ -46,6 +47,7 @@ protected:
     static void DestroyModels() {
         CarsModel::DestroyInstance();
         MissionModel::DestroyInstance();
+        LevelStarsModel::DestroyInstance();
         UserModel::DestroyInstance();
         SetModel::DestroyInstance();
         Dispatcher::DestroyInstance();

@@ -101,6 +101,7 @@ TEST_F(MissionPanelTest, AwardConnectionsGoWithTheirRows) {
             MissionModel::KEY, R"({"index":)" + std::to_string(c.index) + R"(,"missions":[{"configId":)" + c.firstConfig +
                                    R"(,"progress":0},{"configId":7,"progress":5},{"configId":4,"progress":80}]})");
         MissionModel::DestroyInstance();
+        LevelStarsModel::DestroyInstance();
         OpenGarage();
         ASSERT_EQ(Panel()->AwardConnections(), 3u);
         Panel()->Items()[1]->awardBtn->Click();

@@ -41,6 +41,10 @@ struct CameraRig {
         follow = cam->AddComponent<CameraFollow>();
     }
     Vec3 At() const { return cam->GetTransform().Position(); }
+    // Up the screen (0 bottom, 1 top) where `world` shows.
+    float ScreenHeightOf(const Vec3& world) const {
+        return cam->GetComponent<engine::Camera>()->WorldToViewportPoint(world).y;
+    }
     float DegreesFrom(const Vec3& euler) const {
         return math::Angle(cam->GetTransform().Rotation(), math::FromEuler(euler));
     }
@@ -207,25 +211,27 @@ class ChaseFraming : public ChaseRace, public ::testing::WithParamInterface<Lead
 
 }  // namespace
 
-TEST_P(ChaseFraming, TurnsOnceAndSitsFurtherBackAndHigherTheMoreThePlayerLeads) {
+TEST_P(ChaseFraming, SitsFurtherBackAndHigherTheMoreThePlayerLeadsWithTheCarAtItsHeight) {
     const LeadCase c = GetParam();
     StartChase();
     engine.RunFrames(1);
     EXPECT_TRUE(follow->ChaseFraming());
-    engine.RunSeconds(0.6f);
-    EXPECT_LT(DegreesFrom(CameraFollow::CHASING_ROTATION), 0.01f);
     Put(p, Vec3(2, 0.2f, 300));
     Put(cop, Vec3(-2, 0.1f, 300 - c.lead));
     engine.RunSeconds(2.0f);
     EXPECT_NEAR(glm::distance(At(), p->Position() + c.fromPlayer), 0.0f, 0.01f)
         << At().x << " " << At().y << " " << At().z;
+    const Vec3 carMiddle = p->Position() + Vec3(0, CameraFollow::CAR_AIM_HEIGHT, 0);
+    EXPECT_NEAR(ScreenHeightOf(carMiddle), CameraFollow::CHASE_CAR_HEIGHT, 0.005f);
+    EXPECT_LT(math::Angle(cam->GetTransform().Rotation(), math::FromEuler(cam->GetTransform().EulerAngles().x, 0, 0)), 0.01f)
+        << "pitch only";
     // Pulled back, the lens narrows so the car stays readable; at the plain chase offset it does not.
     const float baseFov = engine::Camera().fieldOfView;
     if (c.lead >= 50.0f) {
-        EXPECT_FLOAT_EQ(follow->FieldOfView(), CameraFollow::CHASE_MIN_FOV);
+        EXPECT_FLOAT_EQ(follow->FieldOfView() - follow->SpeedWidening(), CameraFollow::CHASE_MIN_FOV);
     }
     if (c.lead <= -30.0f) {
-        EXPECT_FLOAT_EQ(follow->FieldOfView(), baseFov);
+        EXPECT_FLOAT_EQ(follow->FieldOfView() - follow->SpeedWidening(), baseFov);
     }
 }
 
@@ -237,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(Leads, ChaseFraming,
                                            LeadCase{"FortyBehind", -40, Vec3(0, 6, -7)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ChaseRace, AfterAReviveItKeepsTheChasePositionButTheStartRotation) {
+TEST_F(ChaseRace, AfterAReviveItSnapsToTheStartFramingThenTurnsBackToTheChaseAim) {
     StartChase();
     engine.RunSeconds(1.0f);
     Put(cop, p->Position() - Vec3(0, 0, 20));
@@ -249,7 +255,8 @@ TEST_F(ChaseRace, AfterAReviveItKeepsTheChasePositionButTheStartRotation) {
     EXPECT_EQ(At(), p->GetTransform().Position() + START_OFFSET);
     engine.RunSeconds(2.0f);
     EXPECT_TRUE(follow->ChaseFraming());
-    EXPECT_LT(DegreesFrom(START_EULER), 0.01f);  // the chase turn is not repeated
+    EXPECT_NEAR(ScreenHeightOf(p->Position() + Vec3(0, CameraFollow::CAR_AIM_HEIGHT, 0)), CameraFollow::CHASE_CAR_HEIGHT,
+                0.005f);
     const float lead = p->Position().z - cop->Position().z + CameraFollow::CHASE_LEAD_BASE;
     ASSERT_GT(lead, 10.0f);
     ASSERT_LT(lead, 80.0f);

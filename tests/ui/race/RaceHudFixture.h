@@ -18,6 +18,7 @@
 #include "foundation/Dispatcher.h"
 #include "foundation/EventName.h"
 #include "progression/LevelType.h"
+#include "progression/LevelStarsModel.h"
 #include "progression/MissionModel.h"
 #include "progression/SetModel.h"
 #include "progression/UserModel.h"
@@ -40,14 +41,20 @@ struct RaceHudTest : ::testing::Test {
     CarPlayer* player = nullptr;
     GameUI* ui = nullptr;
     std::vector<RaceAds::RewardCallback> rewarded;           // pending rewarded requests
+    std::vector<RaceAds::ClosedEarlyCallback> closedEarly;   // their early-close callbacks
     std::vector<RaceAds::InterstitialCallback> interstitials;  // pending interstitial requests
 
     RaceHudTest() {
         Dispatcher::DestroyInstance();
         UserModel::DestroyInstance();
         MissionModel::DestroyInstance();
+        LevelStarsModel::DestroyInstance();
         SetModel::DestroyInstance();
-        RaceAds::SetHookForTests([this](RaceAds::RewardCallback c) { rewarded.push_back(std::move(c)); },
+        RaceAds::SetHookForTests(
+            [this](RaceAds::RewardCallback c, RaceAds::ClosedEarlyCallback early) {
+                rewarded.push_back(std::move(c));
+                closedEarly.push_back(std::move(early));
+            },
                                  [this](RaceAds::InterstitialCallback c) { interstitials.push_back(std::move(c)); });
     }
     ~RaceHudTest() override { RaceAds::ClearHookForTests(); }
@@ -121,11 +128,21 @@ struct RaceHudTest : ::testing::Test {
         }
         Frames(1);
     }
+    // The oldest pending rewarded video is closed before its reward: no result comes.
+    void CloseRewardedEarly() {
+        ASSERT_FALSE(closedEarly.empty()) << "no rewarded advertisement was asked for";
+        auto c = std::move(closedEarly.front());
+        rewarded.erase(rewarded.begin());
+        closedEarly.erase(closedEarly.begin());
+        if (c) c();
+        Frames(1);
+    }
     // Answers the oldest pending advertisement request.
     void AnswerRewarded(int code, bool reward) {
         ASSERT_FALSE(rewarded.empty()) << "no rewarded advertisement was asked for";
         auto c = std::move(rewarded.front());
         rewarded.erase(rewarded.begin());
+        closedEarly.erase(closedEarly.begin());
         c("videoReward", code, reward);
         Frames(1);
     }

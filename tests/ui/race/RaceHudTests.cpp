@@ -82,7 +82,8 @@ TEST_F(RaceHudTest, StreakSignShowsThePayAndTheComboOfEachOvertakeInItsCycle) {
     }
     EXPECT_EQ(rect->AnchoredPosition().x, overtake->DefaultPt().x) << "slid in";
     auto* cover = Find("Overtake/SignContent/SignCover")->GetComponent<engine::UIImage>();
-    EXPECT_NEAR(cover->FillAmount(), 1.0f - 0.5f / 3.0f, 0.02f) << "drains over the streak time";
+    EXPECT_NEAR(cover->FillAmount(), (1.0f - 0.5f / 3.0f) * (1.0f - 0.5f / 3.0f), 0.02f)
+        << "drains over the streak time, with the default easing";
     EXPECT_NEAR(Find("Overtake/GemsContent")->GetComponent<engine::UIElement>()->AnchoredPosition().x, 0.0f, 0.01f);
     Run(1.0f);
     EXPECT_EQ(Find("Overtake/GemsContent")->GetComponent<engine::UIElement>()->AnchoredPosition().x,

@@ -120,6 +120,7 @@ TEST_F(SuccessPanelTest, TutorialLevelPaysAndAdvancesButRecordsNoMissionProgress
         EXPECT_EQ(missions() != before, id != 0) << "level id " << id;
         UserModel::DestroyInstance();
         MissionModel::DestroyInstance();
+        LevelStarsModel::DestroyInstance();
     }
 }
 
@@ -131,6 +132,18 @@ TEST_F(SuccessPanelTest, GarageButtonLeavesAfterTheInterstitialWithoutPaying) {
     AnswerInterstitial(RaceAds::NOT_SHOWN);
     EXPECT_EQ(UserModel::Instance().Diamond(), 0);
     EXPECT_EQ(UserModel::Instance().CurrentLevel(), 0);
+}
+
+TEST_F(SuccessPanelTest, ADoublingVideoClosedEarlyGivesTheButtonsBackAndPaysTheSame) {
+    Win(LevelType::General, 1, 3);
+    Run(0.7f);
+    Tap("SuccessPanel/Content/doubleRewardBtn");
+    EXPECT_FALSE(ButtonsOn());
+    CloseRewardedEarly();
+    EXPECT_TRUE(ButtonsOn());
+    EXPECT_FALSE(Shown("SuccessPanel/Content/doubleRewardBtn"));
+    Tap("SuccessPanel/Content/collectBtn");
+    EXPECT_EQ(UserModel::Instance().Diamond(), 35);
 }
 
 TEST_F(SuccessPanelTest, AfterCollectNoInterstitialAnswerTurnsPaymentBackOn) {
@@ -183,9 +196,9 @@ TEST_F(FailedPanelTest, CountdownRunningOutLeadsOnAfterAnInterstitial) {
     ASSERT_TRUE(Shown("FailedPanel"));
     EXPECT_TRUE(ButtonsOn());
     Run(5.0f);
-    EXPECT_NEAR(Fill(), 0.5f, 0.01f);
+    EXPECT_NEAR(Fill(), 0.25f, 0.01f) << "half the time, with the default easing: (1 - 0.5)^2";
     EXPECT_EQ(Find("FailedPanel/Content/ReviveDial/Cd2")->GetComponent<engine::UIImage>()->FillAmount(), Fill());
-    EXPECT_EQ(Text("FailedPanel/Content/ReviveDial/Seconds/cdTxt"), "5");
+    EXPECT_EQ(Text("FailedPanel/Content/ReviveDial/Seconds/cdTxt"), "3");
     Run(4.9f);
     EXPECT_TRUE(interstitials.empty());
     Run(0.2f);
@@ -255,12 +268,25 @@ TEST_F(FailedPanelTest, AdvertisementEndingWithoutTheRewardLetsTheCountdownRunOn
         }
         EXPECT_TRUE(ButtonsOn()) << (answered ? "answered" : "silent");
         EXPECT_TRUE(Panel()->IsCountingDown());
-        EXPECT_NEAR(Fill(), stopped, 0.01f);
+        EXPECT_NEAR(Fill(), stopped, 0.03f) << "resumes where it stopped (draining fastest at first)";
         Run(stopped * FailedPanel::COUNTDOWN_TIME + 0.1f);
         EXPECT_EQ(interstitials.size(), 1u) << "the offer lapses at the time it had left";
         rewarded.clear();
+        closedEarly.clear();
         interstitials.clear();
     }
+}
+
+TEST_F(FailedPanelTest, AReviveVideoClosedEarlyGivesTheButtonsBackAtOnce) {
+    Wreck();
+    Run(4.0f);
+    Tap("FailedPanel/Content/ReviveDial/continueBtn");
+    const float stopped = Fill();
+    CloseRewardedEarly();
+    EXPECT_TRUE(ButtonsOn()) << "not after the safety wait";
+    EXPECT_TRUE(Panel()->IsCountingDown());
+    EXPECT_NEAR(Fill(), stopped, 0.01f);
+    EXPECT_FALSE(Panel()->RewardPending());
 }
 
 TEST_F(FailedPanelTest, RestartAndGarageWaitForTheInterstitial) {

@@ -1,4 +1,4 @@
-#include "services/SimulatedAdCard.h"
+#include "ui/services/SimulatedAdCard.h"
 
 #include <algorithm>
 #include <cmath>

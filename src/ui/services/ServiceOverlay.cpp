@@ -1,15 +1,17 @@
-#include "services/ServiceOverlay.h"
+#include "ui/services/ServiceOverlay.h"
 
 #include <algorithm>
 #include <any>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UI.h"
 #include "foundation/Dispatcher.h"
 #include "foundation/EventName.h"
 #include "foundation/NotNetArgs.h"
+#include "ui/services/SimulatedAdCard.h"
 #include "ui/theme/Anchoring.h"
 #include "ui/theme/ButtonBuilder.h"
 #include "ui/theme/Palette.h"
@@ -36,14 +38,30 @@ ServiceOverlay* ServiceOverlay::Create() {
     return canvas->Object().AddComponent<ServiceOverlay>();
 }
 
-ServiceOverlay* ServiceOverlay::Current() { return s_current.Get(); }
-
-void ServiceOverlay::ShowToast(const std::string& text) {
-    if (ServiceOverlay* overlay = Current()) overlay->Toast(text);
+ServiceOverlay* ServiceOverlay::Find() {
+    GameObject* object = GameObject::Find(OBJECT_NAME);
+    return object ? object->GetComponent<ServiceOverlay>() : nullptr;
 }
 
+void ServiceOverlay::Listen(DeviceScreen& screen) {
+    m_toastConnection = screen.OnToast.Subscribe([this](const std::string& text) { Toast(text); });
+    m_adShownConnection = screen.OnAdShown.Subscribe([this](const AdOnScreen& ad) { ShowAd(ad); });
+    m_adHiddenConnection = screen.OnAdHidden.Subscribe([this] { HideAd(); });
+}
+
+void ServiceOverlay::ShowAd(const AdOnScreen& ad) {
+    HideAd();
+    m_card = SimulatedAdCard::Show(ad.lengthSeconds, ad.startTime, ad.close);
+}
+
+void ServiceOverlay::HideAd() {
+    if (m_card && Engine::HasCurrent()) GameObject::Destroy(&m_card->Object());
+    m_card = {};
+}
+
+SimulatedAdCard* ServiceOverlay::AdCard() const { return m_card.Get(); }
+
 void ServiceOverlay::OnCreate() {
-    s_current = this;
     BuildToast(Object());
     BuildWait(Object());
     BuildNoNet(Object());
@@ -107,6 +125,7 @@ void ServiceOverlay::OnStart() {
 }
 
 void ServiceOverlay::OnDestroy() {
+    HideAd();
     Dispatcher::Instance().RemoveObserver(&Object(), EventName::SHOW_OR_HIDE_WAIT);
     Dispatcher::Instance().RemoveObserver(&Object(), EventName::NO_NET);
 }

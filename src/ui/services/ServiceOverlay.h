@@ -7,12 +7,19 @@
 //                    while it shows, a transparent cover takes every tap
 //   "NoNetDialog"    the "noNet" dialog; its "retryBtn" hides it and runs the
 //                    payload's retry action
-// Timers run on unscaled time, so all of it works over a paused race.
+//   "SimulatedAd"    the simulated network's advertisement (SimulatedAdCard),
+//                    while the device it listens to shows one
+// The toast and the advertisement come from the device's screen signals
+// (Listen), the rest from the dispatcher. Timers run on unscaled time, so all
+// of it works over a paused race.
 #include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "services/DeviceScreen.h"
+
+class SimulatedAdCard;
 
 namespace engine {
 class UIGroup;
@@ -30,12 +37,14 @@ public:
 
     // Makes the overlay's canvas object; it survives scene loads.
     static ServiceOverlay* Create();
-    // The live overlay, or null.
-    static ServiceOverlay* Current();
-    // Shows `text` on the live overlay (nothing without one).
-    static void ShowToast(const std::string& text);
+    // The overlay of the running game, or null (found by its object's name).
+    static ServiceOverlay* Find();
 
+    // Draws what `screen` shows from now on, in place of any screen before.
+    void Listen(DeviceScreen& screen);
     void Toast(const std::string& text);
+    // The advertisement on show, or null.
+    SimulatedAdCard* AdCard() const;
     bool IsWaitShown() const;
     bool IsNoNetShown() const;
     bool IsToastShown() const;
@@ -57,6 +66,8 @@ private:
     void BuildNoNet(engine::GameObject& canvas);
     void OnWait(int show);
     void OnNoNet(std::function<void()> retry);
+    void ShowAd(const AdOnScreen& ad);
+    void HideAd();
 
     engine::Ref<engine::UIGroup> m_toast;
     engine::Ref<engine::UIText> m_toastText;
@@ -65,6 +76,8 @@ private:
     engine::Ref<engine::GameObject> m_noNet;
     float m_toastStart = -1.0f;  // unscaled time the toast appeared; < 0: none
     std::function<void()> m_retry;
-
-    static inline engine::Ref<ServiceOverlay> s_current;
+    engine::Ref<SimulatedAdCard> m_card;
+    Signal<const std::string&>::Connection m_toastConnection;
+    Signal<const AdOnScreen&>::Connection m_adShownConnection;
+    Signal<>::Connection m_adHiddenConnection;
 };
