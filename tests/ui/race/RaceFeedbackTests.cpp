@@ -136,3 +136,12 @@ TEST_F(RaceFeedbackTest, AHitFlashesTheScreensEdgesBrieflyWithoutCatchingTaps) {
     EXPECT_FALSE(Shown("HitFlash"));
     EXPECT_EQ(flash->Strength(), 0.0f);
 }
+
+TEST_F(RaceFeedbackTest, TheStartScreensBackgroundRaceShowsNoPopAndNoFlash) {
+    Start(LevelType::General, 1, true);
+    w->game->OnOvertakeHandler();
+    player->TakeDamage(1000.0f);
+    Frames(2);
+    EXPECT_EQ(PopCount(), 0);
+    EXPECT_FALSE(Shown("HitFlash"));
+}
