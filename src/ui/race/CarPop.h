@@ -1,9 +1,10 @@
 #pragma once
 // A short message over the player car on the HUD canvas, where the eye is:
 // it pops in just above the car and rides with it for `holdTime`, then
-// either flies to a HUD element (the first of `flyTo` shown: the running total), shrinking as it
-// goes, or sinks and fades where it stands. It destroys itself at the end;
-// a pop that lands on an element gives it a little bump.
+// either flies to a HUD element (the first of `flyTo` shown: the running
+// total), shrinking as it goes, or sinks and fades where it stands. It
+// destroys itself at the end; a pop that lands on an element gives it a
+// little bump.
 //
 // Its object is a template clone with a UIGroup (its opacity). Everything
 // it needs is found when the clone is made: the race's player car, and the
@@ -31,8 +32,8 @@
 #include "engine/tween/Tween.h"
 
 namespace engine {
-class UIElement;
 class GameObject;
+class UIElement;
 class UIGroup;
 }  // namespace engine
 

@@ -21,7 +21,7 @@ void OvertakePops::OnOvertakeHandler(OvertakeResult result, int value) {
     if (result == OvertakeResult::Success) {
         Pop(value);
     } else if (CarPop* held = m_current.Get()) {
-        held->Leave();  // the car's place goes to the broken-streak effect
+        held->Leave();  // the streak ended: a break's effect takes the car's place
     }
 }
 
