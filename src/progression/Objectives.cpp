@@ -51,12 +51,13 @@ int Objectives::Stars(const std::vector<LevelObjective>& objectives, const RaceS
     return std::min(MAX_STARS, static_cast<int>(std::count(met.begin(), met.end(), true)));
 }
 
-std::string Objectives::Describe(const LevelObjective& o) {
+std::string Objectives::Describe(const LevelObjective& o, int gemsTotal) {
     if (o.kind == "overtakes") return "Overtake " + Plural(o.target, "car", "cars");
     if (o.kind == "closePasses") return Plural(o.target, "close pass", "close passes");
     if (o.kind == "streak") return "A streak of " + std::to_string(o.target);
     if (o.kind == "time") return "Finish within " + Clock(static_cast<float>(o.target));
-    if (o.kind == "health") return "Finish with " + std::to_string(o.target) + "% health";
+    if (o.kind == "health") return "Keep " + std::to_string(o.target) + "% health";
+    if (o.kind == "gems" && gemsTotal > 0) return "Collect " + Plural(GemsNeeded(o.target, gemsTotal), "gem", "gems");
     if (o.kind == "gems") return "Collect " + std::to_string(o.target) + "% of the gems";
     return o.kind;
 }

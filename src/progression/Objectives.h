@@ -25,8 +25,9 @@ public:
     static std::vector<bool> Check(const std::vector<LevelObjective>& objectives, const RaceSummary& race);
     // Stars of a race: one per objective met, none unless won, at most MAX_STARS.
     static int Stars(const std::vector<LevelObjective>& objectives, const RaceSummary& race);
-    // The objective in words: "Overtake 12 cars", "Finish within 2:30".
-    static std::string Describe(const LevelObjective& objective);
+    // The objective in words: "Overtake 12 cars", "Finish within 2:30"; a
+    // gem share as the gems it takes when the road's `gemsTotal` is known.
+    static std::string Describe(const LevelObjective& objective, int gemsTotal = 0);
     // Progress in words for the HUD: "5/12", "1:42", "80%".
     static std::string Progress(const LevelObjective& objective, const RaceSummary& race);
 };

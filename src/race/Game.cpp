@@ -125,8 +125,6 @@ void Game::SubscribePlayerEvents() {
 }
 
 void Game::OnStart() {
-    const LevelKind& kind = Kind();
-    if (kind.gems && !m_levelTpl.Floatparams.empty()) m_summary.gemsTotal = static_cast<int>(m_levelTpl.Floatparams[0]);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(std::string(Kind().music));
     StartRoutine(UpdateCarsDetailLevel());
     // The missions overtakes count are read from the store now, not at the first overtake.
@@ -440,6 +438,7 @@ void Game::StartClockOnStartOff() {
 RaceSummary Game::Summary() const {
     if (m_result) return m_summary;  // taken at the finish
     RaceSummary race = m_summary;
+    if (Kind().gems && !m_levelTpl.Floatparams.empty()) race.gemsTotal = static_cast<int>(m_levelTpl.Floatparams[0]);
     race.seconds = m_startTime ? engine::Time::TimeSinceStart() - *m_startTime : 0.0f;
     race.health = m_player ? m_player->Health() / Car::FULL_HEALTH : 1.0f;
     return race;

@@ -8,7 +8,9 @@
 #include "ui/race/GameUI.h"
 #include "ui/race/GemsView.h"
 #include "ui/race/HealthIndicator.h"
+#include "ui/race/ObjectivesView.h"
 #include "ui/race/Overtake.h"
+#include "ui/race/ScoreView.h"
 #include "ui/race/FailedPanel.h"
 #include "ui/race/PausePanel.h"
 #include "ui/race/SuccessPanel.h"
@@ -33,6 +35,14 @@ constexpr float ROW_GAP = 14.0f;
 constexpr float ROW_WIDTH = 540.0f - 2.0f * SIDE_MARGIN;  // the canvas is always 540 units wide
 constexpr float PAUSE_SIZE = 62.0f;
 constexpr Vec2 OVERTAKE_SIZE{180.0f, 250.0f};
+// The row of the level's objectives (left) and the running diamonds (right).
+constexpr float OBJECTIVE_LINE = 26.0f;
+constexpr float OBJECTIVE_GAP = 2.0f;
+constexpr UIPadding OBJECTIVES_PADDING{10.0f, 10.0f, 6.0f, 6.0f};
+constexpr float OBJECTIVES_WIDTH = 310.0f;
+constexpr float OBJECTIVE_TEXT = 17.0f;
+constexpr Vec2 SCORE_SIZE{150.0f, 52.0f};
+constexpr std::size_t MAX_OBJECTIVES = 3;
 constexpr float OVERTAKE_FROM_RIGHT = 176.0f;  // the sign's left edge, in from the column's right edge
 
 // A full-width row of the column, for widgets pinned to its ends.
@@ -231,6 +241,64 @@ UIElement* BuildChaseMarker(GameObject* root) {
     return Anchoring::Rect(marker);
 }
 
+// One objective's line: the tick, the words and the progress at the right.
+ObjectivesView::Line BuildObjectiveLine(GameObject* list, std::size_t index) {
+    const float width = OBJECTIVES_WIDTH - OBJECTIVES_PADDING.left - OBJECTIVES_PADDING.right;
+    UIElement* row = ui::CreateRect(list, "Objective" + std::to_string(index + 1), Vec2(width, OBJECTIVE_LINE));
+    GameObject* r = &row->Object();
+    UIImage* tick = Icons::Create(r, "Tick", IconKind::Check, OBJECTIVE_LINE - 4.0f);
+    Anchoring::Place(tick, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f));
+    constexpr float PROGRESS_WIDTH = 60.0f;
+    UIText* text = TextBuilder::Caption(r, "Text", "", OBJECTIVE_TEXT,
+                                        Vec2(width - OBJECTIVE_LINE - PROGRESS_WIDTH - 4.0f, OBJECTIVE_LINE));
+    text->alignX = TextAlignX::Left;
+    Anchoring::Place(text, Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(OBJECTIVE_LINE + 2.0f, 0.0f));
+    UIText* progress = TextBuilder::Caption(r, "Progress", "", OBJECTIVE_TEXT, Vec2(PROGRESS_WIDTH, OBJECTIVE_LINE));
+    progress->alignX = TextAlignX::Right;
+    Anchoring::Place(progress, Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(0.0f));
+    return {r, tick, text, progress};
+}
+
+// The level's objectives, a dim pill of lines at the row's left.
+void BuildObjectives(GameObject* row) {
+    UIImage* list = PanelBuilder::Inset(row, "ObjectivesView", Vec2(OBJECTIVES_WIDTH, 0.0f));
+    list->catchesPointer = false;
+    list->colour = Palette::WithAlpha(Palette::PANEL, 0.55f);
+    Anchoring::Place(list, Vec2(0.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(0.0f));
+    auto* column = list->Object().AddComponent<UILayoutGroup>();
+    column->direction = LayoutDirection::Vertical;
+    column->spacing = OBJECTIVE_GAP;
+    column->padding = OBJECTIVES_PADDING;
+    column->fitContent = true;
+    auto* view = list->Object().AddComponent<ObjectivesView>();
+    for (std::size_t i = 0; i < MAX_OBJECTIVES; ++i) view->lines.push_back(BuildObjectiveLine(&list->Object(), i));
+}
+
+// The race's running diamonds, a pill at the row's right.
+void BuildScore(GameObject* row) {
+    UIImage* pill = PanelBuilder::Inset(row, "ScoreView", SCORE_SIZE);
+    pill->catchesPointer = false;
+    pill->colour = Palette::WithAlpha(Palette::PANEL, 0.8f);
+    Anchoring::Place(pill, Vec2(1.0f, 1.0f), Vec2(1.0f, 1.0f), Vec2(0.0f));
+    GameObject* p = &pill->Object();
+    Anchoring::Place(Icons::Create(p, "Diamond", IconKind::Diamond, SCORE_SIZE.y - 10.0f), Vec2(0.0f, 0.5f),
+                     Vec2(0.0f, 0.5f), Vec2(8.0f, 0.0f));
+    UIText* count = TextBuilder::Number(p, "scoreTxt", "0", TypeScale::COUNTER, Vec2(SCORE_SIZE.x - 64.0f, SCORE_SIZE.y - 6.0f));
+    count->alignX = TextAlignX::Right;
+    Anchoring::Place(count, Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(-12.0f, 0.0f));
+    p->AddComponent<ScoreView>()->scoreTxt = count;
+}
+
+GameObject* BuildScoreRow(GameObject* column) {
+    const float height = OBJECTIVES_PADDING.top + OBJECTIVES_PADDING.bottom +
+                         static_cast<float>(MAX_OBJECTIVES) * OBJECTIVE_LINE +
+                         static_cast<float>(MAX_OBJECTIVES - 1) * OBJECTIVE_GAP;
+    GameObject* row = Row(column, "ScoreRow", height);
+    BuildObjectives(row);
+    BuildScore(row);
+    return row;
+}
+
 }  // namespace
 
 GameUI* RaceHud::Build() {
@@ -242,6 +310,7 @@ GameUI* RaceHud::Build() {
     UIButton* pause = BuildPauseButton(topRow);
     GameObject* distance = BuildDistance(column);
     GameObject* gems = BuildGemsView(column);
+    GameObject* score = BuildScoreRow(column);
     GameObject* overtake = BuildOvertake(Row(column, "OvertakeRow", OVERTAKE_SIZE.y));
     UIElement* chase = BuildChaseMarker(root);
     RaceFeedback::Build(root);
@@ -249,7 +318,7 @@ GameUI* RaceHud::Build() {
 
     auto* ui = root->AddComponent<GameUI>();
     ui->pauseBtn = pause;
-    ui->raceOnly = {health, distance, &pause->Object()};
+    ui->raceOnly = {health, distance, &pause->Object(), score};
     ui->GemsView = gems;
     ui->Overtake = overtake;
     ui->chaseEff = chase;

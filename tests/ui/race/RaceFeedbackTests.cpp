@@ -74,10 +74,8 @@ TEST_F(RaceFeedbackTest, EachOvertakePopsItsPayAndComboOverTheCarAndSendsTheLast
 
 TEST_F(RaceFeedbackTest, APopStandsJustAboveTheCarThenFliesToTheRunningTotalAndBumpsIt) {
     StartSeen();
-    // The running total, where the HUD shows it: here near the top-left corner.
-    engine::UIElement* total = engine::ui::CreateRect(&ui->Object(), "ScoreView", Vec2(120.0f, 50.0f));
-    total->SetAnchor(Vec2(0.0f, 1.0f));
-    total->SetAnchoredPosition(Vec2(90.0f, -200.0f));
+    ASSERT_TRUE(Shown("ScoreView/scoreTxt"));
+    auto* total = Find("ScoreView/scoreTxt")->GetComponent<engine::UIElement>();
     w->game->OnOvertakeHandler();
     Run(0.3f);
     CarPop* pop = Pops()->Current();

@@ -61,7 +61,7 @@ struct RaceHudTest : ::testing::Test {
 
     // A race of a level row of `type` (id 0 is the tutorial), its HUD started;
     // with `loginScene`, the start screen's background race.
-    void Start(LevelType type, int id = 1, bool loginScene = false) {
+    void Start(LevelType type, int id = 1, bool loginScene = false, std::vector<LevelObjective> objectives = {}) {
         w.reset();  // the old engine must go before the new one becomes current
         w = std::make_unique<CarWorld>();
         auto source = std::make_unique<engine::ScriptedInput>();
@@ -71,6 +71,7 @@ struct RaceHudTest : ::testing::Test {
         row.ID = id;
         row.Type = static_cast<int>(type);
         row.Resid = 1;
+        row.Objectives = std::move(objectives);
         w->game->SetLevelTpl(row);
         w->game->IsLoginScene = loginScene;
         GameManager::Instance()->SetGame(w->game);

@@ -5,6 +5,7 @@
 #include "engine/ui/UI.h"
 #include "ui/race/DistanceIndicator.h"
 #include "ui/race/HealthIndicator.h"
+#include "ui/race/ObjectivesView.h"
 #include "ui/race/Overtake.h"
 
 using namespace hud_test;
@@ -209,4 +210,29 @@ TEST_F(RaceHudTest, PressOnTheRoadSteers) {
     input->Add({0.0f, engine::InputCommand::Kind::Press, engine::Key::Escape, Vec2(270.0f, 600.0f)});
     Frames(1);
     EXPECT_EQ(player->DrivingLine, DrivingLineType::Left);
+}
+
+TEST_F(RaceHudTest, TheRunningScoreAndTheObjectivesFollowTheRace) {
+    Start(LevelType::General, 1, false, {{"overtakes", 2}, {"time", 140}, {"streak", 2}});
+    EXPECT_EQ(Text("ScoreView/scoreTxt"), "0");
+    EXPECT_EQ(Text("ObjectivesView/Objective1/Text"), "Overtake 2 cars");
+    EXPECT_EQ(Text("ObjectivesView/Objective1/Progress"), "0/2");
+    auto* view = Find("ObjectivesView")->GetComponent<ObjectivesView>();
+    w->game->OnOvertakeHandler();
+    w->game->OnOvertakeHandler();
+    Run(0.5f);
+    EXPECT_EQ(Text("ScoreView/scoreTxt"), "15") << "5 and 10, counted up";
+    EXPECT_EQ(Text("ObjectivesView/Objective1/Progress"), "2/2");
+    EXPECT_TRUE(view->Ticked(0));
+    EXPECT_FALSE(view->Ticked(1)) << "a par time is ticked only at the finish";
+    EXPECT_TRUE(view->Ticked(2));
+    GameOver(1);
+    EXPECT_TRUE(view->Ticked(1));
+}
+
+TEST_F(RaceHudTest, BonusLevelsShowTheGemCounterInsteadOfTheScore) {
+    Start(LevelType::Bonus, 5, false, {{"gems", 40}, {"gems", 70}, {"gems", 95}});
+    EXPECT_FALSE(Shown("ScoreView"));
+    EXPECT_TRUE(Shown("GemsView"));
+    EXPECT_TRUE(Shown("ObjectivesView"));
 }
