@@ -57,7 +57,7 @@ public:
     float sink = 18.0f;        // canvas units sunk while fading in place
     std::vector<std::string> flyTo;  // elements flown to, the first shown one; empty: fade in place
     engine::Vec3 worldOffset{0.0f, 1.4f, 0.0f};  // over the car's origin
-    engine::Vec2 screenOffset{0.0f, 40.0f};      // canvas units, from that point
+    engine::Vec2 screenOffset{0.0f, 58.0f};      // canvas units, from that point
 
     void OnCreate() override;
     void OnLateUpdate() override;
