@@ -51,11 +51,10 @@ void Overtake::OnSuccess(int value) {
     Jump(GemsContent.Get(), m_gemsJump);
     if (GemsTxt) GemsTxt->SetText("+" + std::to_string(value));
 
-    const int streak = m_game ? m_game->ContinuousOvertake() : 1;
-    const int a = ((streak - 1) % 3 + 3) % 3;
-    if (ComboItem) ComboItem->SetActive(a > 0);
-    if (a > 0) {
-        if (ComboTxt) ComboTxt->SetText("Combo x" + std::to_string(a + 1));
+    const int combo = ComboMultiplier(m_game ? m_game->ContinuousOvertake() : 1);
+    if (ComboItem) ComboItem->SetActive(combo > 1);
+    if (combo > 1) {
+        if (ComboTxt) ComboTxt->SetText("Combo x" + std::to_string(combo));
         Jump(ComboContent.Get(), m_comboJump);
     }
 

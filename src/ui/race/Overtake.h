@@ -55,6 +55,8 @@ public:
     void OnDisable() override;
 
     void OnOvertakeHandler(OvertakeResult result, int value);
+    // The pay's multiplier for the streak's overtake count: 1, 2, 3, then 1 again.
+    static int ComboMultiplier(int streak) { return ((streak - 1) % 3 + 3) % 3 + 1; }
 
     engine::Vec2 DefaultPt() const { return m_defaultPt; }
     bool IsCountingDown() const { return m_countDown.IsActive(); }

@@ -14,6 +14,7 @@
 #include "ui/race/FailedPanel.h"
 #include "ui/race/PausePanel.h"
 #include "ui/race/SuccessPanel.h"
+#include "ui/race/RaceFeedback.h"
 #include "ui/race/RacePanels.h"
 #include "ui/theme/Anchoring.h"
 #include "ui/theme/ButtonBuilder.h"
@@ -154,10 +155,14 @@ GameObject* BuildGemsView(GameObject* root) {
 }
 
 // The overtake sign, parked beyond the right edge until the first overtake.
+// Drawn at SIGN_SCALE: the pay and the combo show large over the car
+// (RaceFeedback), so the sign keeps to the corner as the streak's timer.
 GameObject* BuildOvertake(GameObject* root) {
+    constexpr float SIGN_SCALE = 0.7f;
     UIElement* widget = ui::CreateRect(root, "Overtake", OVERTAKE_SIZE);
-    Anchoring::Place(widget, Vec2(1.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(-OVERTAKE_FROM_RIGHT, 0.0f));
+    Anchoring::Place(widget, Vec2(1.0f, 1.0f), Vec2(0.0f, 1.0f), Vec2(-OVERTAKE_FROM_RIGHT * SIGN_SCALE, 0.0f));
     GameObject* w = &widget->Object();
+    w->GetTransform().SetLocalScale(Vec3(SIGN_SCALE));
     w->SetActive(false);
 
     UIImage* sign = Plain(w, "SignContent", Vec2(112.0f), Palette::PANEL, 56.0f);
@@ -312,6 +317,8 @@ GameUI* RaceHud::Build() {
     GameObject* score = BuildScoreRow(column);
     GameObject* overtake = BuildOvertake(Row(column, "OvertakeRow", OVERTAKE_SIZE.y));
     UIElement* chase = BuildChaseMarker(root);
+    RaceFeedback::Build(root);
+    overtake->GetComponent<::Overtake>()->BrokenEffPrefab = RaceFeedback::BrokenStreakTemplate();
 
     auto* ui = root->AddComponent<GameUI>();
     ui->pauseBtn = pause;

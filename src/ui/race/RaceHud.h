@@ -1,8 +1,9 @@
 #pragma once
 // Builds a race scene's HUD canvas ("HUD") in code: the health bar, the
 // progress bar to the finish, the pause button ("pauseBtn"), the overtake
-// sign, the bonus diamond counter, the police marker and, over them, the
-// pause, success and failure panels (RacePanels), all wired into a GameUI
+// sign, the bonus diamond counter, the police marker, the feedback by the
+// car (RaceFeedback) and, over them, the pause, success and failure panels
+// (RacePanels), all wired into a GameUI
 // on the canvas. The widgets let the pointer through: only buttons catch
 // it, so a press anywhere else still steers the car.
 //
