@@ -91,6 +91,14 @@ void UserModel::AddDiamonds(int num) {
     if (num > 0) SetDiamond(SaturatedSum(m_diamond, num));
 }
 
+void UserModel::AddVideoReward(bool diamonds) {
+    if (diamonds) {
+        AddDiamonds(GameConsts::GEM_AD_REWARD);
+    } else {
+        AddCards(GameConsts::CARD_AD_REWARD);
+    }
+}
+
 bool UserModel::TakeCards(int num) {
     if (num <= 0 || m_card < num) return false;
     SetCard(m_card - num);

@@ -52,6 +52,8 @@ public:
     void AddDiamonds(int num);
     bool TakeCards(int num);
     void AddCards(int num);
+    // The currency bar's rewarded video: its diamonds (or its card), saved at once.
+    void AddVideoReward(bool diamonds);
 
 private:
     static std::string DefaultNickname();

@@ -88,7 +88,7 @@ void TopPanel::GetDiamondByAD() {
     GameManager::Vibrate();
     MenuServices::ShowRewardedVideo(GameConsts::PLACEMENT_VIDEO_REWARD_DEFAULT,
                                     MenuServices::OnRewarded([self = Ref<TopPanel>(this)] {
-                                        if (self) self->StartRoutine(self->PayAfterDelay(true));
+                                        if (self) self->OnVideoReward(true);
                                     }));
 }
 
@@ -96,15 +96,10 @@ void TopPanel::GetCardByAD() {
     GameManager::Vibrate();
     MenuServices::ShowRewardedVideo(GameConsts::PLACEMENT_VIDEO_REWARD_DEFAULT,
                                     MenuServices::OnRewarded([self = Ref<TopPanel>(this)] {
-                                        if (self) self->StartRoutine(self->PayAfterDelay(false));
+                                        if (self) self->OnVideoReward(false);
                                     }));
 }
 
-Routine TopPanel::PayAfterDelay(bool diamonds) {
-    co_await WaitForSeconds{AD_REWARD_DELAY};
-    if (diamonds) {
-        UserModel::Instance().AddDiamonds(GameConsts::GEM_AD_REWARD);
-    } else {
-        UserModel::Instance().AddCards(GameConsts::CARD_AD_REWARD);
-    }
-}
+// Saved the moment the video is earned, not after the bar's little wait: a
+// game closed in between keeps it. The balance counts up as it always does.
+void TopPanel::OnVideoReward(bool diamonds) { UserModel::Instance().AddVideoReward(diamonds); }

@@ -71,6 +71,8 @@ TEST_F(ShortfallTest, NoticeOffersTheDiamondVideo) {
     PressPlus();
     Click("shortfallAdBtn");
     EXPECT_FALSE(Shown("ShortfallNotice"));
-    Run(0.4f);  // the currency bar pays 0.3 s after a rewarded close (the desktop services reward at once)
+    // Saved the moment the video is earned (the desktop services reward at once).
+    EXPECT_EQ(engine::KeyValueStore::Current().GetInt(UserModel::KEY_DIAMOND), 100 + GameConsts::GEM_AD_REWARD);
+    Run(0.4f);
     EXPECT_EQ(UserModel::Instance().Diamond(), 100 + GameConsts::GEM_AD_REWARD);
 }
