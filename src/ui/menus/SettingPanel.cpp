@@ -15,6 +15,8 @@ using namespace engine;
 namespace {
 constexpr SetModel::GraphicsQuality QUALITIES[] = {SetModel::GraphicsQuality::Auto, SetModel::GraphicsQuality::Low,
                                                    SetModel::GraphicsQuality::Medium, SetModel::GraphicsQuality::High};
+constexpr SetModel::SpeedReadout SPEEDS[] = {SetModel::SpeedReadout::Off, SetModel::SpeedReadout::Kmh,
+                                             SetModel::SpeedReadout::Mph};
 }
 
 void SettingPanel::OnCreate() {
@@ -34,6 +36,10 @@ void SettingPanel::OnCreate() {
         const SetModel::GraphicsQuality q = QUALITIES[i];
         if (qualityBtns[i]) qualityBtns[i]->onClick.AddListener(this, [this, q] { OnQualityClick(q); });
     }
+    for (std::size_t i = 0; i < speedBtns.size() && i < std::size(SPEEDS); ++i) {
+        const SetModel::SpeedReadout r = SPEEDS[i];
+        if (speedBtns[i]) speedBtns[i]->onClick.AddListener(this, [this, r] { OnSpeedClick(r); });
+    }
 }
 
 void SettingPanel::ShowStored() {
@@ -43,6 +49,7 @@ void SettingPanel::ShowStored() {
     if (vibrateToggle) vibrateToggle->SetIsOn(set.Vibrate(), false);
     if (overtakeToggle) overtakeToggle->SetIsOn(set.Overtake() == SetModel::OvertakeControl::Toggle, false);
     ShowQuality();
+    ShowSpeed();
 }
 
 void SettingPanel::OnSoundClick() {
@@ -80,6 +87,12 @@ void SettingPanel::OnQualityClick(SetModel::GraphicsQuality quality) {
     ShowQuality();
 }
 
+void SettingPanel::OnSpeedClick(SetModel::SpeedReadout readout) {
+    GameManager::Vibrate();
+    SetModel::Instance().SetSpeedShown(readout);
+    ShowSpeed();
+}
+
 int SettingPanel::RenderLevel(SetModel::GraphicsQuality quality) {
     switch (quality) {
         case SetModel::GraphicsQuality::Low: return 1;
@@ -97,6 +110,14 @@ void SettingPanel::ApplyQuality() {
     AutoQuality::SetEnabled(false);
     RenderSettings::SetQualityLevel(RenderLevel(quality));
     if (quality == SetModel::GraphicsQuality::Auto) AutoQuality::SetEnabled(true);
+}
+
+void SettingPanel::ShowSpeed() {
+    const SetModel::SpeedReadout chosen = SetModel::Instance().SpeedShown();
+    for (std::size_t i = 0; i < speedBtns.size() && i < std::size(SPEEDS); ++i) {
+        if (!speedBtns[i]) continue;
+        if (UIImage* look = speedBtns[i]->GetComponent<UIImage>()) look->outlineWidth = SPEEDS[i] == chosen ? 3.0f : 0.0f;
+    }
 }
 
 // The chosen quality's button is lit; the others are dimmed.

@@ -3,7 +3,8 @@
 // vibration, each flipping the model's own state (the switch's new value is
 // not trusted), a button to the nickname window, and two more choices kept
 // under keys of their own: the overtake control (hold, or tap to toggle) and
-// the graphics quality (auto, low, medium, high).
+// the graphics quality (auto, low, medium, high) and the race's speed
+// read-out (off, km/h, mph).
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -27,6 +28,7 @@ public:
     engine::Ref<MainSceneUI> mainSceneUI;
     engine::Ref<engine::UIToggle> overtakeToggle;        // on: tap to toggle
     std::vector<engine::Ref<engine::UIButton>> qualityBtns;  // auto, low, medium, high
+    std::vector<engine::Ref<engine::UIButton>> speedBtns;    // off, km/h, mph
 
     void OnCreate() override;
 
@@ -35,6 +37,7 @@ public:
     void OnVibrateClick();
     void OnOvertakeClick();
     void OnQualityClick(SetModel::GraphicsQuality quality);
+    void OnSpeedClick(SetModel::SpeedReadout readout);
 
     // The renderer's level for a quality choice; auto keeps the renderer's default.
     static int RenderLevel(SetModel::GraphicsQuality quality);
@@ -44,4 +47,5 @@ public:
 private:
     void ShowStored();
     void ShowQuality();
+    void ShowSpeed();
 };

@@ -17,7 +17,7 @@ using namespace engine;
 
 namespace {
 
-const Vec2 WINDOW{480.0f, 610.0f};
+const Vec2 WINDOW{480.0f, 714.0f};
 constexpr float LINE_WIDTH = 400.0f;
 constexpr float LINE_HEIGHT = 60.0f;
 constexpr float HINT_HEIGHT = 40.0f;
@@ -32,11 +32,9 @@ const Vec2 TOGGLE{86.0f, 44.0f};
 const Vec2 CHOICE{92.0f, 50.0f};
 const Vec2 NAME_BUTTON{300.0f, 64.0f};
 
-struct Choice {
-    const char* name;
-    const char* label;
-};
+using Choice = SettingPanelBuilder::Choice;
 constexpr std::array<Choice, 4> QUALITIES{{{"qualityAuto", "Auto"}, {"qualityLow", "Low"}, {"qualityMedium", "Med"}, {"qualityHigh", "High"}}};
+constexpr std::array<Choice, 3> SPEEDS{{{"speedOff", "Off"}, {"speedKmh", "km/h"}, {"speedMph", "mph"}}};
 
 }  // namespace
 
@@ -72,16 +70,17 @@ void SettingPanelBuilder::Hint(GameObject* list) {
 }
 
 // The caption's row, and under it the choices in a row of their own.
-UIElement* SettingPanelBuilder::QualityLine(GameObject* list) {
-    UIElement* line = Line(list, "QualityLine", IconKind::Gear, "Graphics", QUALITY_HEIGHT, CAPTION.y);
-    UIElement* choices = ui::CreateRect(&line->Object(), "Choices", Vec2(LINE_WIDTH, CHOICE.y));
-    Anchoring::Place(choices, Vec2(0.0f), Vec2(0.0f), Vec2(0.0f));
-    auto* row = choices->Object().AddComponent<UILayoutGroup>();
+UIElement* SettingPanelBuilder::ChoiceLine(GameObject* list, const std::string& name, IconKind icon,
+                                           const std::string& caption, std::span<const Choice> choices) {
+    UIElement* line = Line(list, name, icon, caption, QUALITY_HEIGHT, CAPTION.y);
+    UIElement* buttons = ui::CreateRect(&line->Object(), "Choices", Vec2(LINE_WIDTH, CHOICE.y));
+    Anchoring::Place(buttons, Vec2(0.0f), Vec2(0.0f), Vec2(0.0f));
+    auto* row = buttons->Object().AddComponent<UILayoutGroup>();
     row->direction = LayoutDirection::Horizontal;
     row->spacing = Spacing::TIGHT;
     row->padding.left = Spacing::HAIRLINE;
-    for (const Choice& c : QUALITIES) {
-        UIButton* b = ButtonBuilder::Skinned(&choices->Object(), c.name, c.label, CHOICE, ButtonSkin::SECONDARY,
+    for (const Choice& c : choices) {
+        UIButton* b = ButtonBuilder::Skinned(&buttons->Object(), c.name, c.label, CHOICE, ButtonSkin::SECONDARY,
                                              TypeScale::BODY);
         b->GetComponent<UIImage>()->outlineColour = Palette::GOLD;
     }
@@ -112,8 +111,10 @@ GameObject* SettingPanelBuilder::Build(GameObject* canvas, MainSceneUI* screen) 
     panel->vibrateToggle = SwitchLine(l, "VibrateLine", IconKind::Vibration, "Vibration", "vibrateToggle");
     panel->overtakeToggle = SwitchLine(l, "OvertakeLine", IconKind::Play, "Tap to overtake", "overtakeToggle");
     Hint(l);
-    UIElement* quality = QualityLine(l);
+    UIElement* quality = ChoiceLine(l, "QualityLine", IconKind::Gear, "Graphics", QUALITIES);
     for (const Choice& c : QUALITIES) panel->qualityBtns.emplace_back(quality->Object().FindDescendant(c.name)->GetComponent<UIButton>());
+    UIElement* speed = ChoiceLine(l, "SpeedLine", IconKind::Speed, "Speed read-out", SPEEDS);
+    for (const Choice& c : SPEEDS) panel->speedBtns.emplace_back(speed->Object().FindDescendant(c.name)->GetComponent<UIButton>());
     panel->nameSettingBtn = NameLine(l)->Object().FindChild("nameSettingBtn")->GetComponent<UIButton>();
     return w.root;
 }

@@ -71,7 +71,7 @@ TEST_F(WindowsTest, SwitchesFlipTheStoredSettingsWhateverTheSwitchShows) {
     EXPECT_EQ(engine::KeyValueStore::Current().GetString(SetModel::KEY_SOUND_MUTE), "false");
 }
 
-TEST_F(WindowsTest, OvertakeControlAndQualityAreStoredUnderTheirOwnKeys) {
+TEST_F(WindowsTest, OvertakeControlQualityAndSpeedReadoutAreStoredUnderTheirOwnKeys) {
     EXPECT_EQ(SetModel::Instance().Overtake(), SetModel::OvertakeControl::Hold);
     EXPECT_EQ(SetModel::Instance().Quality(), SetModel::GraphicsQuality::Auto);
     Screen()->ShowSettingPanel();
@@ -84,7 +84,12 @@ TEST_F(WindowsTest, OvertakeControlAndQualityAreStoredUnderTheirOwnKeys) {
     EXPECT_TRUE(engine::AutoQuality::Enabled());
     EXPECT_EQ(engine::RenderSettings::QualityLevel(), engine::RenderSettings::DEFAULT_QUALITY);
     Click("qualityLow");
+    Click("speedKmh");
+    EXPECT_EQ(SetModel::Instance().SpeedShown(), SetModel::SpeedReadout::Kmh);
+    EXPECT_GT(Find<engine::UIImage>("speedKmh")->outlineWidth, 0.0f) << "the choice is lit";
+    EXPECT_EQ(Find<engine::UIImage>("speedOff")->outlineWidth, 0.0f);
     auto& store = engine::KeyValueStore::Current();
+    EXPECT_EQ(store.GetString(SetModel::KEY_SPEED_READOUT), "kmh");
     EXPECT_EQ(store.GetString(SetModel::KEY_OVERTAKE_CONTROL), "toggle");
     EXPECT_EQ(store.GetString(SetModel::KEY_GRAPHICS_QUALITY), "low");
     SetModel::DestroyInstance();
