@@ -22,24 +22,6 @@
 
 using namespace engine;
 
-namespace {
-
-// The builder's offsets at the design height, in canvas units: the name's
-// and the picture frame's tops from the screen's top, the frame's height;
-// the bottoms of the tip, the bar and its caption from the screen's bottom,
-// the tip's top; the road picture's own drop inside its block.
-constexpr float NAME_TOP = 50.0f;
-constexpr float FRAME_TOP = 120.0f;
-constexpr float FRAME_HEIGHT = 290.0f;
-constexpr float TIP_BOTTOM = 150.0f;
-constexpr float TRACK_BOTTOM = 90.0f;
-constexpr float CAPTION_BOTTOM = 54.0f;
-constexpr float TIP_TOP = 220.0f;
-constexpr float ROAD_DROP = 40.0f;
-constexpr float OBJECTIVES_TOP = 424.0f;  // under the picture's frame
-
-}  // namespace
-
 int LevelLoading::RoadIndex(int id, int count) {
     if (count <= 0) return 0;
     return std::max(0, (id - 1) % count);

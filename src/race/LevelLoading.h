@@ -38,6 +38,20 @@ public:
     static constexpr float BOTTOM_SHARE = 0.35f;  // under the bar's caption
     static constexpr float ROAD_GROWTH = 1.0f / 1500.0f;  // road picture scale per unit of extra height
     static constexpr float ROAD_MAX_SCALE = 1.12f;        // its pins stay on a 540-unit-wide screen
+    // The layout's offsets at the design height, in canvas units, shared with
+    // its builder: the name's, the picture frame's and the objectives' tops
+    // from the screen's top, the frame's height; the bottoms of the tip, the
+    // bar and its caption from the screen's bottom, the tip's top; the road
+    // picture's own drop inside its block.
+    static constexpr float NAME_TOP = 50.0f;
+    static constexpr float FRAME_TOP = 120.0f;
+    static constexpr float FRAME_HEIGHT = 290.0f;
+    static constexpr float OBJECTIVES_TOP = 424.0f;
+    static constexpr float TIP_BOTTOM = 150.0f;
+    static constexpr float TRACK_BOTTOM = 90.0f;
+    static constexpr float CAPTION_BOTTOM = 54.0f;
+    static constexpr float TIP_TOP = 220.0f;
+    static constexpr float ROAD_DROP = 40.0f;
 
     engine::Ref<engine::UIImage> progressImg;
     engine::Ref<engine::UIImage> levelIcon;

@@ -19,11 +19,9 @@ using namespace engine;
 
 namespace {
 
-const Vec2 FRAME{488.0f, 290.0f};
-constexpr float FRAME_TOP = 120.0f;
+const Vec2 FRAME{488.0f, LevelLoading::FRAME_HEIGHT};
 const Vec2 PICTURE{470.0f, 272.0f};
 const Vec2 NAME{500.0f, 56.0f};
-constexpr float NAME_TOP = 50.0f;
 const Vec2 ROADS{480.0f, 200.0f};
 const Vec2 ROAD{460.0f, 120.0f};
 constexpr float ROADS_Y = -40.0f;  // below the screen's middle
@@ -34,21 +32,17 @@ constexpr float PIN_X = 180.0f;
 const Vec2 ALERT{250.0f, 44.0f};
 constexpr float ALERT_Y = 62.0f;
 const Vec2 TIP{460.0f, 70.0f};
-constexpr float TIP_BOTTOM = 150.0f;
 const Vec2 TRACK{440.0f, 26.0f};
-constexpr float TRACK_BOTTOM = 90.0f;
 const Vec2 CAPTION{300.0f, 30.0f};
-constexpr float CAPTION_BOTTOM = 54.0f;
 constexpr int ROAD_COUNT = 3;
 // The level's objectives, a star and a line each, under the picture.
-constexpr float OBJECTIVES_TOP = 424.0f;
 constexpr float OBJECTIVE_LINE = 28.0f;
 constexpr float OBJECTIVE_WIDTH = 400.0f;
 constexpr std::size_t OBJECTIVE_LINES = 3;
 
 void BuildObjectives(GameObject* screen, LevelLoading* loading) {
     UIElement* block = ui::CreateRect(screen, "Objectives", Vec2(OBJECTIVE_WIDTH, 0.0f));
-    Anchoring::Place(block, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -OBJECTIVES_TOP));
+    Anchoring::Place(block, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -LevelLoading::OBJECTIVES_TOP));
     auto* column = block->Object().AddComponent<UILayoutGroup>();
     column->direction = LayoutDirection::Vertical;
     column->spacing = Spacing::HAIRLINE;
@@ -115,7 +109,7 @@ void LoadingPanelBuilder::ProgressBar(GameObject* screen) {
     UIImage* track = ui::CreateImage(screen, "ProgressTrack", TRACK, Palette::WithAlpha(Palette::TRACK, 0.6f), TRACK.y * 0.5f);
     track->outlineWidth = 2.0f;
     track->outlineColour = Palette::TRACK_RIM;
-    Anchoring::Place(track, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, TRACK_BOTTOM));
+    Anchoring::Place(track, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, LevelLoading::TRACK_BOTTOM));
     UIImage* fill = ui::CreateImage(&track->Object(), "progressImg", Vec2(0.0f), ButtonSkin::ACCENT.top, TRACK.y * 0.5f - 2.0f);
     ButtonSkin::ACCENT.ApplyTo(*fill);
     fill->GetComponent<UIElement>()->StretchToParent({3.0f, 3.0f, 3.0f, 3.0f});
@@ -123,7 +117,7 @@ void LoadingPanelBuilder::ProgressBar(GameObject* screen) {
     fill->SetFillAmount(0.0f);
     loading->progressImg = fill;
     UIText* caption = TextBuilder::Caption(screen, "Caption", "Loading", TypeScale::NOTE, CAPTION, Palette::TEXT_DIM);
-    Anchoring::Place(caption, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, CAPTION_BOTTOM));
+    Anchoring::Place(caption, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, LevelLoading::CAPTION_BOTTOM));
 }
 
 GameObject* LoadingPanelBuilder::Build(GameObject* canvas) {
@@ -136,14 +130,14 @@ GameObject* LoadingPanelBuilder::Build(GameObject* canvas) {
     auto* loading = o->AddComponent<LevelLoading>();
 
     UIImage* frame = PanelBuilder::Panel(o, "LevelFrame", FRAME, 22.0f);
-    Anchoring::Place(frame, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -FRAME_TOP));
+    Anchoring::Place(frame, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -LevelLoading::FRAME_TOP));
     UIImage* icon = ui::CreateImage(&frame->Object(), "levelIcon", PICTURE, Palette::TEXT, 16.0f);
     icon->catchesPointer = false;
     Anchoring::Place(icon, Vec2(0.5f), Vec2(0.5f), Vec2(0.0f));
     loading->levelIcon = icon;
     UIText* name = TextBuilder::Caption(o, "levelNameTxt", "", TypeScale::TITLE, NAME, Palette::GOLD);
     name->autoShrink = true;
-    Anchoring::Place(name, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -NAME_TOP));
+    Anchoring::Place(name, Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(0.0f, -LevelLoading::NAME_TOP));
     loading->levelNameTxt = name;
 
     UIElement* roads = ui::CreateRect(o, "Roads", ROADS);
@@ -154,7 +148,7 @@ GameObject* LoadingPanelBuilder::Build(GameObject* canvas) {
 
     UIText* tip = TextBuilder::Label(o, "tipsTxt", "", TypeScale::NOTE, TIP);
     tip->wrap = true;
-    Anchoring::Place(tip, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, TIP_BOTTOM));
+    Anchoring::Place(tip, Vec2(0.5f, 0.0f), Vec2(0.5f, 0.0f), Vec2(0.0f, LevelLoading::TIP_BOTTOM));
     loading->tipsTxt = tip;
     BuildObjectives(o, loading);
     ProgressBar(o);
