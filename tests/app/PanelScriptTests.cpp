@@ -108,8 +108,8 @@ TEST_F(PanelScript, ARaceLeftOnItsResultPanelIsPaidAtTheNextStartUnlessForfeited
 }
 
 TEST_F(PanelScript, FailurePanelRevivesTheWreckedCar) {
-    // Level 7 (the first chase) at seed 1 ends in a wreck under the autopilot (the golden race).
-    const RunResult r = Race("--level 7 --autopilot",
+    // Level 7 (the first chase) at seed 2 ends in a wreck under the autopilot (the later --seed wins).
+    const RunResult r = Race("--level 7 --seed 2 --autopilot",
                        "waitfor FailedPanel/Content/ReviveDial/continueBtn 300\ntap continueBtn\nwait 1\ndump\nend\n");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(Has(r, R"("event":"panel","name":"FailedPanel","shown":false)")) << r.events;
