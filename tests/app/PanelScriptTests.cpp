@@ -120,8 +120,8 @@ TEST_F(PanelScript, ADoublingVideoClosedBeforeItsRewardLeavesCollectWorking) {
 }
 
 TEST_F(PanelScript, FailurePanelRevivesTheWreckedCar) {
-    // Level 8 (a chase level) at seed 1 ends in a wreck under the autopilot.
-    const RunResult r = Race("--level 8 --autopilot",
+    // Level 3 at seed 1 ends in a wreck under the autopilot.
+    const RunResult r = Race("--level 3 --autopilot",
                        "waitfor FailedPanel/Content/ReviveDial/continueBtn 300\ntap continueBtn\nwait 1\ndump\nend\n");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(Has(r, R"("event":"panel","name":"FailedPanel","shown":false)")) << r.events;
