@@ -45,13 +45,15 @@ public:
     static constexpr float SCREEN_MARGIN = 8.0f;       // canvas units kept clear at the screen's sides
     static constexpr float BUMP_SCALE = 1.12f;         // the landing's bump of the target, there and back
     static constexpr float BUMP_TIME = 0.07f;
+    static constexpr float HOLD_TIME = 0.6f;  // the default hold and flight, which the running total waits for
+    static constexpr float FLY_TIME = 0.45f;
 
     float popFrom = 0.35f;     // scale at the start of the pop-in
     float popTime = 0.18f;     // seconds, to full size
-    float holdTime = 0.6f;     // seconds over the car
+    float holdTime = HOLD_TIME;  // seconds over the car
     float rise = 26.0f;        // canvas units risen while held
     float shake = 0.0f;        // canvas units of sideways shake while held, dying away
-    float flyTime = 0.45f;     // seconds to the target
+    float flyTime = FLY_TIME;    // seconds to the target
     float flyScale = 0.4f;     // scale on arrival
     float fadeTime = 0.35f;    // seconds, fading in place
     float sink = 18.0f;        // canvas units sunk while fading in place

@@ -14,7 +14,15 @@ void ScoreView::OnStart() {
     if (!shown) return;
     m_target = m_game->DiamondGot();
     Show(m_target);
+    // Overtake pops fly where the streak sign shows (general levels).
+    if (m_game->Kind().hudStreak) {
+        m_onOvertake = m_game->OnOvertake.Subscribe([this](OvertakeResult r, int) {
+            if (r == OvertakeResult::Success) m_overtakePaid = true;
+        });
+    }
 }
+
+void ScoreView::OnDestroy() { m_onOvertake.Disconnect(); }
 
 void ScoreView::OnUpdate() {
     if (!m_game) return;
@@ -23,7 +31,9 @@ void ScoreView::OnUpdate() {
     m_target = now;
     m_tween.Kill();
     m_tween = engine::Tween::Count([this] { return m_shown; }, [this](int v) { Show(v); }, m_target, COUNT_TIME)
+                  .SetDelay(m_overtakePaid ? OVERTAKE_DELAY : 0.0f)
                   .SetTarget(this);
+    m_overtakePaid = false;
 }
 
 void ScoreView::Show(int value) {

@@ -7,6 +7,7 @@
 #include "ui/race/HealthIndicator.h"
 #include "ui/race/ObjectivesView.h"
 #include "ui/race/Overtake.h"
+#include "ui/race/ScoreView.h"
 
 using namespace hud_test;
 using engine::Vec2;
@@ -221,6 +222,8 @@ TEST_F(RaceHudTest, TheRunningScoreAndTheObjectivesFollowTheRace) {
     w->game->OnOvertakeHandler();
     w->game->OnOvertakeHandler();
     Run(0.5f);
+    EXPECT_EQ(Text("ScoreView/scoreTxt"), "0") << "the pay counts in as its pop lands";
+    Run(ScoreView::OVERTAKE_DELAY);
     EXPECT_EQ(Text("ScoreView/scoreTxt"), "15") << "5 and 10, counted up";
     EXPECT_EQ(Text("ObjectivesView/Objective1/Progress"), "2/2");
     EXPECT_TRUE(view->Ticked(0));
