@@ -84,27 +84,18 @@ Routine TopPanel::VibrateOnGain() {
     }
 }
 
+// Paid (and saved) the moment the video closes with its reward: a game
+// closed or killed right after keeps what the player watched for.
 void TopPanel::GetDiamondByAD() {
     GameManager::Vibrate();
-    MenuServices::ShowRewardedVideo(GameConsts::PLACEMENT_VIDEO_REWARD_DEFAULT,
-                                    MenuServices::OnRewarded([self = Ref<TopPanel>(this)] {
-                                        if (self) self->StartRoutine(self->PayAfterDelay(true));
-                                    }));
+    MenuServices::ShowRewardedVideo(GameConsts::PLACEMENT_VIDEO_REWARD_DEFAULT, MenuServices::OnRewarded([] {
+        UserModel::Instance().AddDiamonds(GameConsts::GEM_AD_REWARD);
+    }));
 }
 
 void TopPanel::GetCardByAD() {
     GameManager::Vibrate();
-    MenuServices::ShowRewardedVideo(GameConsts::PLACEMENT_VIDEO_REWARD_DEFAULT,
-                                    MenuServices::OnRewarded([self = Ref<TopPanel>(this)] {
-                                        if (self) self->StartRoutine(self->PayAfterDelay(false));
-                                    }));
-}
-
-Routine TopPanel::PayAfterDelay(bool diamonds) {
-    co_await WaitForSeconds{AD_REWARD_DELAY};
-    if (diamonds) {
-        UserModel::Instance().AddDiamonds(GameConsts::GEM_AD_REWARD);
-    } else {
+    MenuServices::ShowRewardedVideo(GameConsts::PLACEMENT_VIDEO_REWARD_DEFAULT, MenuServices::OnRewarded([] {
         UserModel::Instance().AddCards(GameConsts::CARD_AD_REWARD);
-    }
+    }));
 }

@@ -20,7 +20,6 @@ public:
     static constexpr float COUNT_TIME = 0.5f;      // seconds
     static constexpr int GAIN_VIBRATIONS = 5;
     static constexpr float VIBRATION_GAP = 0.1f;   // seconds
-    static constexpr float AD_REWARD_DELAY = 0.3f; // seconds after a rewarded close
     static constexpr float TALL_TOP = 10.0f;       // canvas units below the top edge
 
     engine::Ref<engine::UIText> DiamondTxt;
@@ -44,7 +43,6 @@ private:
     void OnDiamondChanged();
     void OnCardChanged();
     engine::Routine VibrateOnGain();
-    engine::Routine PayAfterDelay(bool diamonds);
     void PlaceForScreen();
 
     int _diamondNum = 0;
