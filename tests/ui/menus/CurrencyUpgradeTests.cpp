@@ -1,5 +1,6 @@
 #include "MenuFixture.h"
 
+#include "foundation/GameConsts.h"
 #include "ui/menus/CarUpgradeItem.h"
 #include "ui/menus/TopPanel.h"
 
@@ -31,6 +32,22 @@ TEST_F(CurrencyTest, DiamondsCountDownWithoutVibrationAndUpWithFive) {
     Run(0.6f);
     EXPECT_EQ(TextOf("DiamondTxt"), "850");
     EXPECT_EQ(Vibrations(), before + TopPanel::GAIN_VIBRATIONS);
+}
+
+// The bar's advertisements pay as the video closes with its reward, so a game
+// closed or killed straight after keeps what the player watched for.
+TEST_F(CurrencyTest, AdvertisementRewardIsSavedAsTheVideoCloses) {
+    UserModel::Instance().SetDiamond(100);
+    OpenGarage();
+    engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    Click("diamondAdBtn");
+    EXPECT_EQ(store.GetInt(UserModel::KEY_DIAMOND), 100 + GameConsts::GEM_AD_REWARD);
+    Click("cardAdBtn");
+    EXPECT_EQ(store.GetInt(UserModel::KEY_CARD), GameConsts::DEFAULT_CARD + GameConsts::CARD_AD_REWARD);
+    Run(1.0f);
+    EXPECT_EQ(UserModel::Instance().Diamond(), 100 + GameConsts::GEM_AD_REWARD) << "paid once";
+    EXPECT_EQ(UserModel::Instance().Card(), GameConsts::DEFAULT_CARD + GameConsts::CARD_AD_REWARD);
+    EXPECT_EQ(TextOf("DiamondTxt"), std::to_string(100 + GameConsts::GEM_AD_REWARD));
 }
 
 TEST_F(CurrencyTest, BarMovesToTheTopOnlyOnTallScreens) {
