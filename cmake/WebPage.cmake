@@ -19,7 +19,7 @@ set(_pictures "SHELL:--preload-file ${KESTROVA_WEB_PICTURES}@/pictures")
 
 target_link_options(kestrova PRIVATE ${_common_link} "SHELL:--preload-file ${_content}" ${_pictures}
   -sENVIRONMENT=web
-  -sEXIT_RUNTIME=0 -lidbfs.js "-sEXPORTED_FUNCTIONS=['_main','_kestrova_set_quality','_kestrova_set_render_scale','_kestrova_set_pixel_budget','_kestrova_restore_gpu']"
+  -sEXIT_RUNTIME=0 -lidbfs.js "-sEXPORTED_FUNCTIONS=['_main','_kestrova_set_quality','_kestrova_set_render_scale','_kestrova_set_pixel_budget','_kestrova_restore_gpu','_kestrova_element_box','_kestrova_element_at']" "-sEXPORTED_RUNTIME_METHODS=['ccall']"
   "SHELL:--pre-js ${_page}/profile-store.js")
 set_target_properties(kestrova PROPERTIES SUFFIX ".js"
   LINK_DEPENDS "${_page}/profile-store.js;${KESTROVA_WEB_PICTURES}/made")

@@ -131,11 +131,13 @@
     arguments: argumentsFromAddress(),
     print(line) {
       state.output.push(line);
+      if (window.kestrovaOnLine) window.kestrovaOnLine(line);  // test hook
       console.log(line);
     },
     // The game's log lines carry their level; the rest is the runtime's.
     printErr(line) {
       state.output.push(line);
+      if (window.kestrovaOnLine) window.kestrovaOnLine(line);
       if (line.startsWith('[info] ')) console.info(line);
       else if (line.startsWith('[error] ')) console.error(line);
       else console.warn(line);
