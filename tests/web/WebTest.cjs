@@ -265,23 +265,36 @@ function desktopPictures(width, height, dir) {
   return dir;
 }
 
+// The pictures and button boxes (canvas pixels) of the panels the desktop
+// comparison looks at, kept from a walk of the flow: phone -> stop -> {png, boxes}.
+const panelShots = {};
+const COMPARED = ['settings', 'pause'];
+
+async function keepPanel(page, phone, stop, buttons) {
+  const boxes = [];
+  for (const name of buttons) {
+    const box = await page.evaluate((n) => ccall('kestrova_element_box', 'string', ['string'], [n]), name);
+    if (box) boxes.push([name, ...box.split(' ').slice(0, 4).map(Number)]);
+  }
+  const png = await readPicture(page, `/tmp/flow/${stop}.png`);
+  (panelShots[phone.name] = panelShots[phone.name] || {})[stop] = {png, boxes};
+  fs.writeFileSync(path.join(BUILD, `web-test-${stop}-${phone.name}.png`), png);
+}
+
 for (const phone of PHONES) {
   check(`every button of the flow is on screen and takes a tap there at ${phone.name}`, async (browser) => {
     const context = await newContext(browser, {viewport: phone.viewport, deviceScaleFactor: phone.deviceScaleFactor});
     const problems = [];
     let seen = 0;
-    const page = await walkFlow(context, async (p, stop, buttons) => {
+    await walkFlow(context, async (p, stop, buttons) => {
       for (const name of buttons) {
         const problem = describe(await buttonState(p, name));
         seen++;
         if (problem) problems.push(`${stop}: ${problem}`);
       }
-      if (stop === 'settings' || stop === 'pause' || stop === 'wreck') {
-        fs.writeFileSync(path.join(BUILD, `web-test-${stop}-${phone.name}.png`), await readPicture(p, `/tmp/flow/${stop}.png`));
-      }
+      if (COMPARED.includes(stop) || stop === 'wreck') await keepPanel(p, phone, stop, buttons);
     });
     await context.close();
-    void page;
     const known = KNOWN.filter((k) => k.where === phone.name);
     const unknown = problems.filter((p) => !known.some((k) => k.what.test(p)));
     if (unknown.length) throw new Error(unknown.join('; '));
@@ -296,27 +309,27 @@ check('the settings and the pause panel draw like the desktop\'s picture of the 
   const dir = desktopPictures(w, h, path.join(BUILD, 'web-test-desktop'));
   if (!dir) throw new Error('no desktop build (build/kestrova) to compare with: run make build');
   const context = await newContext(browser, {viewport: phone.viewport, deviceScaleFactor: phone.deviceScaleFactor});
+  if (!panelShots[phone.name]) {
+    await walkFlow(context, async (p, stop, buttons) => {
+      if (COMPARED.includes(stop)) await keepPanel(p, phone, stop, buttons);
+    }, '', 'pause');
+  }
+  const page = await context.newPage();
   const worst = [];
-  await walkFlow(context, async (page, stop, buttons) => {
-    if (stop !== 'settings' && stop !== 'pause') return;
+  for (const stop of COMPARED) {
     const desk = path.join(dir, `${stop}.png`);
     if (!fs.existsSync(desk)) throw new Error(`the desktop run took no picture of ${stop}`);
-    const boxes = [];
-    for (const name of buttons) {
-      const b = await buttonState(page, name);
-      if (!b.missing) boxes.push([name, ...(await page.evaluate((n) => ccall('kestrova_element_box', 'string', ['string'], [n]), name)).split(' ').slice(0, 4).map(Number)]);
-    }
-    const web = await readPicture(page, `/tmp/flow/${stop}.png`);
-    const got = await boxDifferences(page, web, fs.readFileSync(desk), boxes);
+    const {png, boxes} = panelShots[phone.name][stop];
+    const got = await boxDifferences(page, png, fs.readFileSync(desk), boxes);
     if (got.sizes) throw new Error(`pictures of ${stop} differ in size: ${got.sizes}`);
     for (const [name, d] of got.boxes) worst.push([`${stop}/${name}`, d]);
-  });
+  }
   await context.close();
   worst.sort((a, b) => b[1] - a[1]);
   const bad = worst.filter(([, d]) => d > 20);
   const summary = worst.slice(0, 3).map(([n, d]) => `${n} ${d.toFixed(1)}`).join(', ');
   if (bad.length) throw new Error(`buttons drawn unlike the desktop (mean difference out of 255): ${bad.map(([n, d]) => `${n} ${d.toFixed(0)}`).join(', ')}`);
-  return `largest mean differences inside a button: ${summary}`;
+  return `${worst.length} buttons; largest mean differences inside one: ${summary}`;
 });
 
 check('a browser without WebGL 2 says what is missing and what to try', async (browser) => {
