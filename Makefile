@@ -18,7 +18,7 @@ FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS    ?= 4
 
-.PHONY: play test build bench golden fuzz deps configure clean web web-deps web-test
+.PHONY: play test build bench golden fuzz deps configure clean web web-deps web-pictures web-test
 
 deps:
 	@bash scripts/install-deps
@@ -62,9 +62,23 @@ clean:
 web-deps:
 	@bash scripts/install-web-deps
 
-web: web-deps
+# The page carries the menus' car and level pictures, rendered by the desktop
+# build (the browser build cannot run itself to render them): built first
+# when they are missing.
+web-pictures:
+	@if [ ! -f $(BUILD)/pictures/made ]; then \
+	  echo "make web: rendering the menu pictures with the desktop build ($(BUILD)/pictures)"; \
+	  $(MAKE) --no-print-directory deps build; \
+	fi
+	@if [ ! -f $(BUILD)/pictures/made ]; then \
+	  echo "make web: the menu pictures could not be rendered (see $(BUILD)/pictures.log);"; \
+	  echo "  the desktop build renders them offscreen: run 'make build' and read that log"; \
+	  exit 1; \
+	fi
+
+web: web-deps web-pictures
 	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
-	  -DKESTROVA_TESTS=OFF -DKESTROVA_BENCH=OFF > /dev/null
+	  -DKESTROVA_TESTS=OFF -DKESTROVA_BENCH=OFF -DKESTROVA_WEB_PICTURES=$(abspath $(BUILD))/pictures > /dev/null
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 
 web-test: web

@@ -63,7 +63,11 @@ kestrova_web_target(PkgConfig::STB INCLUDES "/usr/include/stb")
 # GLES 3.0), ahead of the system's headers.
 include_directories(SYSTEM "${PROJECT_SOURCE_DIR}/src/engine/web/include")
 # Exceptions are off by default in Emscripten; our code uses them. Coroutines'
-# symmetric transfer needs wasm tail calls.
+# symmetric transfer needs wasm tail calls (it asks for them: musttail), but
+# no other call may become one: clang 14 frees the caller's stack frame before
+# a tail call whose struct argument (a Vec4 by value) was copied into it, and
+# the callee then reads its own locals as the argument (the interface's
+# labels and icons were tinted by a vector's pointers, so they drew black).
 # clang 14 flags the coroutine types' old home even through the stand-in.
-add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
+add_compile_options(-fexceptions -mtail-call -fno-optimize-sibling-calls -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -mtail-call)

@@ -8,21 +8,21 @@ set(_content "${PROJECT_SOURCE_DIR}/content@/content")
 set(_common_link
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1)
 
-# The menus' pictures are rendered by the desktop build (make build); the
-# page carries them when they are there, and the menus draw without them
-# otherwise.
+# The menus' pictures are rendered by the desktop build (make web builds it
+# first when they are missing): a page without them would show empty cards.
 set(KESTROVA_WEB_PICTURES "${PROJECT_SOURCE_DIR}/build/pictures" CACHE PATH "pictures to pack into the page's data")
-set(_pictures "")
-if(EXISTS "${KESTROVA_WEB_PICTURES}/made")
-  set(_pictures "SHELL:--preload-file ${KESTROVA_WEB_PICTURES}@/pictures")
+if(NOT EXISTS "${KESTROVA_WEB_PICTURES}/made")
+  message(FATAL_ERROR "the menu pictures are not in ${KESTROVA_WEB_PICTURES}: render them with the desktop "
+                      "build (make build), or build the page with make web, which does")
 endif()
+set(_pictures "SHELL:--preload-file ${KESTROVA_WEB_PICTURES}@/pictures")
 
 target_link_options(kestrova PRIVATE ${_common_link} "SHELL:--preload-file ${_content}" ${_pictures}
   -sENVIRONMENT=web
-  -sEXIT_RUNTIME=0 -lidbfs.js "-sEXPORTED_FUNCTIONS=['_main','_kestrova_set_quality','_kestrova_set_render_scale']"
+  -sEXIT_RUNTIME=0 -lidbfs.js "-sEXPORTED_FUNCTIONS=['_main','_kestrova_set_quality','_kestrova_set_render_scale','_kestrova_set_pixel_budget','_kestrova_restore_gpu','_kestrova_element_box','_kestrova_element_at']" "-sEXPORTED_RUNTIME_METHODS=['ccall']"
   "SHELL:--pre-js ${_page}/profile-store.js")
 set_target_properties(kestrova PROPERTIES SUFFIX ".js"
-  LINK_DEPENDS "${_page}/profile-store.js")
+  LINK_DEPENDS "${_page}/profile-store.js;${KESTROVA_WEB_PICTURES}/made")
 
 add_executable(kestrova_node ${PROJECT_SOURCE_DIR}/src/main.cpp)
 target_link_libraries(kestrova_node PRIVATE game)

@@ -212,7 +212,7 @@ void SDKMgr::ShowInterstital(const std::string& placementName, SDKInterstitalAdC
 
 void SDKMgr::OnInterstitalReward(const std::string& placementName, int callbackType) {
     NotifyWait(0);
-    if (callbackType == AdResult::SHOWN) Log::Info("SetNextAdTimeSetCD");
+    if (callbackType == AdResult::SHOWN) Log::Trace("SetNextAdTimeSetCD");
     ServiceEvents::InterstitialResult(placementName, callbackType);
     SDKInterstitalAdCallbackDelegate callback = OnInterstitalCallBack;
     if (callback) callback(placementName, callbackType);

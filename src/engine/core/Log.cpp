@@ -37,6 +37,14 @@ void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
+void Log::Trace(std::string_view text) {
+    LogState& s = State();
+    const bool console = s.console;
+    s.console = false;
+    Write(LogLevel::Info, text);
+    s.console = console;
+}
+
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
     s.counts[static_cast<std::size_t>(level)]++;

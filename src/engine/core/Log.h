@@ -24,6 +24,10 @@ public:
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
+    // An Info line for the ring only, never the console: a trace of routine
+    // steps that the on-screen log and tests may read but a player's console
+    // need not show.
+    static void Trace(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
 
     // The latest RING_SIZE lines, oldest first.

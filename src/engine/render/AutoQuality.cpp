@@ -25,6 +25,10 @@ constexpr std::array<QualityRung, 9> LADDER{{
     {0, 0.5f},
 }};
 
+// What each quality level costs a frame against level 0, as measured on
+// software renderers at one scale (multisampling and shadows dominate).
+constexpr std::array<float, 6> QUALITY_COST{1.0f, 1.3f, 2.5f, 3.0f, 3.5f, 4.5f};
+
 struct State {
     bool enabled = false;
     int targetFps = AutoQuality::DEFAULT_TARGET_FPS;
@@ -35,8 +39,10 @@ struct State {
     float mean = 0.0f;
     int fastWindows = 0;
     int upWindows = AutoQuality::UP_WINDOWS;  // fast windows wanted before a step up
-    int settleFrames = 0;                     // frames after a change still to leave out
+    double settle = 0.0;                      // seconds after a change still to leave out
+    bool settleFrame = false;                 // a frame after a change is still to leave out
     bool trialUp = false;                     // the rung was just stepped up to
+    bool firstGuess = false;                  // the next judged window is the first
 };
 
 State& S() {
@@ -54,31 +60,56 @@ void Apply(const QualityRung& rung) {
     RenderSettings::SetRenderScale(rung.renderScale);
 }
 
-void Step(int delta) {
+void MoveTo(std::size_t next, bool up) {
     State& s = S();
-    const auto last = static_cast<std::ptrdiff_t>(s.ladder.size()) - 1;
-    const auto next = std::clamp(static_cast<std::ptrdiff_t>(s.rung) - delta, std::ptrdiff_t{0}, last);
-    if (next == static_cast<std::ptrdiff_t>(s.rung)) return;
-    s.rung = static_cast<std::size_t>(next);
+    s.rung = next;
     const QualityRung& rung = s.ladder[s.rung];
     Apply(rung);
     Log::Info(Str("auto quality: level ", rung.quality, ", render scale ", rung.renderScale, " (frames took ",
                   s.mean * 1000.0f, " ms)"));
     s.fastWindows = 0;
-    s.settleFrames = AutoQuality::SETTLE_FRAMES;
-    s.trialUp = delta > 0;
+    s.settle = AutoQuality::SETTLE_SECONDS;
+    s.settleFrame = true;
+    s.trialUp = up;
+}
+
+void Step(int delta) {
+    State& s = S();
+    const auto last = static_cast<std::ptrdiff_t>(s.ladder.size()) - 1;
+    const auto next = std::clamp(static_cast<std::ptrdiff_t>(s.rung) - delta, std::ptrdiff_t{0}, last);
+    if (next != static_cast<std::ptrdiff_t>(s.rung)) MoveTo(static_cast<std::size_t>(next), delta > 0);
+}
+
+// The dearest rung whose expected frame time fits the budget (the floor when
+// none does): the part of the frame that no rung changes stays, the rest
+// scales with the rung's cost.
+std::size_t Guess(float budget) {
+    const State& s = S();
+    const float now = AutoQuality::Cost(s.ladder[s.rung]);
+    for (std::size_t i = s.rung + 1; i < s.ladder.size(); ++i) {
+        const float share = AutoQuality::Cost(s.ladder[i]) / now;
+        const float expected = s.mean * (AutoQuality::FIXED_SHARE + (1.0f - AutoQuality::FIXED_SHARE) * share);
+        if (expected <= budget) return i;
+    }
+    return s.ladder.size() - 1;
 }
 
 void Judge() {
     State& s = S();
     const float budget = 1.0f / static_cast<float>(s.targetFps);
     const bool trial = s.trialUp;
+    const bool first = s.firstGuess;
     s.trialUp = false;
+    s.firstGuess = false;
     if (s.mean > budget * AutoQuality::SLOW_MARGIN) {
         // The rung just reached is out of reach: wait longer before the next try.
         if (trial) s.upWindows = std::min(s.upWindows * 2, AutoQuality::MAX_UP_WINDOWS);
         s.fastWindows = 0;
-        Step(s.mean > budget * AutoQuality::FAR_MARGIN ? -2 : -1);
+        if (first) {
+            MoveTo(Guess(budget), false);
+        } else {
+            Step(s.mean > budget * AutoQuality::FAR_MARGIN ? -2 : -1);
+        }
         return;
     }
     if (trial) s.upWindows = AutoQuality::UP_WINDOWS;
@@ -87,6 +118,16 @@ void Judge() {
     } else {
         s.fastWindows = 0;
     }
+}
+
+// Frames right after a change are left out: at least one, and all of the
+// settling time.
+bool Settling(float seconds) {
+    State& s = S();
+    if (!s.settleFrame && s.settle <= 0.0) return false;
+    s.settleFrame = false;
+    s.settle -= seconds;
+    return true;
 }
 
 }  // namespace
@@ -112,8 +153,10 @@ void AutoQuality::SetEnabled(bool enabled) {
     s.rung = 0;
     s.fastWindows = 0;
     s.upWindows = UP_WINDOWS;
-    s.settleFrames = 0;
+    s.settle = enabled ? SETTLE_SECONDS : 0.0;  // the first frames load and upload
+    s.settleFrame = enabled;
     s.trialUp = false;
+    s.firstGuess = enabled;
     StartWindow();
 }
 
@@ -126,12 +169,9 @@ int AutoQuality::TargetFps() { return S().targetFps; }
 void AutoQuality::FrameDrawn(float seconds) {
     State& s = S();
     if (!(seconds > 0.0f)) return;
-    if (s.settleFrames > 0) {
-        --s.settleFrames;
-        return;
-    }
+    if (Settling(seconds)) return;
     s.sum += seconds;
-    if (++s.frames < WINDOW) return;
+    if (++s.frames < MIN_WINDOW_FRAMES || s.sum < WINDOW_SECONDS - 1e-4) return;  // rounding of the sum
     s.mean = static_cast<float>(s.sum / s.frames);
     StartWindow();
     const bool pinned = RenderSettings::QualityPinned() || RenderSettings::RenderScalePinned();
@@ -139,5 +179,10 @@ void AutoQuality::FrameDrawn(float seconds) {
 }
 
 float AutoQuality::MeanFrameTime() { return S().mean; }
+
+float AutoQuality::Cost(const QualityRung& rung) {
+    const auto level = static_cast<std::size_t>(std::clamp(rung.quality, 0, static_cast<int>(QUALITY_COST.size()) - 1));
+    return QUALITY_COST[level] * rung.renderScale * rung.renderScale;
+}
 
 }  // namespace engine

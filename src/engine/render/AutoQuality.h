@@ -6,19 +6,28 @@
 // The steps form one ladder of (quality, render scale) rungs, dearest first
 // (see AutoQuality.cpp), each no dearer than the one above it. The governor starts on the
 // rung of the quality and scale it was switched on at (which is also the
-// highest it returns to) and moves one rung at a time.
+// highest it returns to).
 //
-// The render module feeds it each drawn frame's real duration. Frame times
-// are averaged over a window of WINDOW frames; after a window whose mean is
-// above the budget (1 / target fps) by more than SLOW_MARGIN it goes down one
-// rung (two when above it by FAR_MARGIN: a software renderer at 12 fps takes
-// 2.5 s a window); after enough windows in a row below the budget by FAST_MARGIN it goes
-// up one rung. Enough is UP_WINDOWS at first; a step up that proves too slow
-// at once (its first judged window steps back down) doubles it, up to
-// MAX_UP_WINDOWS, so a rung just out of reach is retried ever more rarely
-// instead of stuttering every few seconds; a step up that holds brings it back
-// to UP_WINDOWS. The first SETTLE_FRAMES frames after a change are not
-// counted (they include new render targets and uploads).
+// It judges time, not a count of frames, so a slow device is answered as
+// quickly as a fast one. The render module feeds it each drawn frame's real
+// duration; frames are gathered into windows of at least WINDOW_SECONDS and
+// MIN_WINDOW_FRAMES frames (at 3 frames per second a window is one second,
+// at 60 it is half a second). A window's mean frame time is judged against
+// the budget (1 / target fps):
+//   - the first window after switching on makes a first guess: if it is
+//     slow, the governor goes straight to the dearest rung that its cost
+//     model (quality cost x scale squared, with a FIXED_SHARE of the frame
+//     that no rung changes) expects within budget;
+//   - later, a window above the budget by more than SLOW_MARGIN goes down one
+//     rung (two when above it by FAR_MARGIN);
+//   - after enough windows in a row below the budget by FAST_MARGIN it goes
+//     up one rung. Enough is UP_WINDOWS at first; a step up that proves too
+//     slow at once (its first judged window steps back down) doubles it, up
+//     to MAX_UP_WINDOWS, so a rung just out of reach is retried ever more
+//     rarely instead of stuttering every few seconds; a step up that holds
+//     brings it back to UP_WINDOWS.
+// After a change, the frames of the next SETTLE_SECONDS (at least one frame)
+// are not counted: they include new render targets and uploads.
 //
 // Settings code switches it on for the "auto" choice and off (with a fixed
 // level) otherwise:
@@ -37,13 +46,15 @@ struct QualityRung {
 
 class AutoQuality {
 public:
-    static constexpr int WINDOW = 30;
+    static constexpr float WINDOW_SECONDS = 0.5f;
+    static constexpr int MIN_WINDOW_FRAMES = 3;
+    static constexpr float SETTLE_SECONDS = 0.1f;
     static constexpr int UP_WINDOWS = 4;
     static constexpr int MAX_UP_WINDOWS = 32;
-    static constexpr int SETTLE_FRAMES = 5;
     static constexpr float SLOW_MARGIN = 1.15f;  // mean above budget x this: step down
     static constexpr float FAR_MARGIN = 2.0f;    // mean above budget x this: two rungs down
     static constexpr float FAST_MARGIN = 0.70f;  // mean below budget x this: may step up
+    static constexpr float FIXED_SHARE = 0.2f;   // of a frame's time, the first guess's cost model
     static constexpr int DEFAULT_TARGET_FPS = 60;
     static constexpr int SOFTWARE_TARGET_FPS = 30;
 
@@ -64,6 +75,9 @@ public:
     // The rungs below a start of `quality` at `renderScale`, that start first:
     // the ladder's rungs no dearer than it in either respect.
     static std::vector<QualityRung> Ladder(int quality, float renderScale);
+    // The first guess's idea of what a rung costs, relative to others: the
+    // quality level's cost times the scale squared.
+    static float Cost(const QualityRung& rung);
 };
 
 }  // namespace engine

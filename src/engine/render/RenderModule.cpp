@@ -62,6 +62,12 @@ RenderModule* RenderModule::Find() {
 
 bool RenderModule::Init(std::string* error) { return m_renderer->Init(error); }
 
+bool RenderModule::RestoreGpu(std::string* error) {
+    m_renderer = std::make_unique<Renderer>();
+    ++m_gpuGeneration;
+    return m_renderer->Init(error);
+}
+
 void RenderModule::RegisterExisting() {
     if (!Engine::HasCurrent()) return;
     for (GameObject* o : Engine::Current().SceneObjects()) {
@@ -142,7 +148,7 @@ void RenderModule::Render() {
     const int width = m_window.Width(), height = m_window.Height();
     const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
     m_renderer->SetQualityLevel(RenderSettings::QualityLevel());
-    m_renderer->SetRenderScale(RenderSettings::RenderScale());
+    m_renderer->SetRenderScale(RenderSettings::SceneScale(width, height));
     Camera* camera = MainCamera();
     CameraView view;
     if (camera) {

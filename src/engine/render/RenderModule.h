@@ -42,6 +42,12 @@ public:
     // Builds the renderer's GL objects; false with `error` set on failure.
     bool Init(std::string* error);
     Renderer& GetRenderer() { return *m_renderer; }
+    // After the GL context was lost and given back (a browser may do so at
+    // any time), every GL object is gone: builds a new renderer, whose
+    // meshes upload again on first use. Counts a new GPU generation, which
+    // tells other GL users (the interface) to rebuild theirs.
+    bool RestoreGpu(std::string* error);
+    int GpuGeneration() const { return m_gpuGeneration; }
     Window& GetWindow() { return m_window; }
 
     // Writes the frame at game time `time` (the first frame at or after it)
@@ -101,6 +107,7 @@ private:
 
     Window& m_window;
     std::unique_ptr<Renderer> m_renderer;
+    int m_gpuGeneration = 0;
     std::vector<MeshRenderer*> m_meshes;
     std::vector<Camera*> m_cameras;
     std::vector<DirectionalLight*> m_suns;

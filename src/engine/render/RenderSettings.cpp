@@ -1,6 +1,7 @@
 #include "engine/render/RenderSettings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
@@ -14,6 +15,11 @@ struct State {
     Fog fog;
     int quality = RenderSettings::DEFAULT_QUALITY;
     float renderScale = 1.0f;
+#if defined(__EMSCRIPTEN__) || defined(__ANDROID__)
+    int pixelBudget = RenderSettings::PHONE_PIXEL_BUDGET;
+#else
+    int pixelBudget = 0;
+#endif
 };
 
 // KESTROVA_QUALITY=0..5 in the environment pins the quality level (for
@@ -76,15 +82,25 @@ float RenderSettings::RenderScale() {
 }
 // NaN and anything below the floor become the floor.
 void RenderSettings::SetRenderScale(float scale) { Current().renderScale = ClampScale(scale); }
+int RenderSettings::PixelBudget() { return Current().pixelBudget; }
+void RenderSettings::SetPixelBudget(int pixels) { Current().pixelBudget = std::max(pixels, 0); }
+float RenderSettings::SceneScale(int width, int height) {
+    const double pixels = static_cast<double>(std::max(width, 1)) * std::max(height, 1);
+    const int budget = Current().pixelBudget;
+    const double share = budget > 0 && pixels > budget ? std::sqrt(budget / pixels) : 1.0;
+    return RenderScale() * static_cast<float>(share);
+}
 bool RenderSettings::QualityPinned() { return PinnedQuality() >= 0; }
 bool RenderSettings::RenderScalePinned() { return PinnedRenderScale() > 0.0f; }
 void RenderSettings::Reset() {
-    // The quality and the scale are the player's and the device's, not part of a scene.
+    // The quality, the scale and the budget are the player's and the device's, not part of a scene.
     const int quality = Current().quality;
     const float scale = Current().renderScale;
+    const int budget = Current().pixelBudget;
     Current() = State{};
     Current().quality = quality;
     Current().renderScale = scale;
+    Current().pixelBudget = budget;
 }
 
 }  // namespace engine

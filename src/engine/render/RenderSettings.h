@@ -10,6 +10,8 @@ class RenderSettings {
 public:
     static constexpr int DEFAULT_QUALITY = 4;
     static constexpr float MIN_RENDER_SCALE = 0.25f;
+    // A phone-sized scene: 540 x 960 pixels, whatever the screen's density.
+    static constexpr int PHONE_PIXEL_BUDGET = 540 * 960;
 
     static Vec3 AmbientSky();
     static Vec3 AmbientGround();
@@ -24,6 +26,15 @@ public:
     // full resolution): 1 (the default) down to MIN_RENDER_SCALE.
     static float RenderScale();
     static void SetRenderScale(float scale);
+    // The most pixels the 3D scene is drawn at before the render scale
+    // applies (0: no limit). A screen with more is drawn at a lower scale so
+    // that it starts near the budget; the interface stays at full density.
+    // Phones and the browser default to PHONE_PIXEL_BUDGET, the desktop to 0.
+    static int PixelBudget();
+    static void SetPixelBudget(int pixels);
+    // The scale the 3D scene of a `width` x `height` window is drawn at: the
+    // render scale times the budget's share of the window (at most 1).
+    static float SceneScale(int width, int height);
     // Whether the environment pins the quality level or the render scale
     // (KESTROVA_QUALITY, KESTROVA_RENDER_SCALE): setting them then changes nothing.
     static bool QualityPinned();

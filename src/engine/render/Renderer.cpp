@@ -699,7 +699,13 @@ void Renderer::Impl::EvictUnused() {
 Renderer::Renderer() : m_impl(std::make_unique<Impl>()) {}
 Renderer::~Renderer() = default;
 
-bool Renderer::Init(std::string* error) { return m_impl->Init(error); }
+bool Renderer::Init(std::string* error) {
+    // Errors left by earlier calls (or, in a browser, the report of a lost
+    // context) are not this setup's: GL keeps one per kind until it is read.
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+    return m_impl->Init(error);
+}
 
 void Renderer::SetQualityLevel(int level) { m_quality = std::clamp(level, 0, MAX_QUALITY); }
 void Renderer::SetRenderScale(float scale) {

@@ -465,6 +465,11 @@ void UIModule::Render() {
     if (!render || !render->DrawsThisFrame()) return;
     UpdateLayout();
     BuildDrawList();
+    if (render->GpuGeneration() != m_gpuGeneration) {  // the GL context came back: new GL objects
+        m_gpuGeneration = render->GpuGeneration();
+        m_renderer.reset();
+        m_rendererFailed = false;
+    }
     if (!m_renderer && !m_rendererFailed) {
         m_renderer = std::make_unique<UIRenderer>();
         std::string error;

@@ -158,6 +158,7 @@ private:
     UIDrawStats m_stats;
     std::unique_ptr<UIRenderer> m_renderer;
     bool m_rendererFailed = false;
+    int m_gpuGeneration = 0;  // the render module's, when m_renderer was made
 };
 
 }  // namespace engine

@@ -3,17 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine::test {
 namespace {
 
+// The frames of one judged window of frames that each take `seconds`.
+int WindowFrames(float seconds) {
+    const int byTime = static_cast<int>(std::ceil(AutoQuality::WINDOW_SECONDS / seconds - 1e-4f));
+    return std::max(AutoQuality::MIN_WINDOW_FRAMES, byTime);
+}
+
 void Windows(int windows, float seconds) {
-    for (int i = 0; i < windows * AutoQuality::WINDOW; ++i) AutoQuality::FrameDrawn(seconds);
+    for (int i = 0; i < windows * WindowFrames(seconds); ++i) AutoQuality::FrameDrawn(seconds);
 }
 
 // The frames right after a change, left out whatever they cost.
-void Settle() {
-    for (int i = 0; i < AutoQuality::SETTLE_FRAMES; ++i) AutoQuality::FrameDrawn(0.5f);
-}
+void Settle() { AutoQuality::FrameDrawn(AutoQuality::SETTLE_SECONDS); }
 
 QualityRung Current() { return {RenderSettings::QualityLevel(), RenderSettings::RenderScale()}; }
 
@@ -22,7 +29,8 @@ void ExpectRung(const QualityRung& expected, const char* why) {
     EXPECT_FLOAT_EQ(RenderSettings::RenderScale(), expected.renderScale) << why;
 }
 
-// Starts the governor at quality 4, full scale, on a 33 ms budget.
+// Starts the governor at quality 4, full scale, on a 33 ms budget, past
+// its first guess (a first window within the budget).
 class AutoQualityTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -31,6 +39,8 @@ protected:
         AutoQuality::SetTargetFps(30);
         AutoQuality::SetEnabled(true);
         ladder = AutoQuality::Ladder(4, 1.0f);
+        Settle();
+        Windows(1, 0.030f);
     }
     void TearDown() override {
         AutoQuality::SetEnabled(false);
@@ -139,6 +149,70 @@ TEST_F(AutoQualityTest, ARungThatHoldsBringsBackTheUsualWaitAndSwitchingOffResto
     ExpectRung(ladder[0], "off: back where it started");
     Windows(3, 0.100f);
     ExpectRung(ladder[0], "off: nothing moves");
+}
+
+TEST_F(AutoQualityTest, SlowFramesStepDownWithinAboutASecondWhateverTheFrameRate) {
+    for (const float frame : {0.040f, 0.120f, 0.340f}) {
+        AutoQuality::SetEnabled(false);
+        AutoQuality::SetEnabled(true);
+        Settle();
+        Windows(1, 0.020f);  // past the first guess
+        float spent = 0.0f;
+        while (RenderSettings::QualityLevel() == ladder[0].quality &&
+               RenderSettings::RenderScale() == ladder[0].renderScale && spent < 10.0f) {
+            AutoQuality::FrameDrawn(frame);
+            spent += frame;
+        }
+        EXPECT_LE(spent, 1.05f) << frame * 1000.0f << " ms frames";
+    }
+}
+
+TEST_F(AutoQualityTest, AFirstSlowWindowGuessesTheRungThatFitsAndLaterOnesStepOneAtATime) {
+    const struct {
+        float frame;       // the first window's frame time, on a 33 ms budget
+        std::size_t rung;  // where the guess lands (the cost model's pick)
+    } cases[] = {
+        {0.040f, 1},  // a little slow: (4, 0.85) at 72% of the cost fits
+        {0.100f, 6},  // three times the budget: (1, 0.5) at 9% of the cost
+        {0.340f, 7},  // a slideshow: the floor
+    };
+    for (const auto& c : cases) {
+        AutoQuality::SetEnabled(false);
+        AutoQuality::SetEnabled(true);
+        Settle();
+        Windows(1, c.frame);
+        ASSERT_LT(c.rung, ladder.size());
+        ExpectRung(ladder[c.rung], "the first guess");
+    }
+    AutoQuality::SetEnabled(false);
+    AutoQuality::SetEnabled(true);
+    Settle();
+    Windows(1, 0.040f);
+    ExpectRung(ladder[1], "guessed");
+    Settle();
+    Windows(1, 0.060f);
+    ExpectRung(ladder[2], "after the guess, a slow window is one rung");
+}
+
+TEST(RenderSettingsSceneScaleTest, AScreenAboveThePixelBudgetDrawsItsSceneNearTheBudget) {
+    const int before = RenderSettings::PixelBudget();
+    RenderSettings::SetRenderScale(1.0f);
+    RenderSettings::SetPixelBudget(RenderSettings::PHONE_PIXEL_BUDGET);
+    const struct {
+        int width, height;
+    } screens[] = {{1170, 2532}, {720, 1280}, {1080, 2340}};
+    for (const auto& s : screens) {
+        const float scale = RenderSettings::SceneScale(s.width, s.height);
+        EXPECT_NEAR(scale * scale * s.width * s.height, RenderSettings::PHONE_PIXEL_BUDGET, 1.0f) << s.width;
+    }
+    EXPECT_FLOAT_EQ(RenderSettings::SceneScale(540, 960), 1.0f) << "at the budget: full scale";
+    EXPECT_FLOAT_EQ(RenderSettings::SceneScale(360, 640), 1.0f) << "below it: never above full scale";
+    RenderSettings::SetRenderScale(0.5f);
+    EXPECT_FLOAT_EQ(RenderSettings::SceneScale(1080, 1920), 0.25f) << "the render scale applies on top";
+    RenderSettings::SetPixelBudget(0);
+    EXPECT_FLOAT_EQ(RenderSettings::SceneScale(1170, 2532), 0.5f) << "no budget: the render scale alone";
+    RenderSettings::SetRenderScale(1.0f);
+    RenderSettings::SetPixelBudget(before);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The page around the game: launch options from the address, the loading
 // bar, sound after the first touch, a page that neither scrolls nor zooms,
-// the offline cache, and the hooks the browser tests read (window.kestrova).
+// the offline cache, what a player can do when something fails (no WebGL 2,
+// a lost graphics context, refused storage), the prompt to hold the phone
+// upright, and the hooks the browser tests read (window.kestrova).
 (function () {
   'use strict';
   const state = window.kestrova = {
@@ -10,6 +12,11 @@
     profileWrites: 0,      // write-backs of the profile folder to the browser's storage
     writeLatencyMs: [],    // of each: from the oldest commit it carried to written
     exitStatus: null,
+    problem: null,         // the failure the page shows instead of the game, if any
+    contextLosses: 0,      // graphics contexts lost, and given back and drawn with again
+    contextRestores: 0,
+    persistAsked: null,    // the answer of navigator.storage.persist(), once asked
+    gameScriptLoaded: false,
     audioStates: () => audioContexts.map((c) => c.state),
   };
   const $ = (id) => document.getElementById(id);
@@ -25,10 +32,56 @@
     return args;
   }
 
+  // The notice sits above the game, never over it, and goes when dismissed.
+  // The game is told that its canvas changed size either way.
   function showNotice(text) {
     const box = $('notice');
-    box.textContent = text;
-    box.style.display = 'block';
+    box.querySelector('span').textContent = text;
+    box.style.display = 'flex';
+    window.dispatchEvent(new Event('resize'));
+  }
+  function hideNotice() {
+    $('notice').style.display = 'none';
+    window.dispatchEvent(new Event('resize'));
+  }
+  $('notice').querySelector('button').addEventListener('click', hideNotice);
+
+  // A failure the player can act on, in place of the game: what is wrong,
+  // what to try, and a button when one helps.
+  function showProblem(title, text, tips, action) {
+    state.problem = title;
+    const box = $('problem');
+    box.querySelector('h2').textContent = title;
+    box.querySelector('p').textContent = text;
+    box.querySelector('ul').replaceChildren(...tips.map((t) => {
+      const li = document.createElement('li');
+      li.textContent = t;
+      return li;
+    }));
+    const button = box.querySelector('button');
+    button.hidden = !action;
+    if (action) {
+      button.textContent = action.label;
+      button.onclick = action.run;
+    }
+    $('loading').style.display = 'none';
+    box.style.display = 'flex';
+  }
+  function hideProblem() {
+    state.problem = null;
+    $('problem').style.display = 'none';
+  }
+
+  function hasWebGL2() {
+    try {
+      const gl = document.createElement('canvas').getContext('webgl2');
+      if (!gl) return false;
+      const lose = gl.getExtension('WEBGL_lose_context');
+      if (lose) lose.loseContext();  // the probe's context is not needed any more
+      return true;
+    } catch (e) {
+      return false;
+    }
   }
 
   // Browsers start sound only after a gesture: every audio context the game
@@ -78,11 +131,16 @@
     arguments: argumentsFromAddress(),
     print(line) {
       state.output.push(line);
+      if (window.kestrovaOnLine) window.kestrovaOnLine(line);  // test hook
       console.log(line);
     },
+    // The game's log lines carry their level; the rest is the runtime's.
     printErr(line) {
       state.output.push(line);
-      console.warn(line);
+      if (window.kestrovaOnLine) window.kestrovaOnLine(line);
+      if (line.startsWith('[info] ')) console.info(line);
+      else if (line.startsWith('[error] ')) console.error(line);
+      else console.warn(line);
     },
     // Emscripten reports downloads as "Downloading data... (done/total)".
     setStatus(text) {
@@ -111,14 +169,105 @@
     onProfileWritten(latencyMs) {
       state.profileWrites++;
       state.writeLatencyMs.push(latencyMs);
+      if (state.profileWrites === 1) askToPersist();
     },
-    onExit(status) { state.exitStatus = status; },
+    onExit(status) {
+      state.exitStatus = status;
+      if (status !== 0) {
+        const last = state.output.filter((l) => l.startsWith('[error] ')).pop() || 'exit status ' + status;
+        showProblem('The game could not start', last.replace(/^\[error\] /, ''),
+                    ['Reload the page; your saved progress is kept.'], {label: 'Reload', run: () => location.reload()});
+      }
+    },
     onAbort(what) {
-      showNotice('The game stopped: ' + what);
+      showProblem('The game stopped', String(what), ['Reload the page; your saved progress is kept.'],
+                  {label: 'Reload', run: () => location.reload()});
     },
   };
 
+  // Once progress has been saved, ask the browser to keep the saves when it
+  // runs short of space (it may say no; nothing changes then).
+  function askToPersist() {
+    if (!navigator.storage || !navigator.storage.persist) return;
+    navigator.storage.persisted()
+      .then((already) => already || navigator.storage.persist())
+      .then((kept) => { state.persistAsked = kept; })
+      .catch(() => { state.persistAsked = false; });
+  }
+
+  // A lost graphics context (the GPU was reset, or the browser reclaimed it)
+  // is asked back; when it returns the game rebuilds its GPU state and draws
+  // on. If that fails, a reload starts it again: progress is already saved.
+  function watchContext(canvas) {
+    canvas.addEventListener('webglcontextlost', (e) => {
+      e.preventDefault();
+      state.contextLosses++;
+      if (Module.kestrovaWriteProfileNow) Module.kestrovaWriteProfileNow();
+      showProblem('The graphics were interrupted',
+                  'The browser took the game\'s graphics away (the device may have been busy or short of memory). ' +
+                  'Your progress is saved.',
+                  ['Wait a moment: the game goes on by itself when the graphics come back.',
+                   'Or reload the page.'],
+                  {label: 'Reload', run: () => location.reload()});
+    });
+    canvas.addEventListener('webglcontextrestored', () => {
+      if (Module._kestrova_restore_gpu && Module._kestrova_restore_gpu()) {
+        state.contextRestores++;
+        hideProblem();
+      } else {
+        showProblem('The graphics could not be restarted', 'Your progress is saved; a reload starts the game again.',
+                    [], {label: 'Reload', run: () => location.reload()});
+      }
+    });
+  }
+  watchContext($('canvas'));
+
+  // Held sideways on a phone the page asks to turn it (index.html's media
+  // query) and the game is paused as if the page had lost the focus.
+  const sideways = window.matchMedia('(orientation: landscape) and (max-height: 600px), ' +
+                                     '(orientation: landscape) and (pointer: coarse)');
+  sideways.addEventListener('change', () => window.dispatchEvent(new Event(sideways.matches ? 'blur' : 'focus')));
+
+  function loadGame() {
+    state.gameScriptLoaded = true;
+    const script = document.createElement('script');
+    script.src = 'kestrova.js';
+    script.async = true;
+    document.body.appendChild(script);
+  }
+
+  // The offline cache. On a first visit the game's files are loaded through
+  // the service worker, which keeps what it passes on, so they are
+  // downloaded once; later visits are served from its cache.
+  function startWithServiceWorker() {
+    const worker = navigator.serviceWorker;
+    if (worker.controller) {
+      worker.register('sw.js').catch(() => {});
+      loadGame();
+      return;
+    }
+    let started = false;
+    const start = () => {
+      if (started) return;
+      started = true;
+      loadGame();
+    };
+    worker.addEventListener('controllerchange', start);
+    setTimeout(start, 4000);  // a worker that never takes over must not hold the game back
+    worker.register('sw.js').catch(start);
+  }
+
+  if (!hasWebGL2()) {
+    showProblem('This browser cannot show the game',
+                'The game draws with WebGL 2, which this browser does not offer or has switched off.',
+                ['Update the browser, or open the game in a recent Chrome, Edge, Firefox or Safari.',
+                 'Turn on hardware acceleration (graphics acceleration) in the browser\'s settings.',
+                 'On an older phone or computer, try another device.']);
+    return;
+  }
   if ('serviceWorker' in navigator && new URLSearchParams(location.search).get('sw') !== '0') {
-    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+    startWithServiceWorker();
+  } else {
+    loadGame();
   }
 })();
