@@ -120,10 +120,8 @@ function check(name, fn) { checks.push({name, fn}); }
 
 // Failures with a known cause outside the page (a game panel's layout):
 // printed, not counted as failed.
-const KNOWN = [
-  {where: '360x640', what: /FailedPanel.*(restartBtn|menuBtn)/,
-   why: 'the wreck panel\'s Restart and Garage do not fit 360x640 (a panel layout, re-laid in the game)'},
-];
+// (none now: the wreck panel, once listed here, fits 360x640).
+const KNOWN = [];
 class KnownFailure extends Error {}
 
 const PHONES = [
@@ -142,12 +140,10 @@ const FLOW = [
   ['race', 'tap closeBtn\nwait 0.5\ntap StartBtn\nwaitfor pauseBtn 60\nwait 2', ['pauseBtn']],
   ['pause', 'tap pauseBtn\nwait 0.8', ['continueBtn', 'PausePanel/Content/restartBtn', 'PausePanel/Content/menuBtn']],
 ];
-// The wreck panel comes some 40 s of racing later, about as long in the
-// browser (a scripted run steps 1/60 s a display frame): on demand only.
-if (process.env.KESTROVA_WEB_WRECK) {
-  FLOW.push(['wreck', 'tap continueBtn\nwaitfor FailedPanel/Content/ReviveDial/continueBtn 300\nwait 3.5',
-             ['FailedPanel/Content/ReviveDial/continueBtn', 'FailedPanel/restartBtn', 'FailedPanel/menuBtn']]);
-}
+// The wreck: a finger held down keeps the car in the oncoming lane until
+// the traffic scraps it (some 11 s of racing), then the panel's buttons rise.
+FLOW.push(['wreck', 'tap continueBtn\nwait 0.3\npress\nwaitfor FailedPanel/Content/ReviveDial/continueBtn 90\nrelease\nwait 3.5',
+           ['FailedPanel/Content/ReviveDial/continueBtn', 'FailedPanel/restartBtn', 'FailedPanel/menuBtn']]);
 const flowScript = (dir) => FLOW.map(([stop, steps]) => `${steps}\nshot ${dir}/${stop}.png`).join('\n') + '\nwait 600\n';
 
 // Opens the flow and calls `atStop(stop, buttons)` at each stop with the
@@ -166,7 +162,7 @@ async function walkFlow(context, atStop, query, until) {
   for (const [stop, , buttons] of FLOW) {
     await page.waitForFunction((s) => window.kestrovaStop === s ||
       window.kestrova.output.some((l) => l.includes('"event":"scriptError"')), stop,
-    {timeout: stop === 'wreck' ? 300000 : LANE_TIMEOUT_MS, polling: 20})
+    {timeout: stop === 'wreck' ? 120000 : LANE_TIMEOUT_MS, polling: 20})
       .catch(() => {});
     const error = await page.evaluate(() => window.kestrova.output.find((l) => l.includes('"event":"scriptError"')));
     if (await page.evaluate((s) => window.kestrovaStop !== s, stop)) throw new Error(`the flow did not reach "${stop}"`);
