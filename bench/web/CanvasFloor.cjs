@@ -1,0 +1,61 @@
+// The browser's own share of a frame, without the game: frames per second of
+// a full-screen WebGL 2 canvas that is only cleared each frame, in headless
+// Chromium (software WebGL) at the phone screens WebFigures.cjs measures the
+// game at. What the game reaches below this floor is the game's own cost.
+//   node bench/web/CanvasFloor.cjs [seconds]
+'use strict';
+const http = require('http');
+const path = require('path');
+const {execFileSync} = require('child_process');
+
+const SECONDS = Number(process.argv[2] || 4);
+const CACHE = process.env.KESTROVA_WEB_CACHE ||
+  path.join(process.env.XDG_CACHE_HOME || path.join(require('os').homedir(), '.cache'), 'kestrova-web');
+const {chromium} = require(path.join(CACHE, 'node', 'node_modules', 'playwright-core'));
+
+const SCREENS = [
+  {name: '390x844 @3', viewport: {width: 390, height: 844}, deviceScaleFactor: 3},
+  {name: '360x640 @2', viewport: {width: 360, height: 640}, deviceScaleFactor: 2},
+  {name: '540x960 @1', viewport: {width: 540, height: 960}, deviceScaleFactor: 1},
+];
+const PAGE = `<!doctype html><html><head><meta name="viewport" content="width=device-width,initial-scale=1">
+<style>html,body{margin:0;height:100%;overflow:hidden}canvas{width:100vw;height:100vh;display:block}</style></head>
+<body><canvas id="c"></canvas><script>
+const c = document.getElementById('c');
+c.width = Math.round(innerWidth * devicePixelRatio);
+c.height = Math.round(innerHeight * devicePixelRatio);
+const gl = c.getContext('webgl2');
+let t = 0;
+(function frame() { t++; gl.clearColor((t % 60) / 60, 0.3, 0.5, 1); gl.clear(gl.COLOR_BUFFER_BIT); requestAnimationFrame(frame); })();
+</script></body></html>`;
+
+async function main() {
+  const server = http.createServer((req, res) => { res.writeHead(200, {'content-type': 'text/html'}); res.end(PAGE); });
+  await new Promise((r) => server.listen(0, '127.0.0.1', r));
+  const args = ['--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+                '--disable-sync', '--disable-quic', '--no-first-run', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const executablePath = execFileSync('which', ['chromium'], {encoding: 'utf8'}).trim();
+  const browser = await chromium.launch({executablePath, args});
+  for (const screen of SCREENS) {
+    const context = await browser.newContext(screen);
+    const page = await context.newPage();
+    await page.goto(`http://127.0.0.1:${server.address().port}/`);
+    await page.waitForTimeout(1500);
+    const got = await page.evaluate(async (seconds) => {
+      let frames = 0;
+      const start = performance.now();
+      await new Promise((done) => {
+        const count = () => { frames++; if (performance.now() - start < seconds * 1000) requestAnimationFrame(count); else done(); };
+        requestAnimationFrame(count);
+      });
+      const c = document.getElementById('c');
+      return {fps: frames / ((performance.now() - start) / 1000), canvas: `${c.width}x${c.height}`};
+    }, SECONDS);
+    console.log(`${screen.name}: canvas ${got.canvas}, ${got.fps.toFixed(1)} frames per second (cleared only)`);
+    await context.close();
+  }
+  await browser.close();
+  server.close();
+}
+main().catch((e) => { console.error(e); process.exit(1); });
