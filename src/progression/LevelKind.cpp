@@ -95,12 +95,28 @@ constexpr LevelKind ATTRACT = [] {
     return kind;
 }();
 
+// Every kind, each once; the others below point into it by name.
 constexpr std::array<LevelKind, 5> ALL{GENERAL, CHASE, BONUS, TEACHING, ATTRACT};
+
+// The kind a description stands for in ALL (found at compile time, so a new
+// kind is added once, to ALL, and the names below still hold).
+constexpr const LevelKind& InAll(std::string_view name) {
+    for (const LevelKind& kind : ALL) {
+        if (kind.name == name) return kind;
+    }
+    return ALL[0];  // never reached for the names used below
+}
+
+constexpr const LevelKind& GENERAL_KIND = InAll(GENERAL.name);
+constexpr const LevelKind& TEACHING_KIND = InAll(TEACHING.name);
+constexpr const LevelKind& ATTRACT_KIND = InAll(ATTRACT.name);
+// The kinds the level table's `type` column names.
+constexpr std::array<const LevelKind*, 3> TABLE_KINDS{&GENERAL_KIND, &InAll(CHASE.name), &InAll(BONUS.name)};
 
 }  // namespace
 
 const LevelKind* LevelKind::OfType(int type) {
-    for (const LevelKind* kind : {&ALL[0], &ALL[1], &ALL[2]}) {
+    for (const LevelKind* kind : TABLE_KINDS) {
         if (static_cast<int>(kind->type) == type) return kind;
     }
     return nullptr;
@@ -108,15 +124,15 @@ const LevelKind* LevelKind::OfType(int type) {
 
 const LevelKind& LevelKind::Of(const LevelTplData& row) {
     const LevelKind* kind = OfType(row.Type);
-    if (!kind) return ALL[0];
-    if (row.ID == 0 && kind->type == LevelType::General) return ALL[3];
+    if (!kind) return GENERAL_KIND;
+    if (row.ID == 0 && kind == &GENERAL_KIND) return TEACHING_KIND;
     return *kind;
 }
 
-const LevelKind& LevelKind::OfRace(const LevelTplData& row, bool attract) { return attract ? ALL[4] : Of(row); }
+const LevelKind& LevelKind::OfRace(const LevelTplData& row, bool attract) { return attract ? ATTRACT_KIND : Of(row); }
 
 std::span<const LevelKind> LevelKind::All() { return ALL; }
 
-const LevelKind& LevelKind::General() { return ALL[0]; }
+const LevelKind& LevelKind::General() { return GENERAL_KIND; }
 
-const LevelKind& LevelKind::Attract() { return ALL[4]; }
+const LevelKind& LevelKind::Attract() { return ATTRACT_KIND; }
