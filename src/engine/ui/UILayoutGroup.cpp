@@ -8,15 +8,6 @@
 namespace engine {
 namespace {
 
-std::vector<UIElement*> LaidOutChildren(const GameObject& object) {
-    std::vector<UIElement*> out;
-    for (GameObject* child : object.Children()) {
-        if (!child->ActiveSelf()) continue;
-        if (auto* r = ui::FindExact<UIElement>(*child)) out.push_back(r);
-    }
-    return out;
-}
-
 void CollectGroups(GameObject& object, std::vector<UILayoutGroup*>& out) {
     if (!object.ActiveSelf()) return;
     if (UILayoutGroup* g = ui::FindExact<UILayoutGroup>(object); g && g->Enabled()) out.push_back(g);
@@ -28,7 +19,10 @@ float AlignFactor(UIAlign a) { return a == UIAlign::Start ? 0.0f : a == UIAlign:
 }  // namespace
 
 void UILayoutGroup::ArrangeTree(GameObject& root) {
-    std::vector<UILayoutGroup*> groups;
+    // One list for every call (the interface is laid out on one thread, and
+    // a layout never lays out another tree): it keeps its room from frame to frame.
+    static std::vector<UILayoutGroup*> groups;
+    groups.clear();
     CollectGroups(root, groups);
     for (auto it = groups.rbegin(); it != groups.rend(); ++it) (*it)->FitToContent();
     for (UILayoutGroup* g : groups) g->Arrange();
@@ -42,13 +36,22 @@ float UILayoutGroup::ContentLength() const {
 float UILayoutGroup::RunLength(const UIRect& own) const {
     const bool row = direction == LayoutDirection::Horizontal;
     float length = row ? padding.left + padding.right : padding.top + padding.bottom;
-    const std::vector<UIElement*> children = LaidOutChildren(Object());
+    CollectChildren();
+    const std::vector<UIElement*>& children = m_children;
     for (const UIElement* child : children) {
         const Vec2 size = child->RectIn(own).size;
         length += row ? size.x : size.y;
     }
     if (children.size() > 1) length += spacing * static_cast<float>(children.size() - 1);
     return length;
+}
+
+void UILayoutGroup::CollectChildren() const {
+    m_children.clear();
+    for (GameObject* child : Object().Children()) {
+        if (!child->ActiveSelf()) continue;
+        if (auto* r = ui::FindExact<UIElement>(*child)) m_children.push_back(r);
+    }
 }
 
 void UILayoutGroup::FitToContent() {
@@ -69,7 +72,7 @@ void UILayoutGroup::Arrange() {
     const float mainLength = row ? own.size.x : own.size.y;
     // Distance from the top-left corner, along the row (x right or y down).
     float cursor = (row ? padding.left : padding.top) + (mainLength - run) * AlignFactor(mainAlign);
-    for (UIElement* child : LaidOutChildren(Object())) {
+    for (UIElement* child : m_children) {  // as RunLength found them
         Vec2 childSize = child->RectIn(own).size;
         if (controlChildSize) (row ? childSize.y : childSize.x) = inner;
         const float across = row ? childSize.y : childSize.x;

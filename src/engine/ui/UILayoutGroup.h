@@ -18,9 +18,12 @@
 #include "engine/ui/UITypes.h"
 #include "engine/core/Component.h"
 
+#include <vector>
+
 namespace engine {
 
 class GameObject;
+class UIElement;
 
 enum class LayoutDirection { Horizontal, Vertical };
 
@@ -51,7 +54,12 @@ public:
     static void ArrangeTree(GameObject& root);
 
 private:
+    // Fills m_children with the active children's elements, then measures them.
     float RunLength(const UIRect& own) const;
+    void CollectChildren() const;
+
+    // Reused from layout to layout: a laid-out screen allocates nothing per frame.
+    mutable std::vector<UIElement*> m_children;
 };
 
 }  // namespace engine
