@@ -131,6 +131,10 @@ const LevelKind& LevelKind::Of(const LevelTplData& row) {
 
 const LevelKind& LevelKind::OfRace(const LevelTplData& row, bool attract) { return attract ? ATTRACT_KIND : Of(row); }
 
+int LevelKind::GemCount(const LevelTplData& row) const {
+    return gems && !row.Floatparams.empty() ? static_cast<int>(row.Floatparams[0]) : 0;
+}
+
 std::span<const LevelKind> LevelKind::All() { return ALL; }
 
 const LevelKind& LevelKind::General() { return GENERAL_KIND; }

@@ -53,6 +53,10 @@ public:
     bool loadingChaseAlert;  // the loading screen's police warning
     Button button;
 
+    // The gems the road of `row` carries on this kind: the row's gem count
+    // (its first float parameter) where the kind has gems, else 0.
+    int GemCount(const LevelTplData& row) const;
+
     // The description of a level table row: the teaching level for row id 0
     // of the general type, the type's own kind otherwise (general for an
     // unknown type, which the content check reports).

@@ -438,7 +438,7 @@ void Game::StartClockOnStartOff() {
 RaceSummary Game::Summary() const {
     if (m_result) return m_summary;  // taken at the finish
     RaceSummary race = m_summary;
-    if (Kind().gems && !m_levelTpl.Floatparams.empty()) race.gemsTotal = static_cast<int>(m_levelTpl.Floatparams[0]);
+    race.gemsTotal = Kind().GemCount(m_levelTpl);
     race.seconds = m_startTime ? engine::Time::TimeSinceStart() - *m_startTime : 0.0f;
     race.health = m_player ? m_player->Health() / Car::FULL_HEALTH : 1.0f;
     return race;

@@ -80,7 +80,7 @@ void LevelLoading::ShowLevel(const LevelTplData& row) {
 
 // The gem shares of a bonus level are said as gem counts.
 void LevelLoading::ShowObjectives(const LevelTplData& row) {
-    const int gems = LevelKind::Of(row).gems && !row.Floatparams.empty() ? static_cast<int>(row.Floatparams[0]) : 0;
+    const int gems = LevelKind::Of(row).GemCount(row);
     for (std::size_t i = 0; i < objectiveTxts.size(); ++i) {
         UIText* text = objectiveTxts[i].Get();
         if (!text) continue;
