@@ -2,7 +2,7 @@
 // a full-screen WebGL 2 canvas that is only cleared each frame, in headless
 // Chromium (software WebGL) at the phone screens WebFigures.cjs measures the
 // game at. What the game reaches below this floor is the game's own cost.
-//   node bench/web/CanvasFloor.cjs [seconds]
+//   node bench/web/CanvasFloor.cjs [seconds]   (CHROMIUM=path picks the browser)
 'use strict';
 const http = require('http');
 const path = require('path');
@@ -35,7 +35,7 @@ async function main() {
   const args = ['--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
                 '--disable-sync', '--disable-quic', '--no-first-run', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const executablePath = execFileSync('which', ['chromium'], {encoding: 'utf8'}).trim();
+  const executablePath = (process.env.CHROMIUM || execFileSync('which', ['chromium'], {encoding: 'utf8'}).trim());
   const browser = await chromium.launch({executablePath, args});
   for (const screen of SCREENS) {
     const context = await browser.newContext(screen);

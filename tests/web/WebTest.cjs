@@ -213,23 +213,33 @@ async function readPicture(page, file) {
   }, file), 'base64');
 }
 
-// The mean luminance difference of two PNGs of one size inside each box
-// (canvas pixels), decoded by the page.
+// The mean luminance difference of two PNGs inside each box (canvas pixels
+// of `a`), decoded by the page. A picture drawn at a lower density (auto
+// quality caps it on a slow screen) is scaled up to the other's size first;
+// `scaled` says so. Pictures of other shapes are not compared.
 async function boxDifferences(page, a, b, boxes) {
   return page.evaluate(async ([pa, pb, bx]) => {
-    const pixels = async (b64) => {
+    const decode = async (b64) => {
       const image = new Image();
       image.src = 'data:image/png;base64,' + b64;
       await image.decode();
-      const c = document.createElement('canvas');
-      c.width = image.width;
-      c.height = image.height;
-      const g = c.getContext('2d');
-      g.drawImage(image, 0, 0);
-      return {w: c.width, h: c.height, d: g.getImageData(0, 0, c.width, c.height).data};
+      return image;
     };
-    const [A, B] = [await pixels(pa), await pixels(pb)];
-    if (A.w !== B.w || A.h !== B.h) return {sizes: `${A.w}x${A.h} and ${B.w}x${B.h}`};
+    const pixels = (image, w, h) => {
+      const c = document.createElement('canvas');
+      c.width = w;
+      c.height = h;
+      const g = c.getContext('2d');
+      g.imageSmoothingQuality = 'high';
+      g.drawImage(image, 0, 0, w, h);
+      return {w, h, d: g.getImageData(0, 0, w, h).data};
+    };
+    const [ia, ib] = [await decode(pa), await decode(pb)];
+    const k = ib.width / ia.width;
+    if (Math.abs(ia.height * k - ib.height) > 1) return {sizes: `${ia.width}x${ia.height} and ${ib.width}x${ib.height}`};
+    const [A, B] = [pixels(ia, ib.width, ib.height), pixels(ib, ib.width, ib.height)];
+    const scaled = k !== 1 ? `${ia.width}x${ia.height}` : null;
+    bx = bx.map(([name, ...box]) => [name, ...box.map((v) => v * k)]);
     const y = (d, i) => 0.3 * d[i] + 0.59 * d[i + 1] + 0.11 * d[i + 2];
     return {boxes: bx.map(([name, x0, y0, x1, y1]) => {
       let sum = 0, n = 0;
@@ -241,7 +251,7 @@ async function boxDifferences(page, a, b, boxes) {
         }
       }
       return [name, n ? sum / n : 0];
-    })};
+    }), scaled};
   }, [a.toString('base64'), b.toString('base64'), boxes]);
 }
 
@@ -312,12 +322,14 @@ check('the settings and the pause panel draw like the desktop\'s picture of the 
   }
   const page = await context.newPage();
   const worst = [];
+  const scaled = [];
   for (const stop of COMPARED) {
     const desk = path.join(dir, `${stop}.png`);
     if (!fs.existsSync(desk)) throw new Error(`the desktop run took no picture of ${stop}`);
     const {png, boxes} = panelShots[phone.name][stop];
     const got = await boxDifferences(page, png, fs.readFileSync(desk), boxes);
-    if (got.sizes) throw new Error(`pictures of ${stop} differ in size: ${got.sizes}`);
+    if (got.sizes) throw new Error(`pictures of ${stop} differ in shape: ${got.sizes}`);
+    if (got.scaled) scaled.push(`${stop} drawn at ${got.scaled}`);
     for (const [name, d] of got.boxes) worst.push([`${stop}/${name}`, d]);
   }
   await context.close();
@@ -325,7 +337,8 @@ check('the settings and the pause panel draw like the desktop\'s picture of the 
   const bad = worst.filter(([, d]) => d > 20);
   const summary = worst.slice(0, 3).map(([n, d]) => `${n} ${d.toFixed(1)}`).join(', ');
   if (bad.length) throw new Error(`buttons drawn unlike the desktop (mean difference out of 255): ${bad.map(([n, d]) => `${n} ${d.toFixed(0)}`).join(', ')}`);
-  return `${worst.length} buttons; largest mean differences inside one: ${summary}`;
+  const note = scaled.length ? ` (auto quality had capped the density: ${scaled.join(', ')}; scaled up)` : '';
+  return `${worst.length} buttons; largest mean differences inside one: ${summary}${note}`;
 });
 
 check('a browser without WebGL 2 says what is missing and what to try', async (browser) => {
@@ -442,6 +455,29 @@ check('the page draws its first frame, full screen at the phone\'s pixel density
   return `first frame ${(got.ms / 1000).toFixed(2)} s after navigation, ${got.w}x${got.h} pixels`;
 });
 
+check('auto quality\'s density cap keeps the canvas full screen and taps on target', async (browser) => {
+  // A 3x phone capped at density 2, as the last rung of auto quality does it.
+  const context = await newContext(browser, {viewport: {width: 390, height: 844}, deviceScaleFactor: 3});
+  const page = await openGame(context, 'sw=0&events=/dev/stdout');
+  const scenes = () => page.evaluate(() => window.kestrova.output.filter((l) => l.includes('"event":"scene"')).length);
+  await page.evaluate(() => window.kestrova.setDensityCap(2));
+  await page.waitForFunction(() => document.getElementById('canvas').width === 780, null, {timeout: 10000});
+  await page.waitForTimeout(500);
+  const size = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return `${c.width}x${c.height} pixels over ${c.clientWidth}x${c.clientHeight}`;
+  });
+  if (size !== '780x1688 pixels over 390x844') throw new Error(`capped canvas: ${size}`);
+  const before = await scenes();
+  await page.touchscreen.tap(195, Math.round(844 * 0.79));
+  await page.waitForFunction((n) => window.kestrova.output.filter((l) => l.includes('"event":"scene"')).length > n,
+                             before, {timeout: LANE_TIMEOUT_MS});
+  await page.evaluate(() => window.kestrova.setDensityCap(0));
+  await page.waitForFunction(() => document.getElementById('canvas').width === 1170, null, {timeout: 10000});
+  await context.close();
+  return `${size}; Play tapped; uncapped: 1170 wide again`;
+});
+
 check('a tap on the start screen\'s button lands on it at the phone\'s pixel density', async (browser) => {
   const context = await newContext(browser, {viewport: {width: 390, height: 844}, deviceScaleFactor: 2});
   const page = await openGame(context, 'sw=0&events=/dev/stdout');
@@ -533,7 +569,12 @@ check('progress survives a killed browser', async () => {
     if (after !== chosen) throw new Error(`after the kill level ${after}, not ${chosen}`);
     return `level ${chosen} kept`;
   } finally {
-    fs.rmSync(profile, {recursive: true, force: true, maxRetries: 5});
+    // A killed browser's helpers may still be writing there for a moment.
+    try {
+      fs.rmSync(profile, {recursive: true, force: true, maxRetries: 10, retryDelay: 200});
+    } catch (e) {
+      console.log(`note: ${profile} not removed: ${e.message}`);
+    }
   }
 });
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderSettings.h"
@@ -12,8 +13,10 @@ namespace {
 // Dearest first; each rung is no dearer than the one above in quality and
 // in scale. The scale comes down early, a step at a time between quality
 // steps: on a high-density phone screen 85% is hard to see, while each
-// quality step takes lights, multisampling or shadows away.
-constexpr std::array<QualityRung, 9> LADDER{{
+// quality step takes lights, multisampling or shadows away. The last rung
+// draws a high-density screen at density 2 (a 3x phone's interface is then
+// a little softer, and its frame some 40% cheaper in the browser).
+constexpr std::array<QualityRung, 10> LADDER{{
     {5, 1.0f},
     {4, 1.0f},
     {4, 0.85f},
@@ -23,6 +26,7 @@ constexpr std::array<QualityRung, 9> LADDER{{
     {1, 0.7f},
     {1, 0.5f},
     {0, 0.5f},
+    {0, 0.5f, 2.0f},
 }};
 
 // What each quality level costs a frame against level 0, as measured on
@@ -58,6 +62,7 @@ void StartWindow() {
 void Apply(const QualityRung& rung) {
     RenderSettings::SetQualityLevel(rung.quality);
     RenderSettings::SetRenderScale(rung.renderScale);
+    RenderSettings::SetDensityCap(rung.densityCap);
 }
 
 void MoveTo(std::size_t next, bool up) {
@@ -65,7 +70,8 @@ void MoveTo(std::size_t next, bool up) {
     s.rung = next;
     const QualityRung& rung = s.ladder[s.rung];
     Apply(rung);
-    Log::Info(Str("auto quality: level ", rung.quality, ", render scale ", rung.renderScale, " (frames took ",
+    const std::string density = rung.densityCap > 0.0f ? Str(", density at most ", rung.densityCap) : "";
+    Log::Info(Str("auto quality: level ", rung.quality, ", render scale ", rung.renderScale, density, " (frames took ",
                   s.mean * 1000.0f, " ms)"));
     s.fastWindows = 0;
     s.settle = AutoQuality::SETTLE_SECONDS;
@@ -135,7 +141,7 @@ bool Settling(float seconds) {
 std::vector<QualityRung> AutoQuality::Ladder(int quality, float renderScale) {
     std::vector<QualityRung> rungs{{quality, renderScale}};
     for (const QualityRung& r : LADDER) {
-        const bool cheaper = r.quality < quality || r.renderScale < renderScale;
+        const bool cheaper = r.quality < quality || r.renderScale < renderScale || r.densityCap > 0.0f;
         if (cheaper && r.quality <= quality && r.renderScale <= renderScale) rungs.push_back(r);
     }
     return rungs;

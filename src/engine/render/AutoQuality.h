@@ -6,7 +6,10 @@
 // The steps form one ladder of (quality, render scale) rungs, dearest first
 // (see AutoQuality.cpp), each no dearer than the one above it. The governor starts on the
 // rung of the quality and scale it was switched on at (which is also the
-// highest it returns to).
+// highest it returns to). Below the lowest quality at the lowest scale, a
+// last rung caps the window's pixel density (where the platform can: the
+// browser), for high-density screens where drawing the interface and
+// stretching the scene at full density cost more than the scene itself.
 //
 // It judges time, not a count of frames, so a slow device is answered as
 // quickly as a fast one. The render module feeds it each drawn frame's real
@@ -42,6 +45,7 @@ namespace engine {
 struct QualityRung {
     int quality;
     float renderScale;
+    float densityCap = 0.0f;  // RenderSettings::DensityCap: 0 is the screen's own
 };
 
 class AutoQuality {
@@ -76,7 +80,9 @@ public:
     // the ladder's rungs no dearer than it in either respect.
     static std::vector<QualityRung> Ladder(int quality, float renderScale);
     // The first guess's idea of what a rung costs, relative to others: the
-    // quality level's cost times the scale squared.
+    // quality level's cost times the scale squared (a density cap, which
+    // saves what no rung above it can, is not counted: the guess lands on it
+    // only when nothing else fits).
     static float Cost(const QualityRung& rung);
 };
 

@@ -6,6 +6,15 @@
 
 #include "engine/core/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The page sizes the canvas from the density it reports (page.js).
+EM_JS(void, kestrova_page_density_cap, (float density), {
+    if (window.kestrova && window.kestrova.setDensityCap) window.kestrova.setDensityCap(density);
+});
+#endif
+
 namespace engine {
 namespace {
 
@@ -15,6 +24,7 @@ struct State {
     Fog fog;
     int quality = RenderSettings::DEFAULT_QUALITY;
     float renderScale = 1.0f;
+    float densityCap = 0.0f;
 #if defined(__EMSCRIPTEN__) || defined(__ANDROID__)
     int pixelBudget = RenderSettings::PHONE_PIXEL_BUDGET;
 #else
@@ -84,6 +94,15 @@ float RenderSettings::RenderScale() {
 void RenderSettings::SetRenderScale(float scale) { Current().renderScale = ClampScale(scale); }
 int RenderSettings::PixelBudget() { return Current().pixelBudget; }
 void RenderSettings::SetPixelBudget(int pixels) { Current().pixelBudget = std::max(pixels, 0); }
+float RenderSettings::DensityCap() { return Current().densityCap; }
+void RenderSettings::SetDensityCap(float density) {
+    const float cap = density > 0.0f ? density : 0.0f;  // NaN and below: none
+    if (cap == Current().densityCap) return;
+    Current().densityCap = cap;
+#ifdef __EMSCRIPTEN__
+    kestrova_page_density_cap(cap);
+#endif
+}
 float RenderSettings::SceneScale(int width, int height) {
     const double pixels = static_cast<double>(std::max(width, 1)) * std::max(height, 1);
     const int budget = Current().pixelBudget;
@@ -93,14 +112,13 @@ float RenderSettings::SceneScale(int width, int height) {
 bool RenderSettings::QualityPinned() { return PinnedQuality() >= 0; }
 bool RenderSettings::RenderScalePinned() { return PinnedRenderScale() > 0.0f; }
 void RenderSettings::Reset() {
-    // The quality, the scale and the budget are the player's and the device's, not part of a scene.
-    const int quality = Current().quality;
-    const float scale = Current().renderScale;
-    const int budget = Current().pixelBudget;
+    // The quality, the scale, the budget and the density are the player's and the device's, not part of a scene.
+    const State kept = Current();
     Current() = State{};
-    Current().quality = quality;
-    Current().renderScale = scale;
-    Current().pixelBudget = budget;
+    Current().quality = kept.quality;
+    Current().renderScale = kept.renderScale;
+    Current().densityCap = kept.densityCap;
+    Current().pixelBudget = kept.pixelBudget;
 }
 
 }  // namespace engine

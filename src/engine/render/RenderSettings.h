@@ -32,6 +32,12 @@ public:
     // Phones and the browser default to PHONE_PIXEL_BUDGET, the desktop to 0.
     static int PixelBudget();
     static void SetPixelBudget(int pixels);
+    // The most device pixels per layout pixel that the window is drawn at
+    // (0: the screen's own density). Auto quality's last resort on a slow
+    // high-density screen: the browser then draws its canvas at that
+    // density and lets the page scale it up; elsewhere it changes nothing.
+    static float DensityCap();
+    static void SetDensityCap(float density);
     // The scale the 3D scene of a `width` x `height` window is drawn at: the
     // render scale times the budget's share of the window (at most 1).
     static float SceneScale(int width, int height);

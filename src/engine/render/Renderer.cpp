@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/ScenePresenter.h"
 #include "engine/render/Shaders.h"
 
 #include <epoxy/gl.h>
@@ -145,8 +146,9 @@ struct Renderer::Impl {
     bool msaaComplete = false;  // the driver took the target made for fboWidth x fboHeight x fboSamples
     // The single-sampled target of a scene drawn below full scale (-1 x -1
     // once it proved unavailable: the scene then draws at full scale).
-    GLuint scaledFbo = 0, scaledColour = 0, scaledDepth = 0;
+    GLuint scaledFbo = 0, scaledColour = 0, scaledDepth = 0;  // colour: a texture, stretched by `presenter`
     int scaledWidth = 0, scaledHeight = 0;
+    ScenePresenter presenter;
     GLuint shadowFbo = 0, shadowTexture = 0;
     int shadowSize = 0;
 
@@ -206,7 +208,7 @@ Renderer::Impl::~Impl() {
     glDeleteRenderbuffers(1, &msaaColour);
     glDeleteRenderbuffers(1, &msaaDepth);
     glDeleteFramebuffers(1, &scaledFbo);
-    glDeleteRenderbuffers(1, &scaledColour);
+    glDeleteTextures(1, &scaledColour);
     glDeleteRenderbuffers(1, &scaledDepth);
     glDeleteFramebuffers(1, &shadowFbo);
     glDeleteTextures(1, &shadowTexture);
@@ -217,7 +219,7 @@ bool Renderer::Impl::Init(std::string* error) {
     depthProgram = meshProgram ? shaders::BuildProgram(shaders::DEPTH_VERTEX, shaders::DEPTH_FRAGMENT, error) : 0;
     billboardProgram =
         depthProgram ? shaders::BuildProgram(shaders::BILLBOARD_VERTEX, shaders::BILLBOARD_FRAGMENT, error) : 0;
-    if (!billboardProgram) return false;
+    if (!billboardProgram || !presenter.Init(error)) return false;
 
     auto mesh = [this](const char* name) { return UniformLocation(meshProgram, name); };
     u = {.viewProjection = mesh("uViewProjection"),
@@ -443,16 +445,20 @@ bool Renderer::Impl::EnsureScaledTarget() {
     if (scaledWidth < 0) return false;
     if (!scaledFbo) {
         glGenFramebuffers(1, &scaledFbo);
-        glGenRenderbuffers(1, &scaledColour);
+        glGenTextures(1, &scaledColour);
         glGenRenderbuffers(1, &scaledDepth);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, scaledFbo);
     if (scaledWidth == sceneWidth && scaledHeight == sceneHeight) return true;
-    glBindRenderbuffer(GL_RENDERBUFFER, scaledColour);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, sceneWidth, sceneHeight);
+    glBindTexture(GL_TEXTURE_2D, scaledColour);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sceneWidth, sceneHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindRenderbuffer(GL_RENDERBUFFER, scaledDepth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, sceneWidth, sceneHeight);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, scaledColour);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scaledColour, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, scaledDepth);
     scaledWidth = sceneWidth;
     scaledHeight = sceneHeight;
@@ -478,9 +484,8 @@ bool Renderer::Impl::BindSceneTarget(int samples) {
 }
 
 // Brings the drawn scene to the back buffer: resolves the multisampled
-// target, at the scene's size, and stretches a scaled scene over the window
-// with bilinear filtering (GLES 3 resolves only between equal sizes, hence
-// two blits when both apply).
+// target, at the scene's size (GLES 3 resolves only between equal sizes),
+// and stretches a scaled scene over the window with bilinear filtering.
 void Renderer::Impl::Present(bool multisampled) {
     const bool scaled = sceneWidth != width || sceneHeight != height;
     if (multisampled) {
@@ -489,12 +494,8 @@ void Renderer::Impl::Present(bool multisampled) {
         glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, sceneWidth, sceneHeight, GL_COLOR_BUFFER_BIT,
                           GL_NEAREST);
     }
-    if (scaled) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, scaledFbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (scaled) presenter.Draw(scaledColour, width, height);
 }
 
 void Renderer::Impl::EnsureShadowMap() {

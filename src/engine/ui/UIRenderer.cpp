@@ -26,12 +26,12 @@ layout(location = 8) in vec4 aClip;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColour;
-out vec4 vColour2;
+flat out vec4 vColour2;
 out vec2 vLocal;
-out vec4 vShape;
-out vec4 vFill;
-out vec4 vStyle;
-out vec4 vClip;
+flat out vec4 vShape;
+flat out vec4 vFill;
+flat out vec4 vStyle;
+flat out vec4 vClip;
 void main() {
     vUv = aUv;
     vColour = aColour;
@@ -45,6 +45,10 @@ void main() {
 }
 )";
 
+// Everything but the position, the texture coordinates and the gradient's
+// colour is the same at the four corners of a quad, so it is passed flat:
+// software rasterisers interpolate each smooth input at every pixel.
+//
 // Modes: 0 picture, 1 distance-field text, 2 plain shape. Shapes and pictures
 // are cut to a rounded rectangle (optionally a ring) with a one-pixel smooth
 // edge, outlined inside the edge, and masked by the fill. Text reads its edge
@@ -53,12 +57,12 @@ void main() {
 const char* const UI_FRAGMENT = R"(
 in vec2 vUv;
 in vec4 vColour;
-in vec4 vColour2;
+flat in vec4 vColour2;
 in vec2 vLocal;
-in vec4 vShape;
-in vec4 vFill;
-in vec4 vStyle;
-in vec4 vClip;
+flat in vec4 vShape;
+flat in vec4 vFill;
+flat in vec4 vStyle;
+flat in vec4 vClip;
 uniform sampler2D uTexture;
 layout(location = 0) out vec4 oColour;
 

@@ -22,11 +22,14 @@ void Windows(int windows, float seconds) {
 // The frames right after a change, left out whatever they cost.
 void Settle() { AutoQuality::FrameDrawn(AutoQuality::SETTLE_SECONDS); }
 
-QualityRung Current() { return {RenderSettings::QualityLevel(), RenderSettings::RenderScale()}; }
+QualityRung Current() {
+    return {RenderSettings::QualityLevel(), RenderSettings::RenderScale(), RenderSettings::DensityCap()};
+}
 
 void ExpectRung(const QualityRung& expected, const char* why) {
     EXPECT_EQ(RenderSettings::QualityLevel(), expected.quality) << why;
     EXPECT_FLOAT_EQ(RenderSettings::RenderScale(), expected.renderScale) << why;
+    EXPECT_FLOAT_EQ(RenderSettings::DensityCap(), expected.densityCap) << why;
 }
 
 // Starts the governor at quality 4, full scale, on a 33 ms budget, past
@@ -64,10 +67,13 @@ TEST(AutoQualityLadderTest, EachRungIsCheaperThanTheLastAndNoneDearerThanTheStar
             const QualityRung &up = rungs[i - 1], &down = rungs[i];
             EXPECT_LE(down.quality, up.quality) << "from q" << start.quality << " rung " << i;
             EXPECT_LE(down.renderScale, up.renderScale) << "from q" << start.quality << " rung " << i;
-            EXPECT_TRUE(down.quality < up.quality || down.renderScale < up.renderScale) << "rung " << i;
+            const bool capped = down.densityCap > 0.0f && up.densityCap == 0.0f;
+            EXPECT_TRUE(down.quality < up.quality || down.renderScale < up.renderScale || capped) << "rung " << i;
+            EXPECT_EQ(down.densityCap > 0.0f, i + 1 == rungs.size()) << "only the floor caps the density";
         }
         EXPECT_EQ(rungs.back().quality, 0) << "the floor is the lowest quality";
         EXPECT_FLOAT_EQ(rungs.back().renderScale, 0.5f) << "at half scale";
+        EXPECT_FLOAT_EQ(rungs.back().densityCap, 2.0f) << "at density 2";
     }
     const std::vector<QualityRung> fromDefault = AutoQuality::Ladder(4, 1.0f);
     bool scaledWithQuality = false;
@@ -96,6 +102,9 @@ TEST_F(AutoQualityTest, StepsDownARungPerSlowWindowAndUpAfterFastOnesNeverAboveI
 
     Windows(static_cast<int>(ladder.size()) * 2, 0.200f);
     ExpectRung(ladder.back(), "very slow frames: down to the floor, and no further");
+    EXPECT_FLOAT_EQ(RenderSettings::DensityCap(), 2.0f) << "the floor caps the density";
+    AutoQuality::SetEnabled(false);
+    EXPECT_FLOAT_EQ(RenderSettings::DensityCap(), 0.0f) << "off: the screen's own density again";
 }
 
 TEST_F(AutoQualityTest, ARungThatFailsAtOnceIsRetriedEverMoreRarely) {
@@ -174,7 +183,7 @@ TEST_F(AutoQualityTest, AFirstSlowWindowGuessesTheRungThatFitsAndLaterOnesStepOn
     } cases[] = {
         {0.040f, 1},  // a little slow: (4, 0.85) at 72% of the cost fits
         {0.100f, 6},  // three times the budget: (1, 0.5) at 9% of the cost
-        {0.340f, 7},  // a slideshow: the floor
+        {0.340f, 8},  // a slideshow: the floor, density capped
     };
     for (const auto& c : cases) {
         AutoQuality::SetEnabled(false);

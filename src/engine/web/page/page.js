@@ -18,6 +18,16 @@
     persistAsked: null,    // the answer of navigator.storage.persist(), once asked
     gameScriptLoaded: false,
     audioStates: () => audioContexts.map((c) => c.state),
+    screenDensity: window.devicePixelRatio || 1,
+    // The game's auto quality caps the canvas's density on a slow
+    // high-density screen (0: the screen's own). The runtime sizes the canvas
+    // from devicePixelRatio on each resize; the browser lets a page replace it.
+    setDensityCap(cap) {
+      const want = cap > 0 ? Math.min(state.screenDensity, cap) : state.screenDensity;
+      if (window.devicePixelRatio === want) return;
+      window.devicePixelRatio = want;
+      window.dispatchEvent(new Event('resize'));
+    },
   };
   const $ = (id) => document.getElementById(id);
 
