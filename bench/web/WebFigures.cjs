@@ -4,8 +4,14 @@
 // how long a tap on the start screen's Play takes to open the garage, and
 // frames per second of a level-1 race at two phone screens (390x844 at
 // density 3, 360x640 at density 2) and at 540x960 (density 1): at "auto",
-// at each fixed quality, and at a few render scales. `what` picks a part:
-// sizes, load, tap, fps (default all).
+// at each fixed quality, at a few render scales and with the density capped
+// at 2 (auto quality's last rung). `what` picks a part: sizes, load, tap, fps
+// (default all). Each fps cell also gives the CPU time of all the browser's
+// processes per frame (steadier than the frame rate on a busy machine) and
+// the canvas size it ended at.
+//   RUNS=auto,q0 SCREENS=0,2   only those runs (labels) and screens (indexes)
+//   CHROMIUM=path              the browser to start (e.g. a script that runs
+//                              chromium at a higher priority on a busy machine)
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -26,9 +32,30 @@ const SCREENS = [
   {name: '360x640 @2', viewport: {width: 360, height: 640}, deviceScaleFactor: 2},
   {name: '540x960 @1', viewport: {width: 540, height: 960}, deviceScaleFactor: 1},
 ];
-// [label, quality (-1 auto), render scale]
-const RUNS = [['auto', -1, 1], ['q0', 0, 1], ['q1', 1, 1], ['q2', 2, 1], ['q3', 3, 1], ['q4', 4, 1], ['q5', 5, 1],
-              ['q4 x0.7', 4, 0.7], ['q4 x0.5', 4, 0.5]];
+// [label, quality (-1 auto), render scale, density cap (0 none)]
+const ALL_RUNS = [['auto', -1, 1, 0], ['q0', 0, 1, 0], ['q1', 1, 1, 0], ['q2', 2, 1, 0], ['q3', 3, 1, 0],
+                  ['q4', 4, 1, 0], ['q5', 5, 1, 0], ['q4 x0.7', 4, 0.7, 0], ['q4 x0.5', 4, 0.5, 0],
+                  ['q0 x0.5 d2', 0, 0.5, 2]];
+const pick = (all, list, key) => (list ? list.split(',').map((k) => all.find((x, i) => key(x, i) === k)).filter(Boolean) : all);
+const RUNS = pick(ALL_RUNS, process.env.RUNS, (r) => r[0]);
+const FPS_SCREENS = pick(SCREENS, process.env.SCREENS, (s, i) => String(i));
+
+// CPU time (ms) of a process and all its descendants, from /proc.
+function cpuOfTree(root) {
+  const children = {};
+  for (const d of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(d)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${d}/stat`, 'utf8');
+      const f = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      (children[f[1]] = children[f[1]] || []).push([d, Number(f[11]) + Number(f[12])]);
+    } catch (e) { /* gone meanwhile */ }
+  }
+  let ticks = 0;
+  const walk = (pid) => { for (const [c, t] of children[pid] || []) { ticks += t; walk(c); } };
+  walk(String(root));
+  return ticks * 10;  // 100 ticks a second
+}
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const mb = (n) => (n / 1e6).toFixed(2) + ' MB';
@@ -52,7 +79,7 @@ async function main() {
   const args = ['--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
                 '--disable-sync', '--disable-quic', '--no-first-run', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const executablePath = execFileSync('which', ['chromium'], {encoding: 'utf8'}).trim();
+  const executablePath = process.env.CHROMIUM || execFileSync('which', ['chromium'], {encoding: 'utf8'}).trim();
   const browser = await chromium.launch({executablePath, args});
   const open = async (screen, query) => {
     const context = await browser.newContext({...screen, hasTouch: true});
@@ -87,35 +114,40 @@ async function main() {
   }
 
   if (wants('fps')) {
-    console.log(`level-1 race, frames per second (mean over ${SECONDS} s after 3 s; p95 frame ms; auto: where it ended)`);
-    for (const screen of SCREENS) {
+    console.log(`level-1 race, frames per second (mean over ${SECONDS} s after 3 s; p95 frame ms; browser CPU per frame; canvas; auto: where it ended)`);
+    for (const screen of FPS_SCREENS) {
       const cells = [];
-      for (const [label, quality, scale] of RUNS) {
+      for (const [label, quality, scale, cap] of RUNS) {
         const {context, page} = await open(screen, '&level=1&seed=1');
-        const got = await page.evaluate(async ([q, s, seconds]) => {
+        await page.evaluate(async ([q, s, d]) => {
           // The page's own hooks: -1 is "auto" (older builds know only a level).
           const pin = () => {
             if (q >= 0) Module._kestrova_set_quality(q);
             if (Module._kestrova_set_render_scale && q >= 0) Module._kestrova_set_render_scale(s);
+            if (q >= 0 && window.kestrova.setDensityCap) window.kestrova.setDensityCap(d);
           };
           pin();
-          const pinner = q >= 0 ? setInterval(pin, 250) : null;
+          window.benchPinner = q >= 0 ? setInterval(pin, 250) : null;
           await new Promise((r) => setTimeout(r, 3000));
+        }, [quality, scale, cap]);
+        const cpuBefore = cpuOfTree(process.pid);
+        const got = await page.evaluate(async (seconds) => {
           const times = [];
           let last = performance.now();
           const count = (now) => { times.push(now - last); last = now; requestAnimationFrame(count); };
           requestAnimationFrame((now) => { last = now; requestAnimationFrame(count); });
           const start = performance.now();
           await new Promise((r) => setTimeout(r, seconds * 1000));
-          if (pinner) clearInterval(pinner);
+          if (window.benchPinner) clearInterval(window.benchPinner);
           const fps = times.length / ((performance.now() - start) / 1000);
           const sorted = times.sort((a, b) => a - b);
           const lines = window.kestrova.output.filter((l) => l.includes('auto quality'));
-          return {fps, p95: sorted[Math.floor(sorted.length * 0.95)] || 0, auto: lines.length ? lines[lines.length - 1] : '',
-                  canvas: `${Module.canvas.width}x${Module.canvas.height}`};
-        }, [quality, scale, SECONDS]);
+          return {frames: times.length, fps, p95: sorted[Math.floor(sorted.length * 0.95)] || 0,
+                  auto: lines.length ? lines[lines.length - 1] : '', canvas: `${Module.canvas.width}x${Module.canvas.height}`};
+        }, SECONDS);
+        const cpu = (cpuOfTree(process.pid) - cpuBefore) / Math.max(got.frames, 1);
         const note = label === 'auto' && got.auto ? ` [${got.auto.replace(/^.*auto quality: /, '').replace(/ \(.*$/, '')}]` : '';
-        cells.push(`${label} ${got.fps.toFixed(1)} (${got.p95.toFixed(0)} ms)${note}`);
+        cells.push(`${label} ${got.fps.toFixed(1)} (${got.p95.toFixed(0)} ms, cpu ${cpu.toFixed(0)} ms/frame, ${got.canvas})${note}`);
         await context.close();
       }
       console.log(`${screen.name}: ${cells.join(', ')}`);
