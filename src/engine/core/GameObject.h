@@ -101,6 +101,8 @@ private:
     friend class Component;
 
     Component* AttachComponent(std::shared_ptr<Component> component);
+    template <class T>
+    void CollectComponentsInChildren(std::vector<T*>& out, bool includeInactive) const;
     void UpdateActiveInHierarchy(bool parentActive);
     void CollectActivationChanges(std::vector<GameObject*>& changed, bool parentActive);
     static GameObject* InstantiateTree(const GameObject& original, GameObject* parent, const Vec3* position,
@@ -118,6 +120,7 @@ private:
     bool m_destroyRequested = false;
     bool m_survivesSceneLoad = false;
     std::uint64_t m_order = 0;
+    std::uint64_t m_destroyMark = 0;  // the engine's mark of the destruction that took it
     GameObject* m_parent = nullptr;
     std::vector<GameObject*> m_children;
     std::vector<std::shared_ptr<Component>> m_components;
@@ -134,7 +137,7 @@ namespace engine {
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
-    auto component = std::make_shared<T>(std::forward<Args>(args)...);
+    auto component = Component::Make<T>(std::forward<Args>(args)...);
     T* raw = component.get();
     static_cast<Component*>(raw)->m_phases = Component::PhasesOf<T>();
     AttachComponent(std::move(component));
@@ -172,13 +175,24 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 }
 
 template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
-    std::vector<T*> out;
-    if (!includeInactive && !m_activeSelf) return out;
-    for (T* t : GetComponents<T>()) out.push_back(t);
-    for (const GameObject* child : m_children) {
-        for (T* t : child->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+void GameObject::CollectComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !m_activeSelf) return;
+    for (const auto& c : m_components) {
+        if (c->m_destroyRequested) continue;
+        if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
+    for (const GameObject* child : m_children) child->CollectComponentsInChildren(out, includeInactive);
+}
+
+// Gathered in one reused list and copied out at its final size: a car's
+// start-up asks for its wheels and meshes this way, once per traffic car.
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    static std::vector<T*> gathered;
+    gathered.clear();
+    CollectComponentsInChildren(gathered, includeInactive);
+    std::vector<T*> out(gathered.begin(), gathered.end());
+    gathered.clear();
     return out;
 }
 

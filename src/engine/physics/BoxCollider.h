@@ -10,7 +10,7 @@ class BoxCollider : public Collider {
 public:
     BoxCollider() = default;
     BoxCollider(const BoxCollider&) = default;
-    std::shared_ptr<Component> Clone() const override { return std::make_shared<BoxCollider>(*this); }
+    std::shared_ptr<Component> Clone() const override { return Component::Make<BoxCollider>(*this); }
 
     const Vec3& Size() const { return m_size; }
     void SetSize(const Vec3& size);

@@ -14,7 +14,7 @@ template <class T, class Base>
 class UIComponentOf : public Base {
 public:
     static_assert(std::is_base_of_v<Component, Base>, "UIComponentOf needs a Component base");
-    std::shared_ptr<Component> Clone() const override { return std::make_shared<T>(static_cast<const T&>(*this)); }
+    std::shared_ptr<Component> Clone() const override { return Component::Make<T>(static_cast<const T&>(*this)); }
 };
 
 }  // namespace engine
