@@ -71,6 +71,11 @@ void CarNpcSpawner::Init() {
         engine::Log::Warning(engine::Str("CarNpcSpawner: the race has ", m_chosenCars.size(), " car templates; traffic expects ",
                                          CHOSEN_CAR_COUNT));
     }
+    // The cars of the race come and go by the dozen: room for them is made
+    // now, by model, so spawning them mid-race asks the heap for nothing.
+    for (const engine::Ref<engine::GameObject>& model : m_chosenCars) {
+        engine::GameObject::ReserveClones(*model, RESERVED_CARS_PER_MODEL);
+    }
     m_upLineDesignZ = PlanPositions(m_upLineDesign);
     m_downLineDesignZ = PlanPositions(m_downLineDesign);
     AddUpCar();

@@ -36,6 +36,10 @@ public:
     static constexpr int DESIGN_LENGTH = 200;
     static constexpr int CHOSEN_CAR_COUNT = 15;
     static constexpr int LOGIN_DIFFICULTY = 2;
+    // Cars per chosen model whose memory is made as the race loads; up to
+    // CHOSEN_CAR_COUNT times this many traffic cars alive at once take none
+    // from the heap. A race holds up to about 30 at its densest.
+    static constexpr std::size_t RESERVED_CARS_PER_MODEL = 2;
 
     using LineDesign = std::array<float, DESIGN_LENGTH>;
 

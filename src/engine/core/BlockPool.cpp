@@ -57,4 +57,11 @@ void BlockPool::Reserve(std::size_t size, std::size_t count, Shelf shelf) {
     for (std::size_t i = 0; i < count; ++i) Give(::operator new(SizeOf(c)), SizeOf(c), shelf);
 }
 
+std::size_t BlockPool::FreeBlocks(std::size_t size, Shelf shelf) {
+    if (size == 0 || size > LARGEST) return 0;
+    std::size_t count = 0;
+    for (const FreeBlock* b = t_free[shelf][ClassOf(size)]; b; b = b->next) ++count;
+    return count;
+}
+
 }  // namespace engine

@@ -19,6 +19,7 @@
 // them, made and dropped all race long) take from SCENE; SQLite from STORE,
 // filled when its allocator is installed; everything else from SHARED.
 #include <cstddef>
+#include <memory>
 #include <new>
 
 namespace engine {
@@ -38,6 +39,8 @@ public:
     // free list ahead of need, e.g. while a world is made rather than in the
     // first crowded moments of a race. Nothing for sizes above LARGEST.
     static void Reserve(std::size_t size, std::size_t count, Shelf shelf = SHARED);
+    // Free blocks on this thread's list for requests of `size` bytes (for checks).
+    static std::size_t FreeBlocks(std::size_t size, Shelf shelf = SHARED);
 
     // A standard allocator over the pool, e.g. for std::allocate_shared.
     template <class T, Shelf S = SHARED>
@@ -56,6 +59,40 @@ public:
         void deallocate(T* p, std::size_t n) noexcept { Give(p, n * sizeof(T), S); }
         template <class U>
         bool operator==(const Allocator<U, S>&) const noexcept {
+            return true;
+        }
+    };
+
+    // The size of the block std::allocate_shared<T>(Allocator<T, S>{}, args...)
+    // takes (T and its shared count), found without building a T: a probe
+    // allocator notes the size asked of it and throws before construction.
+    // Like the pool's allocator it holds no state, so the block is the same.
+    template <class T, class... Args>
+    static std::size_t SharedBlockSize(Args&&... args) {
+        t_probed = 0;
+        try {
+            (void)std::allocate_shared<T>(Probe<T>{}, std::forward<Args>(args)...);
+        } catch (const Probed&) {
+        }
+        return t_probed;
+    }
+
+private:
+    struct Probed {};
+    static inline thread_local std::size_t t_probed = 0;
+    template <class T>
+    struct Probe {
+        using value_type = T;
+        Probe() = default;
+        template <class U>
+        Probe(const Probe<U>&) noexcept {}
+        T* allocate(std::size_t n) {
+            t_probed = n * sizeof(T);
+            throw Probed{};
+        }
+        void deallocate(T*, std::size_t) noexcept {}
+        template <class U>
+        bool operator==(const Probe<U>&) const noexcept {
             return true;
         }
     };

@@ -86,6 +86,8 @@ public:
     static std::shared_ptr<T> Make(Args&&... args) {
         return std::allocate_shared<T>(BlockPool::Allocator<T, BlockPool::SCENE>{}, std::forward<Args>(args)...);
     }
+    // The size of the block Clone takes from the scene shelf; 0 when unknown.
+    virtual std::size_t CloneBlockSize() const { return 0; }
     // After every part of a template was cloned: remap references into the clone.
     virtual void OnCloned(const CloneMap& map) { (void)map; }
 
@@ -124,6 +126,7 @@ private:
 };
 
 namespace component_detail {
+
 // Whether T declares (or inherits from below Component) its own version of a
 // callback. Where that cannot be told (a hidden or overloaded name), it counts as
 // overridden, which only costs a call.
@@ -164,6 +167,14 @@ public:
             return Component::Make<T>(static_cast<const T&>(*this));
         } else {
             return Component::Clone();
+        }
+    }
+    std::size_t CloneBlockSize() const override {
+        if constexpr (std::is_copy_constructible_v<T>) {
+            static const std::size_t size = BlockPool::SharedBlockSize<T>(static_cast<const T&>(*this));
+            return size;
+        } else {
+            return 0;
         }
     }
 };

@@ -64,7 +64,9 @@ GameObject* GameObject::CloneTree(const GameObject& original, GameObject* parent
                                   std::vector<GameObject*>& created) {
     auto object = NewObject(original.m_name);
     GameObject* clone = object.get();
-    clone->m_components.reserve(original.m_components.size());
+    // Room for one more component than the original has: a spawned object is
+    // often given its behaviour as it is made (a traffic car its driver).
+    clone->m_components.reserve(original.m_components.size() + 1);
     clone->m_children.reserve(original.m_children.size());
     clone->m_tag = original.m_tag;
     clone->m_layer = original.m_layer;
@@ -91,6 +93,21 @@ GameObject* GameObject::CloneTree(const GameObject& original, GameObject* parent
     }
     for (const GameObject* child : original.m_children) CloneTree(*child, clone, map, created);
     return clone;
+}
+
+void GameObject::ReserveClones(const GameObject& original, std::size_t count) {
+    static const std::size_t objectBlock = BlockPool::SharedBlockSize<GameObject>(std::string());
+    BlockPool::Reserve(objectBlock, count, BlockPool::SCENE);
+    if (!original.m_children.empty()) {
+        BlockPool::Reserve(original.m_children.size() * sizeof(GameObject*), count, BlockPool::SCENE);
+    }
+    // The component list as CloneTree reserves it.
+    BlockPool::Reserve((original.m_components.size() + 1) * sizeof(std::shared_ptr<Component>), count, BlockPool::SCENE);
+    for (const auto& component : original.m_components) {
+        if (component->m_destroyRequested) continue;
+        if (const std::size_t block = component->CloneBlockSize()) BlockPool::Reserve(block, count, BlockPool::SCENE);
+    }
+    for (const GameObject* child : original.m_children) ReserveClones(*child, count);
 }
 
 GameObject* GameObject::Instantiate(const GameObject& original, GameObject* parent) {

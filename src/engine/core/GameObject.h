@@ -10,12 +10,20 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
 
 class Component;
 class CloneMap;
+class GameObject;
+
+// An object's children and components, in recycled memory like the objects
+// themselves (BlockPool's scene shelf).
+using ObjectList = std::vector<GameObject*, BlockPool::Allocator<GameObject*, BlockPool::SCENE>>;
+using ComponentList =
+    std::vector<std::shared_ptr<Component>, BlockPool::Allocator<std::shared_ptr<Component>, BlockPool::SCENE>>;
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
 public:
@@ -27,6 +35,11 @@ public:
     static GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
     static GameObject* Instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
                                    GameObject* parent = nullptr);
+    // Puts on the scene shelf of BlockPool the blocks that `count` clones of
+    // `original` take (its objects, their lists, its components), so that
+    // that many clones alive at once ask the heap for nothing: a race keeps
+    // room for the traffic it expects, by car model, as it loads.
+    static void ReserveClones(const GameObject& original, std::size_t count);
     // Destruction happens at the end of the frame (or `delay` scaled seconds later).
     static void Destroy(GameObject* object, float delay = 0.0f);
     static void Destroy(Component* component);
@@ -69,7 +82,7 @@ public:
     GameObject* Parent() const { return m_parent; }
     // Re-parents; with worldPositionStays the world pose is kept.
     void SetParent(GameObject* parent, bool worldPositionStays = true);
-    const std::vector<GameObject*>& Children() const { return m_children; }
+    const ObjectList& Children() const { return m_children; }
     std::size_t ChildCount() const { return m_children.size(); }
     GameObject* Child(std::size_t index) const;
     // Place among the parent's children (layout groups arrange in this
@@ -94,7 +107,7 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;
-    const std::vector<std::shared_ptr<Component>>& Components() const { return m_components; }
+    const ComponentList& Components() const { return m_components; }
 
 private:
     friend class Engine;
@@ -122,8 +135,8 @@ private:
     std::uint64_t m_order = 0;
     std::uint64_t m_destroyMark = 0;  // the engine's mark of the destruction that took it
     GameObject* m_parent = nullptr;
-    std::vector<GameObject*> m_children;
-    std::vector<std::shared_ptr<Component>> m_components;
+    ObjectList m_children;
+    ComponentList m_components;
     Transform m_transform{this};
 };
 

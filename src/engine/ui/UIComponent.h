@@ -15,6 +15,10 @@ class UIComponentOf : public Base {
 public:
     static_assert(std::is_base_of_v<Component, Base>, "UIComponentOf needs a Component base");
     std::shared_ptr<Component> Clone() const override { return Component::Make<T>(static_cast<const T&>(*this)); }
+    std::size_t CloneBlockSize() const override {
+        static const std::size_t size = BlockPool::SharedBlockSize<T>(static_cast<const T&>(*this));
+        return size;
+    }
 };
 
 }  // namespace engine
