@@ -57,6 +57,19 @@ void BlockPool::Reserve(std::size_t size, std::size_t count, Shelf shelf) {
     for (std::size_t i = 0; i < count; ++i) Give(::operator new(SizeOf(c)), SizeOf(c), shelf);
 }
 
+void BlockPool::Demand::Add(std::size_t size, std::size_t count) {
+    static_assert(CLASSES == ::engine::CLASSES);
+    if (size == 0 || size > LARGEST) return;
+    m_count[ClassOf(size)] += count;
+}
+
+void BlockPool::EnsureFree(const Demand& demand, Shelf shelf) {
+    for (std::size_t c = 0; c < CLASSES; ++c) {
+        const std::size_t free = FreeBlocks(SizeOf(c), shelf);
+        if (free < demand.m_count[c]) Reserve(SizeOf(c), demand.m_count[c] - free, shelf);
+    }
+}
+
 std::size_t BlockPool::FreeBlocks(std::size_t size, Shelf shelf) {
     if (size == 0 || size > LARGEST) return 0;
     std::size_t count = 0;

@@ -42,6 +42,21 @@ public:
     // Free blocks on this thread's list for requests of `size` bytes (for checks).
     static std::size_t FreeBlocks(std::size_t size, Shelf shelf = SHARED);
 
+    // Blocks wanted at once, by size class: what a set of objects will take.
+    class Demand {
+    public:
+        void Add(std::size_t size, std::size_t count);
+
+    private:
+        friend class BlockPool;
+        static constexpr std::size_t CLASSES = 11;  // SMALLEST to LARGEST
+        std::size_t m_count[CLASSES] = {};
+    };
+    // Tops this thread's free lists of `shelf` up to `demand`: only what is
+    // missing is made, so asking again for the same demand (the next race)
+    // makes nothing once the first one's blocks were given back.
+    static void EnsureFree(const Demand& demand, Shelf shelf);
+
     // A standard allocator over the pool, e.g. for std::allocate_shared.
     template <class T, Shelf S = SHARED>
     struct Allocator {

@@ -95,19 +95,16 @@ GameObject* GameObject::CloneTree(const GameObject& original, GameObject* parent
     return clone;
 }
 
-void GameObject::ReserveClones(const GameObject& original, std::size_t count) {
+void GameObject::AddCloneDemand(const GameObject& original, std::size_t count, BlockPool::Demand& demand) {
     static const std::size_t objectBlock = BlockPool::SharedBlockSize<GameObject>(std::string());
-    BlockPool::Reserve(objectBlock, count, BlockPool::SCENE);
-    if (!original.m_children.empty()) {
-        BlockPool::Reserve(original.m_children.size() * sizeof(GameObject*), count, BlockPool::SCENE);
-    }
+    demand.Add(objectBlock, count);
+    if (!original.m_children.empty()) demand.Add(original.m_children.size() * sizeof(GameObject*), count);
     // The component list as CloneTree reserves it.
-    BlockPool::Reserve((original.m_components.size() + 1) * sizeof(std::shared_ptr<Component>), count, BlockPool::SCENE);
+    demand.Add((original.m_components.size() + 1) * sizeof(std::shared_ptr<Component>), count);
     for (const auto& component : original.m_components) {
-        if (component->m_destroyRequested) continue;
-        if (const std::size_t block = component->CloneBlockSize()) BlockPool::Reserve(block, count, BlockPool::SCENE);
+        if (!component->m_destroyRequested) demand.Add(component->CloneBlockSize(), count);
     }
-    for (const GameObject* child : original.m_children) ReserveClones(*child, count);
+    for (const GameObject* child : original.m_children) AddCloneDemand(*child, count, demand);
 }
 
 GameObject* GameObject::Instantiate(const GameObject& original, GameObject* parent) {

@@ -35,11 +35,12 @@ public:
     static GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
     static GameObject* Instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
                                    GameObject* parent = nullptr);
-    // Puts on the scene shelf of BlockPool the blocks that `count` clones of
-    // `original` take (its objects, their lists, its components), so that
-    // that many clones alive at once ask the heap for nothing: a race keeps
-    // room for the traffic it expects, by car model, as it loads.
-    static void ReserveClones(const GameObject& original, std::size_t count);
+    // Adds to `demand` the blocks of BlockPool's scene shelf that `count`
+    // clones of `original` take (its objects, their lists, its components).
+    // With BlockPool::EnsureFree(demand, BlockPool::SCENE) that many clones
+    // alive at once ask the heap for nothing: a race keeps room for the
+    // traffic it expects, by car model, as it loads.
+    static void AddCloneDemand(const GameObject& original, std::size_t count, BlockPool::Demand& demand);
     // Destruction happens at the end of the frame (or `delay` scaled seconds later).
     static void Destroy(GameObject* object, float delay = 0.0f);
     static void Destroy(Component* component);

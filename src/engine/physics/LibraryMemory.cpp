@@ -50,7 +50,7 @@ void PooledFree(void* ptr) {
 // steady frame long after the race began.
 constexpr struct {
     std::size_t size, count;
-} RESERVED[] = {{32, 512}, {64, 128}, {128, 1024}, {256, 128}, {512, 128}, {1024, 512}, {2048, 16}, {4096, 8}};
+} RESERVED[] = {{32, 512}, {64, 128}, {128, 1024}, {256, 128}, {512, 128}, {1024, 512}, {2048, 8}, {4096, 4}};
 
 }  // namespace
 

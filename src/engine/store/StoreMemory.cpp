@@ -13,18 +13,17 @@ namespace engine {
 
 namespace {
 
-// Blocks put on the store's shelf at install, by size (about 350 KB): about
+// Blocks put on the store's shelf at install, by size (about 160 KB): about
 // 1.5 times the most in use at once from opening the store through a race of
 // saves, measured at 65, 80, 93, 19, 16, 14, 4, 4, 3 blocks of 32 to 8192
-// bytes for a race's store and 106, 143, 152, 31, 28, 24, 12, 6, 10 over
-// bench_FiftyCarRace's three races. With them a store write never asks the
-// heap, not even the first one that finds the saved document grown.
+// bytes. With them a store write never asks the heap, not even the first one
+// that finds the saved document grown.
 struct Reserved {
     std::size_t size;
     std::size_t count;
 };
-constexpr Reserved RESERVED[] = {{32, 160}, {64, 224}, {128, 224}, {256, 48}, {512, 48},
-                                 {1024, 40}, {2048, 20}, {4096, 10}, {8192, 14}, {16384, 2}};
+constexpr Reserved RESERVED[] = {{32, 96}, {64, 128}, {128, 144}, {256, 32}, {512, 24},
+                                 {1024, 24}, {2048, 8},  {4096, 6},   {8192, 6}};
 
 // Each block starts with the size SQLite asked for, since SQLite frees and
 // asks sizes by pointer only; 16 bytes keep what follows 16-byte aligned.

@@ -259,9 +259,10 @@ TEST_F(LifecycleTest, InstantiatingFromACreationCallbackClonesBothTemplatesWhole
         << "the inner clone is created whole, within the outer one's creation";
 }
 
-// ReserveClones puts on the scene shelf exactly the blocks the clones then
-// take, size class by size class, and the clones give them back as they go.
-TEST_F(LifecycleTest, ReservedClonesTakeExactlyTheReservedBlocks) {
+// The clone demand of a template is exactly the blocks its clones then take
+// from the scene shelf, size class by size class; the clones give them back
+// as they go, and asking for the same room again (the next race) makes none.
+TEST_F(LifecycleTest, ClonesTakeExactlyTheBlocksTheirDemandReserved) {
     GameObject* tpl = GameObject::CreateTemplate("Car");
     tpl->AddComponent<Probe>(&journal, "car");
     GameObject* wheels = GameObject::Create("Wheels", tpl);
@@ -275,16 +276,27 @@ TEST_F(LifecycleTest, ReservedClonesTakeExactlyTheReservedBlocks) {
         }
         return counts;
     };
-    const std::vector<std::size_t> before = freeBlocks();
-    GameObject::ReserveClones(*tpl, CLONES);
+    // Whatever earlier tests left on the shelf is taken first, so that the
+    // free lists hold exactly the reserved blocks.
+    std::vector<std::pair<void*, std::size_t>> taken;
+    for (std::size_t size = BlockPool::SMALLEST; size <= BlockPool::LARGEST; size *= 2) {
+        while (BlockPool::FreeBlocks(size, BlockPool::SCENE) > 0) {
+            taken.emplace_back(BlockPool::Take(size, BlockPool::SCENE), size);
+        }
+    }
+    BlockPool::Demand demand;
+    GameObject::AddCloneDemand(*tpl, CLONES, demand);
+    BlockPool::EnsureFree(demand, BlockPool::SCENE);
     const std::vector<std::size_t> reserved = freeBlocks();
-    EXPECT_NE(reserved, before);
     std::vector<GameObject*> clones;
     for (std::size_t i = 0; i < CLONES; ++i) clones.push_back(GameObject::Instantiate(*tpl));
-    EXPECT_EQ(freeBlocks(), before);
+    EXPECT_EQ(freeBlocks(), std::vector<std::size_t>(reserved.size(), 0)) << "every reserved block taken, none more";
     for (GameObject* c : clones) GameObject::Destroy(c);
     engine.RunFrame(0.0f);
     EXPECT_EQ(freeBlocks(), reserved);
+    BlockPool::EnsureFree(demand, BlockPool::SCENE);
+    EXPECT_EQ(freeBlocks(), reserved) << "the room is there already";
+    for (const auto& [block, size] : taken) BlockPool::Give(block, size, BlockPool::SCENE);
 }
 
 TEST_F(LifecycleTest, DelayedDestructionUsesScaledTime) {
