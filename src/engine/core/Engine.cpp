@@ -19,7 +19,6 @@ Engine* g_current = nullptr;
 constexpr float STEP_EPSILON = 1e-5f;
 constexpr int MAX_DESTRUCTION_ROUNDS = 32;
 
-
 }  // namespace
 
 Engine::Engine()
