@@ -7,7 +7,7 @@
 //   steady_allocs_vstep  heap allocations in steady frames, those in which no
 //                        object or component was created, started or
 //                        destroyed (so no car spawned, started or despawned);
-//                        should be 0
+//                        should be 0 in every repetition (a mean of 0)
 //   steady_share         the share of vehicle-steps in steady frames
 // With KESTROVA_ALLOC_TRACE=1 in the environment, the call stacks of the
 // allocations made in steady frames go to stderr with their sizes (symbolize

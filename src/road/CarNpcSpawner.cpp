@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -73,6 +74,7 @@ void CarNpcSpawner::Init() {
     }
     m_upLineDesignZ = PlanPositions(m_upLineDesign);
     m_downLineDesignZ = PlanPositions(m_downLineDesign);
+    ReserveTraffic();
     AddUpCar();
     AddDownCar();
 }
@@ -109,6 +111,42 @@ void CarNpcSpawner::InitTraffic() {
     }
     m_upLineDesign[0] = r1;
     m_downLineDesign[0] = r2;
+}
+
+// The race's cars come and go by the dozen: room for as many as it will
+// hold at once is made now, shared out over the models, so that spawning
+// them mid-race asks the heap for nothing. The room is kept from race to
+// race: the next race tops it up only where it needs more.
+void CarNpcSpawner::ReserveTraffic() const {
+    if (m_chosenCars.empty()) return;
+    const std::size_t models = m_chosenCars.size();
+    const std::size_t perModel = (DensestTraffic() + models - 1) / models;
+    engine::BlockPool::Demand demand;
+    for (const engine::Ref<engine::GameObject>& model : m_chosenCars) {
+        if (model) engine::GameObject::AddCloneDemand(*model, perModel, demand);
+    }
+    static const std::size_t driverBlock = engine::BlockPool::SharedBlockSize<CarNpc>();
+    demand.Add(driverBlock, perModel * models);
+    engine::BlockPool::EnsureFree(demand, engine::BlockPool::SCENE);
+}
+
+// Cars of a direction all drive at NPC_SPEED, so they keep their planned
+// spacing while in sight: per direction, the most planned cars within one
+// stretch of the road the player sees (INSIGHT_DIS ahead, DESTROY_BEHIND
+// behind), or those past the design's end at OUT_BOUNDARY apart. A level-30
+// race plans 22 + 22 and holds at most 37 at once.
+std::size_t CarNpcSpawner::DensestTraffic() const {
+    constexpr float SIGHT = INSIGHT_DIS + CarNpc::DESTROY_BEHIND;
+    const auto densest = [](const std::vector<float>& z) {
+        std::size_t most = static_cast<std::size_t>(SIGHT / (DESIGN_UNIT * OUT_BOUNDARY)) + 1;
+        std::size_t first = 0;
+        for (std::size_t i = 0; i < z.size(); ++i) {
+            while (z[i] - z[first] > SIGHT) ++first;
+            most = std::max(most, i - first + 1);
+        }
+        return most;
+    };
+    return densest(m_upLineDesignZ) + densest(m_downLineDesignZ);
 }
 
 // z[i] = z[i - 1] + gap[i] x DESIGN_UNIT, from z[-1] = 0.

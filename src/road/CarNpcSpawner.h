@@ -4,9 +4,9 @@
 // design units of DESIGN_UNIT) and plans every designed car's z at time 0;
 // then, at Init and once per frame, it tops both directions up to INSIGHT_DIS
 // ahead of the player: up traffic (own lane, x = 2) drives away from the
-// player, down traffic (oncoming lane, x = -2) towards it. Cars are not
-// recycled: a car destroys itself when it falls behind, and the race then
-// tells the spawner to forget it (DestroyNpcCar).
+// player, down traffic (oncoming lane, x = -2) towards it. A car destroys
+// itself when it falls behind, and the race then tells the spawner to forget
+// it (DestroyNpcCar).
 //
 // The next car of a direction goes one gap beyond the newest live car of
 // that direction; with none alive, at its planned z shifted by the time
@@ -14,6 +14,11 @@
 // Past the end of a design every gap is OUT_BOUNDARY units. A car goes only
 // where its lane runs: near the road's end the lane's end bounds the sight
 // distance. Bonus levels (outside the start scene) have no traffic.
+//
+// The cars' memory (objects, components, their lists) is made as the race
+// loads, for the densest traffic the plan holds, by model (ReserveTraffic):
+// the cars are made and destroyed as before, so a race runs the same, but
+// spawning and despawning them reuse that memory.
 #include <array>
 #include <vector>
 
@@ -68,6 +73,8 @@ public:
     int IndexDown() const { return m_indexDown; }
     int Difficulty() const { return m_difficulty; }
     float ElapsedTime() const { return m_time; }
+    // The most traffic cars the plan puts in the player's sight at once.
+    std::size_t DensestTraffic() const;
     const std::vector<engine::Ref<engine::GameObject>>& ChosenCars() const { return m_chosenCars; }
 
 private:
@@ -85,6 +92,8 @@ private:
     // Where the next car of `line` goes and the gap it keeps.
     void NextCar(const Line& line, float& z, float& gap) const;
     bool TrafficAllowed() const;
+    // Memory for the densest traffic, made as the race loads.
+    void ReserveTraffic() const;
     // Whether the road's lane for `dir` runs through z (none without a road).
     bool OnLane(DriveDirection dir, float z) const;
     float PlayerZ() const;

@@ -41,7 +41,9 @@ void Car::OnCreate() {
     m_brakeLights = self.FindDescendant("BrakeLightsFake");
     if (m_brakeLights) m_brakeLights->SetActive(false);
     m_fakeHeadLights = self.FindDescendant("HeadLightsFake");
-    for (WheelVisual* w : self.GetComponentsInChildren<WheelVisual>(true)) m_wheelVisuals.emplace_back(w);
+    const std::vector<WheelVisual*> wheels = self.GetComponentsInChildren<WheelVisual>(true);
+    m_wheelVisuals.reserve(wheels.size());
+    for (WheelVisual* w : wheels) m_wheelVisuals.emplace_back(w);
     SetDetailLevel(0);
 }
 

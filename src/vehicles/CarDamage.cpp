@@ -39,7 +39,9 @@ void CarDamage::OnStart() {
     }
     meshfilters = optionalMeshList;
     if (meshfilters.empty()) {
-        for (engine::MeshRenderer* r : Object().GetComponentsInChildren<engine::MeshRenderer>(true)) meshfilters.emplace_back(r);
+        const std::vector<engine::MeshRenderer*> renderers = Object().GetComponentsInChildren<engine::MeshRenderer>(true);
+        meshfilters.reserve(renderers.size());
+        for (engine::MeshRenderer* r : renderers) meshfilters.emplace_back(r);
     }
     sqrDemRange = demolutionRange * demolutionRange;
     if (IsShowContactSparke) CreateSparkPool();

@@ -240,6 +240,20 @@ TEST(TrafficAtTheRoadsEnd, NoCarIsCreatedPastTheEndOfItsLane) {
     }
 }
 
+// The memory made for traffic as the race loads covers the most cars it ever
+// has in sight, with a player passing through the densest design.
+TEST_F(Traffic, TheDensestStretchOfThePlanBoundsTheCarsInSight) {
+    CarNpcSpawner& s = Start(5);
+    std::size_t most = 0;
+    for (int frame = 1; frame <= 8000; ++frame) {  // through the whole design, 2 m a frame
+        MovePlayer(2.0f * static_cast<float>(frame));
+        w.Frames(1);
+        most = std::max(most, s.UpCars().size() + s.DownCars().size());
+    }
+    EXPECT_LE(most, s.DensestTraffic());
+    EXPECT_GE(most, s.DensestTraffic() * 2 / 3) << "not far above what the race needs";
+}
+
 TEST_F(Traffic, ACarMoreThan100BehindThePlayerLeavesTheSpawnerAndTheRace) {
     CarNpcSpawner& s = Start();
     ASSERT_GE(s.UpCars().size(), 2u);

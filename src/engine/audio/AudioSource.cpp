@@ -11,8 +11,16 @@ namespace engine {
 namespace {
 
 // Sources that hold a channel, in the order they got it.
+// Room for a crowded race's sounding sources from the start, so a sound
+// started mid-race grows no list.
+constexpr std::size_t RESERVED_SOURCES = 256;
+
 std::vector<AudioSource*>& WithChannel() {
-    static std::vector<AudioSource*> sources;
+    static std::vector<AudioSource*> sources = [] {
+        std::vector<AudioSource*> list;
+        list.reserve(RESERVED_SOURCES);
+        return list;
+    }();
     return sources;
 }
 

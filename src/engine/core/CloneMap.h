@@ -2,7 +2,12 @@
 // Maps the objects and components of a template to their clones while a
 // template is instantiated, so a cloned component can point its references
 // at the clone's own parts instead of the template's.
-#include <unordered_map>
+//
+// Pairs are kept in two flat lists, sorted on the first lookup after an Add:
+// a car template has some 50 parts, and a map reused from clone to clone
+// (Clear keeps the room) makes instantiating one ask the heap for nothing.
+#include <utility>
+#include <vector>
 
 #include "engine/core/Ref.h"
 
@@ -13,8 +18,10 @@ class Component;
 
 class CloneMap {
 public:
-    void Add(const GameObject* original, GameObject* clone) { m_objects[original] = clone; }
-    void Add(const Component* original, Component* clone) { m_components[original] = clone; }
+    void Add(const GameObject* original, GameObject* clone);
+    void Add(const Component* original, Component* clone);
+    // Forgets every pair, keeping the lists' room.
+    void Clear();
 
     // The clone of `original`, or `original` itself when it lies outside the template.
     GameObject* Map(GameObject* original) const;
@@ -32,8 +39,16 @@ public:
     }
 
 private:
-    std::unordered_map<const GameObject*, GameObject*> m_objects;
-    std::unordered_map<const Component*, Component*> m_components;
+    template <class T>
+    struct Pairs {
+        std::vector<std::pair<const T*, T*>> list;
+        bool sorted = true;
+        void Add(const T* original, T* clone);
+        T* Find(T* original);
+    };
+
+    mutable Pairs<GameObject> m_objects;
+    mutable Pairs<Component> m_components;
 };
 
 }  // namespace engine

@@ -30,6 +30,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Contact.h"
 #include "engine/core/Routine.h"
@@ -78,6 +79,15 @@ public:
 
     // Template cloning: a copy of this component for the clone's object.
     virtual std::shared_ptr<Component> Clone() const;
+
+    // A new component in recycled memory: components come and go with every
+    // traffic car, so their blocks are reused rather than asked of the heap.
+    template <class T, class... Args>
+    static std::shared_ptr<T> Make(Args&&... args) {
+        return std::allocate_shared<T>(BlockPool::Allocator<T, BlockPool::SCENE>{}, std::forward<Args>(args)...);
+    }
+    // The size of the block Clone takes from the scene shelf; 0 when unknown.
+    virtual std::size_t CloneBlockSize() const { return 0; }
     // After every part of a template was cloned: remap references into the clone.
     virtual void OnCloned(const CloneMap& map) { (void)map; }
 
@@ -112,9 +122,11 @@ private:
     bool m_registered = false;     // in the engine's update lists
     bool m_destroyed = false;      // OnDestroy ran
     std::uint64_t m_order = 0;     // registration order
+    std::uint64_t m_destroyMark = 0;  // the engine's mark of the destruction that took it
 };
 
 namespace component_detail {
+
 // Whether T declares (or inherits from below Component) its own version of a
 // callback. Where that cannot be told (a hidden or overloaded name), it counts as
 // overridden, which only costs a call.
@@ -152,9 +164,17 @@ public:
     static_assert(std::is_base_of_v<Component, Base>, "ComponentOf needs a Component base");
     std::shared_ptr<Component> Clone() const override {
         if constexpr (std::is_copy_constructible_v<T>) {
-            return std::make_shared<T>(static_cast<const T&>(*this));
+            return Component::Make<T>(static_cast<const T&>(*this));
         } else {
             return Component::Clone();
+        }
+    }
+    std::size_t CloneBlockSize() const override {
+        if constexpr (std::is_copy_constructible_v<T>) {
+            static const std::size_t size = BlockPool::SharedBlockSize<T>(static_cast<const T&>(*this));
+            return size;
+        } else {
+            return 0;
         }
     }
 };

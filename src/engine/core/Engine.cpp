@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <limits>
 #include <cstdlib>
-#include <unordered_set>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -19,12 +18,6 @@ namespace {
 Engine* g_current = nullptr;
 constexpr float STEP_EPSILON = 1e-5f;
 constexpr int MAX_DESTRUCTION_ROUNDS = 32;
-
-void CollectTree(GameObject* root, std::unordered_set<GameObject*>& seen, std::vector<GameObject*>& out) {
-    if (!seen.insert(root).second) return;
-    out.push_back(root);
-    for (GameObject* child : root->Children()) CollectTree(child, seen, out);
-}
 
 }  // namespace
 
@@ -290,10 +283,7 @@ void Engine::RequestDestroy(GameObject* object, float delay) {
         m_delayed.push_back({Ref<GameObject>(object), m_time.time + delay});
         return;
     }
-    std::vector<GameObject*> tree;
-    std::unordered_set<GameObject*> seen;
-    CollectTree(object, seen, tree);
-    for (GameObject* o : tree) o->m_destroyRequested = true;
+    MarkDestroyRequested(object);
     m_destroyQueue.push_back(object);
 }
 
@@ -313,12 +303,15 @@ void Engine::ProcessDestruction() {
     std::erase_if(m_delayed, [](const DelayedDestroy& d) { return !d.object; });
     for (int round = 0; round < MAX_DESTRUCTION_ROUNDS; ++round) {
         if (m_destroyQueue.empty() && m_componentDestroyQueue.empty()) break;
-        std::vector<GameObject*> roots;
-        roots.swap(m_destroyQueue);
-        std::vector<Component*> components;
-        components.swap(m_componentDestroyQueue);
-        DestroyNow(std::move(roots), std::move(components));
+        // The queues trade places with emptied buffers, so both keep their room.
+        m_destroyRoots.clear();
+        m_destroyRoots.swap(m_destroyQueue);
+        m_destroyComponents.clear();
+        m_destroyComponents.swap(m_componentDestroyQueue);
+        DestroyNow(m_destroyRoots, m_destroyComponents);
     }
+    m_destroyRoots.clear();
+    m_destroyComponents.clear();
     if (m_liveDirty) {
         CompactLists();
         m_liveDirty = false;
@@ -346,14 +339,48 @@ void Engine::DestroySceneObjects() {
     }
 }
 
-void Engine::DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> components) {
-    std::unordered_set<GameObject*> seen;
-    std::vector<GameObject*> all;
-    for (GameObject* root : roots) CollectTree(root, seen, all);
+void Engine::MarkDestroyRequested(GameObject* root) {
+    root->m_destroyRequested = true;
+    for (GameObject* child : root->m_children) MarkDestroyRequested(child);
+}
+
+// Depth first, each object once (a root may lie inside another root's tree);
+// `mark` tells the objects of this destruction from all others.
+void Engine::CollectTree(GameObject* root, std::uint64_t mark, std::vector<GameObject*>& out) {
+    if (root->m_destroyMark == mark) return;
+    root->m_destroyMark = mark;
+    out.push_back(root);
+    for (GameObject* child : root->m_children) CollectTree(child, mark, out);
+}
+
+std::vector<GameObject*>& Engine::DestroyListAt(std::size_t depth) {
+    while (m_destroyLists.size() <= depth) m_destroyLists.push_back(std::make_unique<std::vector<GameObject*>>());
+    return *m_destroyLists[depth];
+}
+
+// Destroy callbacks may destroy (or load a scene) in turn: each nesting level
+// collects into its own reused list, and objects and components of this
+// destruction are told by their marks rather than by sets, so destroying a
+// traffic car asks the heap for nothing.
+void Engine::DestroyNow(const std::vector<GameObject*>& roots, const std::vector<Component*>& components) {
+    const std::uint64_t mark = ++m_destroyMarks;
+    std::vector<GameObject*>& all = DestroyListAt(m_destroyDepth);
+    all.clear();
+    ++m_destroyDepth;
+    struct Leave {
+        std::size_t& depth;
+        std::vector<GameObject*>& list;
+        ~Leave() {
+            list.clear();
+            --depth;
+        }
+    } leave{m_destroyDepth, all};
+    for (GameObject* root : roots) CollectTree(root, mark, all);
+    const auto seen = [mark](const GameObject* o) { return o->m_destroyMark == mark; };
 
     // Components destroyed on their own (their object lives on).
     for (Component* c : components) {
-        if (seen.count(&c->Object())) continue;
+        if (seen(&c->Object())) continue;
         Deactivate(*c);
         if (c->m_created) c->OnDestroy();
         for (auto& m : m_modules) m->OnComponentDestroyed(*c);
@@ -383,31 +410,33 @@ void Engine::DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> 
             }
         }
     }
-    std::unordered_set<Component*> dead;
+    bool anyDead = false;
     for (GameObject* o : all) {
         for (auto& c : o->m_components) {
             for (auto& m : m_modules) m->OnComponentDestroyed(*c);
-            dead.insert(c.get());
+            c->m_destroyMark = mark;
+            anyDead = true;
         }
         for (auto& m : m_modules) m->OnObjectDestroyed(*o);
     }
-    if (!dead.empty()) {
+    if (anyDead) {
+        const auto dead = [mark](const Component* c) { return c && c->m_destroyMark == mark; };
         for (auto* list : {&m_live, &m_physicsList, &m_updateList, &m_lateList}) {
             for (Component*& c : *list) {
-                if (c && dead.count(c)) c = nullptr;
+                if (dead(c)) c = nullptr;
             }
         }
-        std::erase_if(m_pendingStart, [&](Component* c) { return dead.count(c) > 0; });
+        std::erase_if(m_pendingStart, dead);
         m_liveDirty = true;
     }
     for (GameObject* root : roots) {
         GameObject* parent = root->Parent();
-        if (parent && !seen.count(parent)) std::erase(parent->m_children, root);
+        if (parent && !seen(parent)) std::erase(parent->m_children, root);
     }
     m_lifecycleCount += all.size();
-    std::erase_if(m_destroyQueue, [&](GameObject* o) { return seen.count(o) > 0; });
-    std::erase_if(m_objects, [&](const auto& p) { return seen.count(p.get()) > 0; });
-    std::erase_if(m_templates, [&](const auto& p) { return seen.count(p.get()) > 0; });
+    std::erase_if(m_destroyQueue, seen);
+    std::erase_if(m_objects, [&](const auto& p) { return seen(p.get()); });
+    std::erase_if(m_templates, [&](const auto& p) { return seen(p.get()); });
 }
 
 }  // namespace engine

@@ -149,7 +149,10 @@ private:
     void RunUpdates();
     void RunLateUpdates();
     void ProcessDestruction();
-    void DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> components);
+    void DestroyNow(const std::vector<GameObject*>& roots, const std::vector<Component*>& components);
+    static void MarkDestroyRequested(GameObject* root);
+    static void CollectTree(GameObject* root, std::uint64_t mark, std::vector<GameObject*>& out);
+    std::vector<GameObject*>& DestroyListAt(std::size_t depth);
     void ReleaseObject(GameObject* object);
     void Activate(Component& c);
     void Deactivate(Component& c);
@@ -183,6 +186,11 @@ private:
     std::size_t m_activationDepth = 0;
     std::vector<GameObject*> m_destroyQueue;
     std::vector<Component*> m_componentDestroyQueue;
+    std::vector<GameObject*> m_destroyRoots;  // the queues' contents while they are destroyed
+    std::vector<Component*> m_destroyComponents;
+    std::vector<std::unique_ptr<std::vector<GameObject*>>> m_destroyLists;  // one per nesting level
+    std::size_t m_destroyDepth = 0;
+    std::uint64_t m_destroyMarks = 0;  // the last destruction's mark
     std::vector<DelayedDestroy> m_delayed;
     std::uint64_t m_nextOrder = 1;
     std::uint64_t m_lifecycleCount = 0;

@@ -2,11 +2,33 @@
 
 #include <algorithm>
 
+#include "engine/core/BlockPool.h"
+#include "engine/core/CloneMap.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
+
+// Objects come and go all race long (every traffic car is a tree of them):
+// their memory is recycled.
+std::shared_ptr<GameObject> NewObject(const std::string& name) {
+    return std::allocate_shared<GameObject>(BlockPool::Allocator<GameObject, BlockPool::SCENE>{}, name);
+}
+
+// What one Instantiate works with. Components created by an instantiation
+// may instantiate in turn, so each nesting level has its own, reused from
+// call to call: instantiating asks the heap only for the clone itself.
+struct InstantiateScratch {
+    CloneMap map;
+    std::vector<GameObject*> created;
+};
+
+InstantiateScratch& ScratchAt(std::size_t depth) {
+    static std::vector<std::unique_ptr<InstantiateScratch>> levels;
+    while (levels.size() <= depth) levels.push_back(std::make_unique<InstantiateScratch>());
+    return *levels[depth];
+}
 
 std::string_view NextSegment(std::string_view& path) {
     const std::size_t slash = path.find('/');
@@ -22,7 +44,7 @@ GameObject::GameObject(std::string name) : m_name(std::move(name)) {}
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
-    auto object = std::make_shared<GameObject>(name);
+    auto object = NewObject(name);
     GameObject* raw = object.get();
     raw->m_isTemplate = parent && parent->m_isTemplate;
     Engine::Current().RegisterObject(std::move(object));
@@ -31,7 +53,7 @@ GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
 }
 
 GameObject* GameObject::CreateTemplate(const std::string& name) {
-    auto object = std::make_shared<GameObject>(name);
+    auto object = NewObject(name);
     GameObject* raw = object.get();
     raw->m_isTemplate = true;
     Engine::Current().RegisterObject(std::move(object));
@@ -40,8 +62,12 @@ GameObject* GameObject::CreateTemplate(const std::string& name) {
 
 GameObject* GameObject::CloneTree(const GameObject& original, GameObject* parent, CloneMap& map,
                                   std::vector<GameObject*>& created) {
-    auto object = std::make_shared<GameObject>(original.m_name);
+    auto object = NewObject(original.m_name);
     GameObject* clone = object.get();
+    // Room for one more component than the original has: a spawned object is
+    // often given its behaviour as it is made (a traffic car its driver).
+    clone->m_components.reserve(original.m_components.size() + 1);
+    clone->m_children.reserve(original.m_children.size());
     clone->m_tag = original.m_tag;
     clone->m_layer = original.m_layer;
     clone->m_activeSelf = original.m_activeSelf;
@@ -69,6 +95,18 @@ GameObject* GameObject::CloneTree(const GameObject& original, GameObject* parent
     return clone;
 }
 
+void GameObject::AddCloneDemand(const GameObject& original, std::size_t count, BlockPool::Demand& demand) {
+    static const std::size_t objectBlock = BlockPool::SharedBlockSize<GameObject>(std::string());
+    demand.Add(objectBlock, count);
+    if (!original.m_children.empty()) demand.Add(original.m_children.size() * sizeof(GameObject*), count);
+    // The component list as CloneTree reserves it.
+    demand.Add((original.m_components.size() + 1) * sizeof(std::shared_ptr<Component>), count);
+    for (const auto& component : original.m_components) {
+        if (!component->m_destroyRequested) demand.Add(component->CloneBlockSize(), count);
+    }
+    for (const GameObject* child : original.m_children) AddCloneDemand(*child, count, demand);
+}
+
 GameObject* GameObject::Instantiate(const GameObject& original, GameObject* parent) {
     return InstantiateTree(original, parent, nullptr, nullptr);
 }
@@ -80,8 +118,20 @@ GameObject* GameObject::Instantiate(const GameObject& original, const Vec3& posi
 
 GameObject* GameObject::InstantiateTree(const GameObject& original, GameObject* parent, const Vec3* position,
                                         const Quat* rotation) {
-    CloneMap map;
-    std::vector<GameObject*> created;
+    static std::size_t depth = 0;
+    InstantiateScratch& scratch = ScratchAt(depth);
+    ++depth;
+    struct Leave {
+        std::size_t& d;
+        InstantiateScratch& s;
+        ~Leave() {
+            s.map.Clear();
+            s.created.clear();
+            --d;
+        }
+    } leave{depth, scratch};
+    CloneMap& map = scratch.map;
+    std::vector<GameObject*>& created = scratch.created;
     GameObject* root = CloneTree(original, nullptr, map, created);
     if (parent) {
         root->m_parent = parent;

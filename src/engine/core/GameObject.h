@@ -10,12 +10,20 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
 
 class Component;
 class CloneMap;
+class GameObject;
+
+// An object's children and components, in recycled memory like the objects
+// themselves (BlockPool's scene shelf).
+using ObjectList = std::vector<GameObject*, BlockPool::Allocator<GameObject*, BlockPool::SCENE>>;
+using ComponentList =
+    std::vector<std::shared_ptr<Component>, BlockPool::Allocator<std::shared_ptr<Component>, BlockPool::SCENE>>;
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
 public:
@@ -27,6 +35,12 @@ public:
     static GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
     static GameObject* Instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
                                    GameObject* parent = nullptr);
+    // Adds to `demand` the blocks of BlockPool's scene shelf that `count`
+    // clones of `original` take (its objects, their lists, its components).
+    // With BlockPool::EnsureFree(demand, BlockPool::SCENE) that many clones
+    // alive at once ask the heap for nothing: a race keeps room for the
+    // traffic it expects, by car model, as it loads.
+    static void AddCloneDemand(const GameObject& original, std::size_t count, BlockPool::Demand& demand);
     // Destruction happens at the end of the frame (or `delay` scaled seconds later).
     static void Destroy(GameObject* object, float delay = 0.0f);
     static void Destroy(Component* component);
@@ -69,7 +83,7 @@ public:
     GameObject* Parent() const { return m_parent; }
     // Re-parents; with worldPositionStays the world pose is kept.
     void SetParent(GameObject* parent, bool worldPositionStays = true);
-    const std::vector<GameObject*>& Children() const { return m_children; }
+    const ObjectList& Children() const { return m_children; }
     std::size_t ChildCount() const { return m_children.size(); }
     GameObject* Child(std::size_t index) const;
     // Place among the parent's children (layout groups arrange in this
@@ -94,13 +108,15 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;
-    const std::vector<std::shared_ptr<Component>>& Components() const { return m_components; }
+    const ComponentList& Components() const { return m_components; }
 
 private:
     friend class Engine;
     friend class Component;
 
     Component* AttachComponent(std::shared_ptr<Component> component);
+    template <class T>
+    void CollectComponentsInChildren(std::vector<T*>& out, bool includeInactive) const;
     void UpdateActiveInHierarchy(bool parentActive);
     void CollectActivationChanges(std::vector<GameObject*>& changed, bool parentActive);
     static GameObject* InstantiateTree(const GameObject& original, GameObject* parent, const Vec3* position,
@@ -118,9 +134,10 @@ private:
     bool m_destroyRequested = false;
     bool m_survivesSceneLoad = false;
     std::uint64_t m_order = 0;
+    std::uint64_t m_destroyMark = 0;  // the engine's mark of the destruction that took it
     GameObject* m_parent = nullptr;
-    std::vector<GameObject*> m_children;
-    std::vector<std::shared_ptr<Component>> m_components;
+    ObjectList m_children;
+    ComponentList m_components;
     Transform m_transform{this};
 };
 
@@ -134,7 +151,7 @@ namespace engine {
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
-    auto component = std::make_shared<T>(std::forward<Args>(args)...);
+    auto component = Component::Make<T>(std::forward<Args>(args)...);
     T* raw = component.get();
     static_cast<Component*>(raw)->m_phases = Component::PhasesOf<T>();
     AttachComponent(std::move(component));
@@ -172,13 +189,24 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 }
 
 template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
-    std::vector<T*> out;
-    if (!includeInactive && !m_activeSelf) return out;
-    for (T* t : GetComponents<T>()) out.push_back(t);
-    for (const GameObject* child : m_children) {
-        for (T* t : child->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+void GameObject::CollectComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !m_activeSelf) return;
+    for (const auto& c : m_components) {
+        if (c->m_destroyRequested) continue;
+        if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
+    for (const GameObject* child : m_children) child->CollectComponentsInChildren(out, includeInactive);
+}
+
+// Gathered in one reused list and copied out at its final size: a car's
+// start-up asks for its wheels and meshes this way, once per traffic car.
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    static std::vector<T*> gathered;
+    gathered.clear();
+    CollectComponentsInChildren(gathered, includeInactive);
+    std::vector<T*> out(gathered.begin(), gathered.end());
+    gathered.clear();
     return out;
 }
 

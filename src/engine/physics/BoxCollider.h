@@ -10,7 +10,11 @@ class BoxCollider : public Collider {
 public:
     BoxCollider() = default;
     BoxCollider(const BoxCollider&) = default;
-    std::shared_ptr<Component> Clone() const override { return std::make_shared<BoxCollider>(*this); }
+    std::shared_ptr<Component> Clone() const override { return Component::Make<BoxCollider>(*this); }
+    std::size_t CloneBlockSize() const override {
+        static const std::size_t size = BlockPool::SharedBlockSize<BoxCollider>(*this);
+        return size;
+    }
 
     const Vec3& Size() const { return m_size; }
     void SetSize(const Vec3& size);

@@ -13,7 +13,7 @@ public:
 
     GroundPlane() = default;
     GroundPlane(const GroundPlane&) = default;
-    std::shared_ptr<Component> Clone() const override { return std::make_shared<GroundPlane>(*this); }
+    std::shared_ptr<Component> Clone() const override { return Component::Make<GroundPlane>(*this); }
 
     void OnCreate() override;
 

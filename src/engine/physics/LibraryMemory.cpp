@@ -45,9 +45,12 @@ void PooledFree(void* ptr) {
 // size class in bench_FiftyCarRace), with room to spare; some 800 KB. The
 // 1 KB blocks are the compound shapes' pair algorithms' search stacks, one per
 // pair of a car and something near it: about 400 of them at the race's peak.
+// The 2 and 4 KB blocks are the island lists' growth (bodies and contact
+// manifolds of one island) in the most crowded frames, which may come in a
+// steady frame long after the race began.
 constexpr struct {
     std::size_t size, count;
-} RESERVED[] = {{32, 512}, {64, 128}, {128, 1024}, {256, 128}, {512, 128}, {1024, 512}};
+} RESERVED[] = {{32, 512}, {64, 128}, {128, 1024}, {256, 128}, {512, 128}, {1024, 512}, {2048, 8}, {4096, 4}};
 
 }  // namespace
 

@@ -147,6 +147,27 @@ struct WheelRec {
     WheelState state;
 };
 
+// Empties a slot for its next use. A body's lists keep their room, so a
+// traffic car made in a slot that held one before grows none of them.
+template <class Rec>
+void ClearRec(Rec& r) {
+    r = Rec{};
+}
+
+template <>
+void ClearRec(BodyRec& r) {
+    std::vector<std::uint32_t> solids = std::move(r.solids);
+    std::vector<std::uint32_t> colliders = std::move(r.colliders);
+    std::vector<std::uint32_t> wheels = std::move(r.wheels);
+    r = BodyRec{};
+    solids.clear();
+    colliders.clear();
+    wheels.clear();
+    r.solids = std::move(solids);
+    r.colliders = std::move(colliders);
+    r.wheels = std::move(wheels);
+}
+
 template <class Rec>
 std::uint32_t Allocate(std::vector<Rec>& recs, std::vector<std::uint32_t>& free) {
     std::uint32_t index;
@@ -159,7 +180,7 @@ std::uint32_t Allocate(std::vector<Rec>& recs, std::vector<std::uint32_t>& free)
     }
     std::uint32_t generation = recs[index].generation + 1;
     if (generation == 0) generation = 1;
-    recs[index] = Rec{};
+    ClearRec(recs[index]);
     recs[index].generation = generation;
     recs[index].alive = true;
     return index;
@@ -169,7 +190,7 @@ std::uint32_t Allocate(std::vector<Rec>& recs, std::vector<std::uint32_t>& free)
 template <class Rec>
 void Release(std::vector<Rec>& recs, std::vector<std::uint32_t>& free, std::uint32_t index) {
     const std::uint32_t generation = recs[index].generation;
-    recs[index] = Rec{};
+    ClearRec(recs[index]);
     recs[index].generation = generation;
     free.push_back(index);
 }

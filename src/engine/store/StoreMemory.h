@@ -1,8 +1,9 @@
 #pragma once
-// SQLite's memory from recycled blocks (BlockPool): a store write allocates
+// SQLite's memory from recycled blocks of its own: a store write allocates
 // and frees the same few dozen small blocks each time (statement registers,
-// the journal, page bitmaps), so once they have been used once, saving asks
-// the heap for nothing. The database files are not affected.
+// the journal, page bitmaps), and blocks for a store of the game's size are
+// made when the allocator is installed, so saving asks the heap for nothing,
+// even the first time. The database files are not affected.
 
 namespace engine {
 

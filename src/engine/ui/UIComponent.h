@@ -14,7 +14,11 @@ template <class T, class Base>
 class UIComponentOf : public Base {
 public:
     static_assert(std::is_base_of_v<Component, Base>, "UIComponentOf needs a Component base");
-    std::shared_ptr<Component> Clone() const override { return std::make_shared<T>(static_cast<const T&>(*this)); }
+    std::shared_ptr<Component> Clone() const override { return Component::Make<T>(static_cast<const T&>(*this)); }
+    std::size_t CloneBlockSize() const override {
+        static const std::size_t size = BlockPool::SharedBlockSize<T>(static_cast<const T&>(*this));
+        return size;
+    }
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -39,6 +40,23 @@ TEST(BlockPool, GivenBlockServesTheNextRequestOfItsClassOnly) {
         EXPECT_EQ(a == b, c.same) << c.given << " then " << c.asked;
         BlockPool::Give(b, c.asked);
     }
+}
+
+// Shelves keep apart lists: a block given to one never serves another, so
+// the scene's swings cannot empty the lists a steady frame relies on.
+TEST(BlockPool, ShelvesKeepTheirOwnLists) {
+    void* scene = BlockPool::Take(200, BlockPool::SCENE);
+    BlockPool::Give(scene, 200, BlockPool::SCENE);
+    const std::size_t sharedFree = BlockPool::FreeBlocks(200, BlockPool::SHARED);
+    void* shared = BlockPool::Take(200);
+    EXPECT_NE(shared, scene);
+    EXPECT_EQ(BlockPool::Take(200, BlockPool::SCENE), scene);
+    BlockPool::Give(shared, 200);
+    BlockPool::Give(scene, 200, BlockPool::SCENE);
+    EXPECT_EQ(BlockPool::FreeBlocks(200), std::max<std::size_t>(sharedFree, 1));
+
+    BlockPool::Reserve(3000, 2, BlockPool::STORE);
+    EXPECT_GE(BlockPool::FreeBlocks(4096, BlockPool::STORE), 2u) << "3000 bytes are served from the 4 KB class";
 }
 
 TEST(BlockPool, LargerThanLargestComesFromTheHeapAndGoesBack) {

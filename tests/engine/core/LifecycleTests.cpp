@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -182,6 +184,119 @@ TEST_F(LifecycleTest, DestructionIsDeferredToFrameEndAndEmptiesWeakReferences) {
     EXPECT_FALSE(probeRef);
     EXPECT_EQ(journal.back(), "c:Destroy");
     EXPECT_EQ(journal[journal.size() - 2], "c:Disable");
+}
+
+// A root queued with its own child, and an object a destroy callback takes
+// down, each go once and in the same frame.
+TEST_F(LifecycleTest, OverlappingAndChainedDestructionsEachEndOnce) {
+    struct Chain : ComponentOf<Chain> {
+        Ref<GameObject> next;
+        void OnDestroy() override {
+            if (next) GameObject::Destroy(next.Get());
+        }
+    };
+    GameObject* parent = GameObject::Create("P");
+    GameObject* child = GameObject::Create("C", parent);
+    child->AddComponent<Probe>(&journal, "c");
+    GameObject* other = GameObject::Create("X");
+    other->AddComponent<Probe>(&journal, "x");
+    child->AddComponent<Chain>()->next = other;
+    GameObject* kept = GameObject::Create("K");
+    kept->AddComponent<Probe>(&journal, "k");
+    Ref<GameObject> otherRef(other);
+    engine.RunFrame(0.0f);
+    journal.clear();
+
+    const std::uint64_t lifecycle = engine.LifecycleCount();
+    GameObject::Destroy(child);
+    GameObject::Destroy(parent);
+    GameObject::Destroy(child);
+    engine.RunFrame(0.0f);
+    EXPECT_EQ(engine.LifecycleCount() - lifecycle, 3u) << "P, C and X, each counted once";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "c:Destroy"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "x:Destroy"), 1);
+    EXPECT_FALSE(otherRef) << "destroyed by a destroy callback, in the same frame";
+    EXPECT_EQ(engine.ObjectCount(), 1u);
+    journal.clear();
+    engine.RunFrame(Time::FIXED_DELTA_TIME);
+    EXPECT_EQ(journal, (std::vector<std::string>{"k:Physics", "k:Update", "k:LateUpdate"}))
+        << "the survivor keeps its place in every phase list";
+}
+
+// A component that instantiates a template as it is created: both clones are
+// whole, with their references remapped into their own parts.
+TEST_F(LifecycleTest, InstantiatingFromACreationCallbackClonesBothTemplatesWhole) {
+    struct Holder : ComponentOf<Holder> {
+        Ref<GameObject> part;
+        const GameObject* spawnFrom = nullptr;
+        Ref<GameObject> spawned;
+        void OnCloned(const CloneMap& map) override { map.Remap(part); }
+        void OnCreate() override {
+            if (spawnFrom) spawned = GameObject::Instantiate(*spawnFrom);
+        }
+    };
+    GameObject* inner = GameObject::CreateTemplate("Inner");
+    GameObject* innerTemplatePart = GameObject::Create("InnerPart", inner);
+    innerTemplatePart->AddComponent<Holder>()->part = innerTemplatePart;
+    innerTemplatePart->AddComponent<Probe>(&journal, "innerPart");
+    GameObject* outer = GameObject::CreateTemplate("Outer");
+    Holder* outerHolder = outer->AddComponent<Holder>();
+    outerHolder->spawnFrom = inner;
+    GameObject* outerPart = GameObject::Create("OuterPart", outer);
+    outerPart->AddComponent<Probe>(&journal, "outerPart");
+    outerHolder->part = outerPart;
+
+    GameObject* clone = GameObject::Instantiate(*outer);
+    Holder* h = clone->GetComponent<Holder>();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->part.Get(), clone->FindChild("OuterPart"));
+    ASSERT_TRUE(h->spawned);
+    GameObject* innerPart = h->spawned->FindChild("InnerPart");
+    ASSERT_NE(innerPart, nullptr);
+    EXPECT_EQ(innerPart->GetComponent<Holder>()->part.Get(), innerPart);
+    EXPECT_EQ(journal, (std::vector<std::string>{"innerPart:Create", "innerPart:Enable", "outerPart:Create",
+                                                 "outerPart:Enable"}))
+        << "the inner clone is created whole, within the outer one's creation";
+}
+
+// The clone demand of a template is exactly the blocks its clones then take
+// from the scene shelf, size class by size class; the clones give them back
+// as they go, and asking for the same room again (the next race) makes none.
+TEST_F(LifecycleTest, ClonesTakeExactlyTheBlocksTheirDemandReserved) {
+    GameObject* tpl = GameObject::CreateTemplate("Car");
+    tpl->AddComponent<Probe>(&journal, "car");
+    GameObject* wheels = GameObject::Create("Wheels", tpl);
+    for (const char* name : {"W1", "W2", "W3"}) GameObject::Create(name, wheels)->AddComponent<Probe>(&journal, name);
+    GameObject::Create("Empty", tpl);
+    constexpr std::size_t CLONES = 3;
+    const auto freeBlocks = [] {
+        std::vector<std::size_t> counts;
+        for (std::size_t size = BlockPool::SMALLEST; size <= BlockPool::LARGEST; size *= 2) {
+            counts.push_back(BlockPool::FreeBlocks(size, BlockPool::SCENE));
+        }
+        return counts;
+    };
+    // Whatever earlier tests left on the shelf is taken first, so that the
+    // free lists hold exactly the reserved blocks.
+    std::vector<std::pair<void*, std::size_t>> taken;
+    for (std::size_t size = BlockPool::SMALLEST; size <= BlockPool::LARGEST; size *= 2) {
+        while (BlockPool::FreeBlocks(size, BlockPool::SCENE) > 0) {
+            taken.emplace_back(BlockPool::Take(size, BlockPool::SCENE), size);
+        }
+    }
+    BlockPool::Demand demand;
+    GameObject::AddCloneDemand(*tpl, CLONES, demand);
+    BlockPool::EnsureFree(demand, BlockPool::SCENE);
+    const std::vector<std::size_t> reserved = freeBlocks();
+    std::vector<GameObject*> clones;
+    for (std::size_t i = 0; i < CLONES; ++i) clones.push_back(GameObject::Instantiate(*tpl));
+    EXPECT_EQ(freeBlocks(), std::vector<std::size_t>(reserved.size(), 0)) << "every reserved block taken, none more";
+    for (GameObject* c : clones) GameObject::Destroy(c);
+    engine.RunFrame(0.0f);
+    EXPECT_EQ(freeBlocks(), reserved);
+    BlockPool::EnsureFree(demand, BlockPool::SCENE);
+    EXPECT_EQ(freeBlocks(), reserved) << "the room is there already";
+    for (const auto& [block, size] : taken) BlockPool::Give(block, size, BlockPool::SCENE);
 }
 
 TEST_F(LifecycleTest, DelayedDestructionUsesScaledTime) {
