@@ -10,8 +10,11 @@
 #   make web-test  build it and test it in headless Chromium
 BUILD ?= build
 WEB_BUILD ?= build-web
-# Debian's emscripten finds its Node modules only through NODE_PATH.
-WEB_ENV = NODE_PATH=/usr/share/nodejs
+WEB_CACHE ?= $(or $(KESTROVA_WEB_CACHE),$(or $(XDG_CACHE_HOME),$(HOME)/.cache)/kestrova-web)
+# Debian's emscripten finds its Node modules only through NODE_PATH. Its own
+# cache serves the build, unless scripts/install-web-deps had to build the
+# wasm exception libraries into the project's (WEB_CACHE/emscripten).
+WEB_ENV = NODE_PATH=/usr/share/nodejs $(if $(wildcard $(WEB_CACHE)/emscripten/sysroot),EM_CACHE=$(WEB_CACHE)/emscripten)
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 FUZZ_BUILD   ?= build-fuzz

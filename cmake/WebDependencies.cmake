@@ -14,6 +14,12 @@ else()
   set(_web_cache "$ENV{HOME}/.cache/kestrova-web")
 endif()
 set(KESTROVA_WEB_SYSROOT "${_web_cache}/sysroot" CACHE PATH "libraries built by scripts/install-web-deps")
+foreach(lib c++-except c++abi-except unwind-except)
+  if(NOT EXISTS "${EMSCRIPTEN_SYSROOT}/lib/wasm32-emscripten/lib${lib}.a")
+    message(FATAL_ERROR "lib${lib}.a (wasm exceptions) is not in Emscripten's cache ${EMSCRIPTEN_SYSROOT}: "
+                        "run scripts/install-web-deps, and build through make web (it sets EM_CACHE)")
+  endif()
+endforeach()
 foreach(lib SDL2 bullet sqlite3)
   if(NOT EXISTS "${KESTROVA_WEB_SYSROOT}/lib/lib${lib}.a")
     message(FATAL_ERROR "lib${lib}.a is not in ${KESTROVA_WEB_SYSROOT}/lib: run scripts/install-web-deps")
@@ -62,12 +68,16 @@ kestrova_web_target(PkgConfig::STB INCLUDES "/usr/include/stb")
 # <charconv>, std::bit_cast) or does not need (the GL loader: WebGL 2 is
 # GLES 3.0), ahead of the system's headers.
 include_directories(SYSTEM "${PROJECT_SOURCE_DIR}/src/engine/web/include")
-# Exceptions are off by default in Emscripten; our code uses them. Coroutines'
+# Exceptions are off by default in Emscripten; our code uses them. Wasm
+# exceptions unwind inside the engine; Emscripten's JavaScript ones route
+# every call that may throw through a JavaScript trampoline, a third slower
+# per vehicle-step. They link the "-except" system libraries, which
+# scripts/install-web-deps provides when Emscripten's cache lacks them. Coroutines'
 # symmetric transfer needs wasm tail calls (it asks for them: musttail), but
 # no other call may become one: clang 14 frees the caller's stack frame before
 # a tail call whose struct argument (a Vec4 by value) was copied into it, and
 # the callee then reads its own locals as the argument (the interface's
 # labels and icons were tinted by a vector's pointers, so they drew black).
 # clang 14 flags the coroutine types' old home even through the stand-in.
-add_compile_options(-fexceptions -mtail-call -fno-optimize-sibling-calls -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions -mtail-call)
+add_compile_options(-fwasm-exceptions -mtail-call -fno-optimize-sibling-calls -Wno-deprecated-experimental-coroutine)
+add_link_options(-fwasm-exceptions -mtail-call)

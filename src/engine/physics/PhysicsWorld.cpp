@@ -128,9 +128,22 @@ struct BodyRec {
     mutable btTransform poseOf = btTransform(btMatrix3x3(0, 0, 0, 0, 0, 0, 0, 0, 0), btVector3(0, 0, 0));
     mutable Pose comPose;
 
+    // Bit for bit, a word at a time: the browser's C library compares
+    // memory a byte at a time, and this runs many times a step.
+    static bool SameBits(const btTransform& a, const btTransform& b) {
+        static_assert(sizeof(btTransform) % sizeof(std::uint32_t) == 0);
+        constexpr std::size_t WORDS = sizeof(btTransform) / sizeof(std::uint32_t);
+        std::array<std::uint32_t, WORDS> x, y;
+        std::memcpy(x.data(), &a, sizeof a);
+        std::memcpy(y.data(), &b, sizeof b);
+        std::uint32_t differ = 0;
+        for (std::size_t i = 0; i < WORDS; ++i) differ |= x[i] ^ y[i];
+        return differ == 0;
+    }
+
     const Pose& ComPose() const {
         const btTransform& t = rigid->getWorldTransform();
-        if (std::memcmp(&t, &poseOf, sizeof(btTransform)) != 0) {
+        if (!SameBits(t, poseOf)) {
             poseOf = t;
             comPose = ToPose(t);
         }
