@@ -8,6 +8,9 @@
 #   make golden re-record the golden race events (tests/app/golden) after a deliberate change
 #   make web    install what the browser build needs, build it into build-web/
 #   make web-test  build it and test it in headless Chromium
+#   make arm64-test  install the aarch64 cross toolchain and libraries, cross-build
+#               into build-arm64/ and run the tests (golden races included)
+#               through qemu-user; the GL tests are skipped there
 BUILD ?= build
 WEB_BUILD ?= build-web
 # Debian's emscripten finds its Node modules only through NODE_PATH.
@@ -17,8 +20,10 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS    ?= 4
+ARM64_BUILD  ?= build-arm64
 
-.PHONY: play test build bench golden fuzz deps configure clean web web-deps web-pictures web-test
+.PHONY: play test build bench golden fuzz deps configure clean web web-deps web-pictures web-test \
+        arm64-deps arm64-test
 
 deps:
 	@bash scripts/install-deps
@@ -57,7 +62,7 @@ fuzz:
 	@bash scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 clean:
-	@rm -rf $(BUILD) $(FUZZ_BUILD) $(WEB_BUILD)
+	@rm -rf $(BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(ARM64_BUILD)
 
 web-deps:
 	@bash scripts/install-web-deps
@@ -83,3 +88,15 @@ web: web-deps web-pictures
 
 web-test: web
 	@node tests/web/WebTest.cjs $(WEB_BUILD)
+
+# Not part of `make test` nor CI: it installs the cross toolchain and the arm64
+# libraries and builds a second tree (scripts/install-arm64-deps).
+arm64-deps:
+	@bash scripts/install-arm64-deps
+
+arm64-test: arm64-deps
+	@cmake -S . -B $(ARM64_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/Aarch64Toolchain.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DKESTROVA_BENCH=OFF > /dev/null
+	@cmake --build $(ARM64_BUILD) -j $(JOBS)
+	@cd $(ARM64_BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	@qemu-aarch64 -L / $(ARM64_BUILD)/kestrova --check-content
