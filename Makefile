@@ -7,7 +7,8 @@
 #               address and undefined-behaviour sanitizers, run each 60 s
 #   make golden re-record the golden race events (tests/app/golden) after a deliberate change
 #   make web    install what the browser build needs, build it into build-web/
-#   make web-test  build it and test it in headless Chromium
+#   make web-test  build it, race it under Node against the desktop build's
+#               events, and test it in headless Chromium
 #   make arm64-test  install the aarch64 cross toolchain and libraries, cross-build
 #               into build-arm64/ and run the tests (golden races included)
 #               through qemu-user; the GL tests are skipped there
@@ -87,6 +88,7 @@ web: web-deps web-pictures
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 
 web-test: web
+	@node tests/web/NodeRaceTest.cjs $(WEB_BUILD) $(BUILD)
 	@node tests/web/WebTest.cjs $(WEB_BUILD)
 
 # Not part of `make test` nor CI: it installs the cross toolchain and the arm64

@@ -54,25 +54,25 @@ __attribute__((destructor)) static void Write(void) {
 
 static uint64_t Bits(double x) { uint64_t u; memcpy(&u, &x, 8); return u; }
 static uint64_t BitsF(float x) { uint32_t u; memcpy(&u, &x, 4); return u; }
-#define REAL(name, type) static type real; if (!real) real = (type)dlsym(RTLD_NEXT, name)
+#define REAL(fn) static __typeof__(&fn) real; if (!real) real = (__typeof__(&fn))dlsym(RTLD_NEXT, #fn)
 
-float sinf(float x) { REAL("sinf", float (*)(float)); Remember(F_SINF, BitsF(x), 0); return real(x); }
-float cosf(float x) { REAL("cosf", float (*)(float)); Remember(F_COSF, BitsF(x), 0); return real(x); }
+float sinf(float x) { REAL(sinf); Remember(F_SINF, BitsF(x), 0); return real(x); }
+float cosf(float x) { REAL(cosf); Remember(F_COSF, BitsF(x), 0); return real(x); }
 void sincosf(float x, float* s, float* c) {
-    REAL("sincosf", void (*)(float, float*, float*)); Remember(F_SINCOSF, BitsF(x), 0); real(x, s, c);
+    REAL(sincosf); Remember(F_SINCOSF, BitsF(x), 0); real(x, s, c);
 }
-float tanf(float x) { REAL("tanf", float (*)(float)); Remember(F_TANF, BitsF(x), 0); return real(x); }
-float atan2f(float y, float x) { REAL("atan2f", float (*)(float, float)); Remember(F_ATAN2F, BitsF(y), BitsF(x)); return real(y, x); }
-float atanf(float x) { REAL("atanf", float (*)(float)); Remember(F_ATANF, BitsF(x), 0); return real(x); }
-float acosf(float x) { REAL("acosf", float (*)(float)); Remember(F_ACOSF, BitsF(x), 0); return real(x); }
-float asinf(float x) { REAL("asinf", float (*)(float)); Remember(F_ASINF, BitsF(x), 0); return real(x); }
-float expf(float x) { REAL("expf", float (*)(float)); Remember(F_EXPF, BitsF(x), 0); return real(x); }
-float powf(float x, float y) { REAL("powf", float (*)(float, float)); Remember(F_POWF, BitsF(x), BitsF(y)); return real(x, y); }
-float logf(float x) { REAL("logf", float (*)(float)); Remember(F_LOGF, BitsF(x), 0); return real(x); }
-float fmodf(float x, float y) { REAL("fmodf", float (*)(float, float)); Remember(F_FMODF, BitsF(x), BitsF(y)); return real(x, y); }
-double sin(double x) { REAL("sin", double (*)(double)); Remember(F_SIN, Bits(x), 0); return real(x); }
-double cos(double x) { REAL("cos", double (*)(double)); Remember(F_COS, Bits(x), 0); return real(x); }
-double atan2(double y, double x) { REAL("atan2", double (*)(double, double)); Remember(F_ATAN2, Bits(y), Bits(x)); return real(y, x); }
-double exp(double x) { REAL("exp", double (*)(double)); Remember(F_EXP, Bits(x), 0); return real(x); }
-double pow(double x, double y) { REAL("pow", double (*)(double, double)); Remember(F_POW, Bits(x), Bits(y)); return real(x, y); }
-double log(double x) { REAL("log", double (*)(double)); Remember(F_LOG, Bits(x), 0); return real(x); }
+float tanf(float x) { REAL(tanf); Remember(F_TANF, BitsF(x), 0); return real(x); }
+float atan2f(float y, float x) { REAL(atan2f); Remember(F_ATAN2F, BitsF(y), BitsF(x)); return real(y, x); }
+float atanf(float x) { REAL(atanf); Remember(F_ATANF, BitsF(x), 0); return real(x); }
+float acosf(float x) { REAL(acosf); Remember(F_ACOSF, BitsF(x), 0); return real(x); }
+float asinf(float x) { REAL(asinf); Remember(F_ASINF, BitsF(x), 0); return real(x); }
+float expf(float x) { REAL(expf); Remember(F_EXPF, BitsF(x), 0); return real(x); }
+float powf(float x, float y) { REAL(powf); Remember(F_POWF, BitsF(x), BitsF(y)); return real(x, y); }
+float logf(float x) { REAL(logf); Remember(F_LOGF, BitsF(x), 0); return real(x); }
+float fmodf(float x, float y) { REAL(fmodf); Remember(F_FMODF, BitsF(x), BitsF(y)); return real(x, y); }
+double sin(double x) { REAL(sin); Remember(F_SIN, Bits(x), 0); return real(x); }
+double cos(double x) { REAL(cos); Remember(F_COS, Bits(x), 0); return real(x); }
+double atan2(double y, double x) { REAL(atan2); Remember(F_ATAN2, Bits(y), Bits(x)); return real(y, x); }
+double exp(double x) { REAL(exp); Remember(F_EXP, Bits(x), 0); return real(x); }
+double pow(double x, double y) { REAL(pow); Remember(F_POW, Bits(x), Bits(y)); return real(x, y); }
+double log(double x) { REAL(log); Remember(F_LOG, Bits(x), 0); return real(x); }
