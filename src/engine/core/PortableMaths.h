@@ -3,9 +3,9 @@
 // arc tangent, arc sine, arc cosine, exponential and power, computed by this
 // code alone from IEEE additions, multiplications, divisions and square roots
 // in double precision, so they give the same bits on every processor and in
-// the browser. The C library's versions do not: the same race's calls differ
-// between amd64, aarch64 and the browser's library in about one call in a
-// thousand, by one unit in the last place, enough to change a race's events.
+// the browser. The C library's versions do not: of the calls a race makes,
+// aarch64's differ from amd64's in one of some 7,000 and the browser's in one
+// of some 700, by one unit in the last place, enough to change its events.
 //
 // PortableMaths.cpp also defines the C names (sinf, cosf, sincosf, tanf,
 // atanf, atan2f, asinf, acosf, expf, powf): a definition in the executable
