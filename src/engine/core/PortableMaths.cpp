@@ -17,8 +17,14 @@ constexpr double LN2_LO = 0x1.a39ef35793c76p-33;
 constexpr double INV_LN2 = 1.4426950408889634;
 constexpr double SQRT2 = 1.4142135623730951;
 
+// pi/2 in three parts, the first two of 25 significant bits: k times them is
+// exact for k < 2^28.
+constexpr double HALF_PI_1 = 0x1.921fb50000000p+0;
+constexpr double HALF_PI_2 = 0x1.110b460000000p-26;
+constexpr double HALF_PI_3 = 0x1.1a62633145c07p-54;
+constexpr double TWO_OVER_PI = 0x1.45f306dc9c883p-1;
 // 2/pi to 320 bits, the first bit the top of the first word.
-constexpr std::uint32_t TWO_OVER_PI[] = {0xA2F9836E, 0x4E441529, 0xFC2757D1, 0xF534DDC0, 0xDB629599,
+constexpr std::uint32_t TWO_OVER_PI_BITS[] = {0xA2F9836E, 0x4E441529, 0xFC2757D1, 0xF534DDC0, 0xDB629599,
                                          0x3C439041, 0xFE5163AB, 0xDEBBC561, 0xB7246E3A, 0x424DD2E0};
 
 std::uint32_t Bits(float x) {
@@ -89,19 +95,25 @@ std::uint64_t TwoOverPiBits(int start) {
     if (start < 0) return start <= -64 ? 0 : TwoOverPiBits(0) >> -start;
     const int word = start / 32;
     const int shift = start % 32;
-    const std::uint64_t top = (std::uint64_t{TWO_OVER_PI[word]} << 32) | TWO_OVER_PI[word + 1];
+    const std::uint64_t top = (std::uint64_t{TWO_OVER_PI_BITS[word]} << 32) | TWO_OVER_PI_BITS[word + 1];
     if (shift == 0) return top;
-    return (top << shift) | (TWO_OVER_PI[word + 2] >> (32 - shift));
+    return (top << shift) | (TWO_OVER_PI_BITS[word + 2] >> (32 - shift));
 }
 
-// |x| = quadrant * pi/2 + r with |r| <= pi/4, for finite |x| > pi/4: the
-// product of x's mantissa with the bits of 2/pi that matter (Payne and
-// Hanek), exact for every float however large.
+// |x| = quadrant * pi/2 + r with |r| <= pi/4 (and a rounding), for finite
+// |x| > pi/4. Below 2^18, pi/2 in three parts (Cody and Waite: ax - k pi/2
+// loses nothing to cancellation); above, the product of x's mantissa with the
+// bits of 2/pi that matter (Payne and Hanek), exact however large x is.
 struct Reduced {
     unsigned quadrant;
     double r;
 };
 Reduced ReduceByHalfPi(float ax) {
+    if (ax < 0x1p18f) {
+        const double k = Round(ax * TWO_OVER_PI);
+        const double r = ((ax - k * HALF_PI_1) - k * HALF_PI_2) - k * HALF_PI_3;
+        return {static_cast<unsigned>(k) & 3, r};
+    }
     const std::uint32_t b = Bits(ax);
     const std::uint64_t mantissa = (b & 0x7FFFFF) | 0x800000;
     const int e = static_cast<int>((b >> 23) & 0xFF) - 150;  // ax = mantissa * 2^e
@@ -122,7 +134,21 @@ Reduced ReduceByHalfPi(float ax) {
     return {quadrant & 3, f * HALF_PI};
 }
 
-// sin and cos of |x|, for finite x.
+// sin of |x|, and cos of |x|, for finite x: one series each.
+double SinOfAbs(float ax) {
+    if (ax <= QUARTER_PI) return SinSeries(ax);
+    const Reduced red = ReduceByHalfPi(ax);
+    const double v = (red.quadrant & 1) ? CosSeries(red.r) : SinSeries(red.r);
+    return red.quadrant >= 2 ? -v : v;
+}
+double CosOfAbs(float ax) {
+    if (ax <= QUARTER_PI) return CosSeries(ax);
+    const Reduced red = ReduceByHalfPi(ax);
+    const double v = (red.quadrant & 1) ? SinSeries(red.r) : CosSeries(red.r);
+    return (red.quadrant == 1 || red.quadrant == 2) ? -v : v;
+}
+
+// Both, for finite x.
 void SinCosOfAbs(float ax, double* s, double* c) {
     if (ax <= QUARTER_PI) {
         *s = SinSeries(ax);
@@ -140,19 +166,33 @@ void SinCosOfAbs(float ax, double* s, double* c) {
     }
 }
 
-// atan for t >= 0 (infinity included): two halvings of the angle,
-// atan t = 2 atan(t / (1 + sqrt(1 + t^2))), bring t under tan(pi/16), where
-// the series converges fast.
+// atan(k/8), k = 0..8, each the double nearest the exact value.
+constexpr double ATAN_OF_EIGHTHS[] = {
+    0.0,
+    0x1.fd5ba9aac2f6ep-4,
+    0x1.f5b75f92c80ddp-3,
+    0x1.6f61941e4def1p-2,
+    0x1.dac670561bb4fp-2,
+    0x1.1e00babdefeb4p-1,
+    0x1.4978fa3269ee1p-1,
+    0x1.700a7c5784634p-1,
+    0x1.921fb54442d18p-1,
+};
+
+// atan for t >= 0 (infinity included): atan t = atan c + atan u with c the
+// nearest eighth and u = (t - c) / (1 + t c), |u| <= 1/16, where the series
+// converges fast; above 1, atan t = pi/2 - atan(1/t).
 double AtanOfNonNegative(double t) {
     if (IsInf(t)) return HALF_PI;
     const bool inverted = t > 1.0;
     if (inverted) t = 1.0 / t;
-    t = t / (1.0 + Sqrt(1.0 + t * t));
-    t = t / (1.0 + Sqrt(1.0 + t * t));
-    const double t2 = t * t;
-    double p = 1.0 / 23;
-    for (int k = 21; k >= 1; k -= 2) p = 1.0 / k - p * t2;  // 1 - t2/3 + t2^2/5 - ... + t2^11/23
-    const double a = 4.0 * t * p;
+    const int k = static_cast<int>(t * 8.0 + 0.5);
+    const double c = k * 0.125;
+    const double u = (t - c) / (1.0 + t * c);
+    const double u2 = u * u;
+    double p = -1.0 / 15;
+    for (int n = 13; n >= 1; n -= 2) p = (((n / 2) % 2 == 0) ? 1.0 : -1.0) / n + p * u2;
+    const double a = ATAN_OF_EIGHTHS[k] + u * p;  // p: 1 - u2/3 + u2^2/5 - ... - u2^7/15
     return inverted ? HALF_PI - a : a;
 }
 
@@ -216,16 +256,12 @@ double NotANumber() { return Double(0x7FF8000000000000); }
 
 float Sin(float x) {
     if (IsNan(x) || IsInf(x)) return static_cast<float>(NotANumber());
-    double s, c;
-    SinCosOfAbs(static_cast<float>(Abs(x)), &s, &c);
-    return static_cast<float>(CopySign(1.0, x) * s);
+    return static_cast<float>(CopySign(1.0, x) * SinOfAbs(static_cast<float>(Abs(x))));
 }
 
 float Cos(float x) {
     if (IsNan(x) || IsInf(x)) return static_cast<float>(NotANumber());
-    double s, c;
-    SinCosOfAbs(static_cast<float>(Abs(x)), &s, &c);
-    return static_cast<float>(c);
+    return static_cast<float>(CosOfAbs(static_cast<float>(Abs(x))));
 }
 
 void SinCos(float x, float* sine, float* cosine) {

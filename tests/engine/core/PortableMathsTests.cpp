@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -72,6 +73,25 @@ TEST(PortableMathsTest, ResultsAreWithinOneUnitOfTheRoundedDoubleResult) {
         }
     }
     EXPECT_LE(worst, 1) << worstName;
+}
+
+// Floats next to multiples of pi/2, where reducing the argument loses the
+// most to cancellation, on both sides of the switch to the exact reduction.
+TEST(PortableMathsTest, ArgumentsNextToMultiplesOfHalfPiKeepTheirPrecision) {
+    long worst = 0;
+    for (long k = 1; k < 400000; k += 7) {
+        const float x = static_cast<float>(k * 1.5707963267948966);
+        float below = x, above = x;
+        for (int step = 0; step < 3; ++step) {
+            for (const float y : {below, above}) {
+                worst = std::max({worst, Ulps(Sin(y), static_cast<float>(std::sin(static_cast<double>(y)))),
+                                  Ulps(Cos(y), static_cast<float>(std::cos(static_cast<double>(y))))});
+            }
+            below = std::nextafter(below, 0.0f);
+            above = std::nextafter(above, 1e30f);
+        }
+    }
+    EXPECT_LE(worst, 1);
 }
 
 // The C standard's special values, which the physics library and GLM rely on.
