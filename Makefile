@@ -102,3 +102,4 @@ arm64-test: arm64-deps
 	@cmake --build $(ARM64_BUILD) -j $(JOBS)
 	@cd $(ARM64_BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 	@qemu-aarch64 -L / $(ARM64_BUILD)/kestrova --check-content
+	@echo "arm64-test: the GL tests were skipped under qemu-user (listed above as Skipped); make test runs them"
