@@ -7,7 +7,11 @@
 #               address and undefined-behaviour sanitizers, run each 60 s
 #   make golden re-record the golden race events (tests/app/golden) after a deliberate change
 #   make web    install what the browser build needs, build it into build-web/
-#   make web-test  build it and test it in headless Chromium
+#   make web-test  build it, race it under Node against the desktop build's
+#               events, and test it in headless Chromium
+#   make arm64-test  install the aarch64 cross toolchain and libraries, cross-build
+#               into build-arm64/ and run the tests (golden races included)
+#               through qemu-user; the GL tests are skipped there
 BUILD ?= build
 WEB_BUILD ?= build-web
 WEB_CACHE ?= $(or $(KESTROVA_WEB_CACHE),$(or $(XDG_CACHE_HOME),$(HOME)/.cache)/kestrova-web)
@@ -20,8 +24,10 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS    ?= 4
+ARM64_BUILD  ?= build-arm64
 
-.PHONY: play test build bench golden fuzz deps configure clean web web-deps web-pictures web-test
+.PHONY: play test build bench golden fuzz deps configure clean web web-deps web-pictures web-test \
+        arm64-deps arm64-test
 
 deps:
 	@bash scripts/install-deps
@@ -60,7 +66,7 @@ fuzz:
 	@bash scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 clean:
-	@rm -rf $(BUILD) $(FUZZ_BUILD) $(WEB_BUILD)
+	@rm -rf $(BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(ARM64_BUILD)
 
 web-deps:
 	@bash scripts/install-web-deps
@@ -85,4 +91,18 @@ web: web-deps web-pictures
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 
 web-test: web
+	@node tests/web/NodeRaceTest.cjs $(WEB_BUILD) $(BUILD)
 	@node tests/web/WebTest.cjs $(WEB_BUILD)
+
+# Not part of `make test` nor CI: it installs the cross toolchain and the arm64
+# libraries and builds a second tree (scripts/install-arm64-deps).
+arm64-deps:
+	@bash scripts/install-arm64-deps
+
+arm64-test: arm64-deps
+	@cmake -S . -B $(ARM64_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/Aarch64Toolchain.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DKESTROVA_BENCH=OFF > /dev/null
+	@cmake --build $(ARM64_BUILD) -j $(JOBS)
+	@cd $(ARM64_BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	@qemu-aarch64 -L / $(ARM64_BUILD)/kestrova --check-content
+	@echo "arm64-test: the GL tests were skipped under qemu-user (listed above as Skipped); make test runs them"

@@ -13,8 +13,21 @@ find_package(SDL2 CONFIG REQUIRED)
 find_package(OpenAL REQUIRED)
 find_package(CURL REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
-# Debian's BulletConfig.cmake is broken; pkg-config is not.
-pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+if(KESTROVA_BULLET_PREFIX)
+  # Bullet built from source without floating-point contraction (the aarch64
+  # cross build: cmake/Aarch64Toolchain.cmake), under pkg-config's target name.
+  if(NOT EXISTS "${KESTROVA_BULLET_PREFIX}/lib/libbullet.a")
+    message(FATAL_ERROR "libbullet.a is not in ${KESTROVA_BULLET_PREFIX}/lib: run scripts/install-arm64-deps")
+  endif()
+  add_library(PkgConfig::BULLET INTERFACE IMPORTED GLOBAL)
+  set_target_properties(PkgConfig::BULLET PROPERTIES
+    INTERFACE_INCLUDE_DIRECTORIES "${KESTROVA_BULLET_PREFIX}/include/bullet"
+    INTERFACE_SYSTEM_INCLUDE_DIRECTORIES "${KESTROVA_BULLET_PREFIX}/include/bullet"
+    INTERFACE_LINK_LIBRARIES "${KESTROVA_BULLET_PREFIX}/lib/libbullet.a")
+else()
+  # Debian's BulletConfig.cmake is broken; pkg-config is not.
+  pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+endif()
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
 find_path(TWEENY_INCLUDE_DIR tweeny/tweeny.h REQUIRED)

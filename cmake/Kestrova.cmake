@@ -1,7 +1,16 @@
+# No floating-point contraction anywhere in our code: a fused multiply-add
+# rounds once where separate ones round twice, and compilers fuse by default
+# where the processor has the instruction (aarch64; not amd64 nor wasm), so the
+# same race would write other events on a phone. Bullet is built the same way
+# where it is built from source (scripts/install-arm64-deps).
+add_compile_options(-ffp-contract=off)
+
 # Warnings are errors on our own code only; third-party headers come in as
 # -isystem through their imported targets.
 # -Wrestrict is off: g++ 12 reports false overlaps inside std::string's
 # operator+ at -O2 (a known compiler bug), which would fail ordinary code.
+# -Wno-psabi: g++ on aarch64 notes that passing a pair of vectors changed ABI
+# in GCC 10.1; every object here is built by one compiler.
 # The fuzz build (clang) leaves warnings to the ordinary build: its flags differ.
 # clang in the browser build warns on typeid of a polymorphic lvalue, which
 # we use on purpose to read a component's dynamic type.
@@ -11,7 +20,7 @@ function(kestrova_warnings target)
   elseif(EMSCRIPTEN)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-potentially-evaluated-expression)
   else()
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-restrict)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-restrict -Wno-psabi)
   endif()
 endfunction()
 

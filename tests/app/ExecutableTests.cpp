@@ -13,6 +13,7 @@
 #include <string>
 
 #include "support/CommandRun.h"
+#include "support/GlUnderEmulation.h"
 
 namespace fs = std::filesystem;
 
@@ -109,6 +110,7 @@ TEST_F(ExecutableTest, UnknownSceneExitsTwo) {
 }
 
 TEST_F(ExecutableTest, ScreenshotRunWritesAPngWithoutADisplay) {
+    KESTROVA_SKIP_GL_UNDER_EMULATION();
     const fs::path png = dir / "shot.png";
     const RunResult r = RunKestrova("--scene ShowRoom --screenshot " + png.string() + " --at 0.2 " + Profile());
     ASSERT_EQ(r.status, 0) << r.output;
@@ -211,6 +213,7 @@ TEST_F(ExecutableTest, AFailedWriteIsAnErrorWithExitOne) {
     const RunResult events = RunKestrova("--headless --frames 5 --events /dev/full " + Profile());
     EXPECT_EQ(events.status, 1) << events.output;
     EXPECT_NE(events.output.find("cannot write the events file /dev/full"), std::string::npos) << events.output;
+    KESTROVA_SKIP_GL_UNDER_EMULATION();  // the rest takes a screenshot
     const RunResult shot = RunKestrova("--scene ShowRoom --screenshot /dev/full " + Profile());
     EXPECT_EQ(shot.status, 1) << shot.output;
     EXPECT_NE(shot.output.find("/dev/full"), std::string::npos) << shot.output;
@@ -317,6 +320,7 @@ TEST_F(ExecutableTest, HeadlessRunWhoseWritesAreRefusedSaysSoOnceAndExitsOne) {
     EXPECT_NE(run.output.find("the profile store refused"), std::string::npos) << run.output;
 
     // In the window the player is told once, on the screen.
+    KESTROVA_SKIP_GL_UNDER_EMULATION();
     const fs::path events = dir / "window.jsonl";
     const auto window = test_support::RunCommand("trap '' XFSZ; ulimit -f 64; KESTROVA_QUIET=1 " +
                                                  std::string(KESTROVA_BINARY) + " --scene Main " + Profile() +

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/CommandRun.h"
+#include "support/GlUnderEmulation.h"
 
 namespace fs = std::filesystem;
 
@@ -212,6 +213,7 @@ TEST_F(PanelScript, RecordedGarageRunReplaysItsSwipesAndTypedText) {
 // script that never reaches `end` fails at the run's time limit.
 // A shot that writes no picture fails its run (a window run, offscreen).
 TEST_F(PanelScript, AScreenshotThatCannotBeWrittenFailsTheScript) {
+    KESTROVA_SKIP_GL_UNDER_EMULATION();
     const fs::path script = dir / "shots.txt";
     std::ofstream(script) << "wait 0.2\nshot " << (dir / "no-such-folder" / "a.png").string() << "\nend\n";
     const auto run = test_support::RunCommand(std::string("KESTROVA_QUIET=1 ") + KESTROVA_BINARY +

@@ -172,9 +172,15 @@ TEST(AudioDeviceOpen, HeadlessIsSilentAndQuiet) {
 }
 
 // OpenAL reads its configuration once per process, so each driver choice is
-// tried in a fresh copy of the test program.
+// tried in a fresh copy of the test program. Under qemu-user the program
+// cannot start itself again; a forked copy is fresh enough there, since ctest
+// runs this test alone and nothing opened OpenAL before it.
 TEST(AudioDeviceOpen, SoundCardBackendOrSilentFallbackWithOneWarning) {
+#ifdef KESTROVA_TESTS_EMULATED
+    GTEST_FLAG_SET(death_test_style, "fast");
+#else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+#endif
     EXPECT_EXIT(
         {
             setenv("ALSOFT_DRIVERS", "null", 1);

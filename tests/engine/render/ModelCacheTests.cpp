@@ -14,6 +14,13 @@
 namespace engine {
 namespace {
 
+// A cross build with no emulator to run its baker writes no model cache.
+#ifdef KESTROVA_NO_MODEL_CACHE
+constexpr bool BUILD_WROTE_MODEL_CACHE = false;
+#else
+constexpr bool BUILD_WROTE_MODEL_CACHE = true;
+#endif
+
 std::string ReadContent(const std::string& relative) {
     std::ifstream in(Resources::Path(relative), std::ios::binary);
     std::ostringstream text;
@@ -79,6 +86,7 @@ TEST(ModelCacheTest, EveryContentModelComesBackAsTheParserMadeIt) {
         ExpectSameModel(*parsed, *cached);
 
         // The build wrote the same cache for the game to find.
+        if (!BUILD_WROTE_MODEL_CACHE) continue;
         std::ifstream in(ModelCache::PathFor("models/" + name), std::ios::binary);
         std::ostringstream built;
         built << in.rdbuf();

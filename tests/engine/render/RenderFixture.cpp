@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "support/GlUnderEmulation.h"
+
 namespace engine::test {
 
 void RenderFixture::SetUp() {
@@ -11,6 +13,7 @@ void RenderFixture::SetUp() {
     options.hidden = true;
     options.allowOffscreen = true;
     options.vsync = false;
+    KESTROVA_SKIP_GL_UNDER_EMULATION();
     std::string error;
     m_window = Window::Open(options, &error);
     if (!m_window) GTEST_SKIP() << "no GL context: " << error;

@@ -16,6 +16,8 @@
 
 #include <cstring>
 
+#include "support/GlUnderEmulation.h"
+
 namespace engine::test {
 namespace {
 
@@ -33,6 +35,7 @@ protected:
         options.hidden = true;
         options.allowOffscreen = true;
         options.vsync = false;
+        KESTROVA_SKIP_GL_UNDER_EMULATION();
         std::string error;
         m_window = Window::Open(options, &error);
         if (!m_window) GTEST_SKIP() << "no GL context: " << error;
