@@ -17,6 +17,11 @@ constexpr char MAGIC[4] = {'K', 'M', 'C', 'A'};
 
 // What a part stores beyond its path, origin and mesh.
 enum Extra : std::uint8_t { HAS_BOX = 1, HAS_LIGHT = 2, HAS_SHADOW = 4 };
+// How a mesh is stored: with FLAT_NORMALS its normals are left out and
+// rebuilt on reading (a quarter of the bytes of most of our models); with
+// FANS its indices are, and only each face's corner count is stored (the
+// parser's faces are fans over consecutive vertices of their own).
+enum MeshFlag : std::uint8_t { FLAT_NORMALS = 1, FANS = 2 };
 
 // A new field in these must be stored too (and VERSION raised).
 static_assert(sizeof(Material) == 36, "Material changed: store the new field in the model cache");
@@ -162,9 +167,116 @@ bool GetPart(Reader& r, ModelPart& part, std::int32_t& mesh) {
            (!part.shadow || r.Get(*part.shadow));
 }
 
+// The normals the parser gives faces without normals of their own: every
+// face is a fan of triangles (first, previous, next) over vertices of its
+// own, and each of them gets the face's normal, summed and normalised as the
+// parser does it, so the floats come out the same. Empty when the triangles
+// are not such fans.
+std::vector<Vec3> FlatNormals(const std::vector<Vec3>& positions, const std::vector<std::uint32_t>& indices) {
+    std::vector<Vec3> normals(positions.size());
+    std::vector<bool> done(positions.size(), false);
+    std::vector<std::uint32_t> face;
+    std::size_t t = 0;
+    while (t + 2 < indices.size()) {
+        const std::uint32_t first = indices[t];
+        face.assign({first, indices[t + 1]});
+        while (t + 2 < indices.size() && indices[t] == first && indices[t + 1] == face.back()) {
+            face.push_back(indices[t + 2]);
+            t += 3;
+        }
+        for (std::uint32_t v : face) {
+            if (v >= positions.size() || done[v]) return {};
+        }
+        const Vec3 p0 = positions[first];
+        Vec3 n(0.0f);
+        for (std::size_t i = 1; i + 1 < face.size(); ++i) {
+            n += glm::cross(positions[face[i]] - p0, positions[face[i + 1]] - p0);
+        }
+        const float len = glm::length(n);
+        n = len > 1e-12f ? n / len : Vec3(0, 1, 0);
+        for (std::uint32_t v : face) {
+            normals[v] = n;
+            done[v] = true;
+        }
+    }
+    if (t != indices.size() || std::find(done.begin(), done.end(), false) != done.end()) return {};
+    return normals;
+}
+
+// The triangles of faces with these corner counts, each a fan over
+// consecutive vertices from where the last one ended: (first, i - 1, i).
+std::vector<std::uint32_t> FanIndices(const std::vector<std::uint8_t>& corners) {
+    std::vector<std::uint32_t> indices;
+    std::uint32_t first = 0;
+    for (const std::uint8_t n : corners) {
+        for (std::uint32_t i = 2; i < n; ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
+        first += n;
+    }
+    return indices;
+}
+
+std::size_t CornerTotal(const std::vector<std::uint8_t>& corners) {
+    std::size_t total = 0;
+    for (const std::uint8_t n : corners) total += n;
+    return total;
+}
+
+// The corner counts FanIndices turns back into exactly `indices`, fans that
+// cover all `vertices`; empty when there are none.
+std::vector<std::uint8_t> FanCorners(const std::vector<std::uint32_t>& indices, std::size_t vertices) {
+    std::vector<std::uint8_t> corners;
+    std::uint32_t first = 0;
+    std::size_t t = 0;
+    while (t + 2 < indices.size()) {
+        std::uint32_t n = 2;
+        while (t + 2 < indices.size() && n < 255 && indices[t] == first && indices[t + 1] == first + n - 1 &&
+               indices[t + 2] == first + n) {
+            ++n;
+            t += 3;
+        }
+        if (n == 2) return {};
+        corners.push_back(static_cast<std::uint8_t>(n));
+        first += n;
+    }
+    if (t != indices.size() || CornerTotal(corners) != vertices || FanIndices(corners) != indices) return {};
+    return corners;
+}
+
+// Bit for bit: a rebuilt normal one rounding away would shade differently.
+bool SameBits(const std::vector<Vec3>& a, const std::vector<Vec3>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Vec3)) == 0);
+}
+
+void PutMesh(Writer& w, const MeshData& mesh) {
+    const bool flat = !mesh.positions.empty() && SameBits(FlatNormals(mesh.positions, mesh.indices), mesh.normals);
+    const std::vector<std::uint8_t> corners = FanCorners(mesh.indices, mesh.positions.size());
+    w.Put(static_cast<std::uint8_t>((flat ? FLAT_NORMALS : 0) | (corners.empty() ? 0 : FANS)));
+    w.PutArray(mesh.positions);
+    if (!flat) w.PutArray(mesh.normals);
+    w.PutArray(mesh.colours);
+    if (corners.empty()) {
+        w.PutArray(mesh.indices);
+    } else {
+        w.PutArray(corners);
+    }
+}
+
 bool GetMesh(Reader& r, MeshData& mesh) {
-    return r.GetArray(mesh.positions) && r.GetArray(mesh.normals) && r.GetArray(mesh.colours) &&
-           r.GetArray(mesh.indices);
+    std::uint8_t flags = 0;
+    if (!r.Get(flags) || flags > (FLAT_NORMALS | FANS)) return r.Fail();
+    const bool flat = flags & FLAT_NORMALS;
+    std::vector<std::uint8_t> corners;
+    if (!r.GetArray(mesh.positions) || (!flat && !r.GetArray(mesh.normals)) || !r.GetArray(mesh.colours) ||
+        !((flags & FANS) ? r.GetArray(corners) : r.GetArray(mesh.indices))) {
+        return false;
+    }
+    // Fans cover the vertices once each: a corrupted count cannot ask for more triangles than that.
+    if (flags & FANS) {
+        if (CornerTotal(corners) != mesh.positions.size()) return r.Fail();
+        mesh.indices = FanIndices(corners);
+    }
+    if (flat) mesh.normals = FlatNormals(mesh.positions, mesh.indices);
+    return true;
 }
 
 // Parts' paths are unique and every parent comes before its children, as the parser leaves them.
@@ -210,12 +322,7 @@ std::string ModelCache::Encode(const Model& model, std::string_view objText) {
     w.Put(Hash(objText));
     const std::vector<const MeshData*> meshes = MeshesInOrder(model);
     w.Put(static_cast<std::uint32_t>(meshes.size()));
-    for (const MeshData* mesh : meshes) {
-        w.PutArray(mesh->positions);
-        w.PutArray(mesh->normals);
-        w.PutArray(mesh->colours);
-        w.PutArray(mesh->indices);
-    }
+    for (const MeshData* mesh : meshes) PutMesh(w, *mesh);
     w.Put(static_cast<std::uint32_t>(model.parts.size()));
     for (const ModelPart& part : model.parts) {
         const auto it = std::find(meshes.begin(), meshes.end(), part.mesh.get());
@@ -226,6 +333,16 @@ std::string ModelCache::Encode(const Model& model, std::string_view objText) {
 
 std::shared_ptr<Model> ModelCache::Decode(std::string_view cache, std::string_view objText,
                                           const std::string& sourceName, std::string* why) {
+    return DecodeChecked(cache, &objText, sourceName, why);
+}
+
+std::shared_ptr<Model> ModelCache::DecodeAlone(std::string_view cache, const std::string& sourceName,
+                                               std::string* why) {
+    return DecodeChecked(cache, nullptr, sourceName, why);
+}
+
+std::shared_ptr<Model> ModelCache::DecodeChecked(std::string_view cache, const std::string_view* objText,
+                                                 const std::string& sourceName, std::string* why) {
     Reader r(cache);
     char magic[4] = {};
     std::uint32_t version = 0;
@@ -233,7 +350,8 @@ std::shared_ptr<Model> ModelCache::Decode(std::string_view cache, std::string_vi
     std::uint64_t hash = 0;
     if (!r.Get(magic) || std::memcmp(magic, MAGIC, sizeof(MAGIC)) != 0) return Refuse(why, "not a model cache");
     if (!r.Get(version) || version != VERSION) return Refuse(why, Str("format ", version, ", not ", VERSION));
-    if (!r.Get(size) || !r.Get(hash) || size != objText.size() || hash != Hash(objText)) {
+    if (!r.Get(size) || !r.Get(hash)) return Refuse(why, "truncated");
+    if (objText && (size != objText->size() || hash != Hash(*objText))) {
         return Refuse(why, "stale: the OBJ has changed since it was made");
     }
     std::uint32_t meshCount = 0;
