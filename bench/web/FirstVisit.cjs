@@ -1,7 +1,7 @@
 // A first visit to the page, for one or more browser builds side by side:
 //   node bench/web/FirstVisit.cjs BUILD [BUILD...] [--runs N]
 // The download: every file a first visit fetches, raw and gzip -9, as a
-// server that compresses sends it. Then page load to the first drawn frame
+// server that compresses sends it (and Brotli 11, for a server that offers it). Then page load to the first drawn frame
 // (median of N runs, builds taking turns) on Chromium's network emulation
 // (CDP Network.emulateNetworkConditions, the browser cache off, no service
 // worker) at DevTools' throttling presets:
@@ -79,15 +79,18 @@ async function main() {
   const sizes = BUILDS.map((build) => {
     const rows = FILES.map((f) => {
       const raw = fs.readFileSync(path.join(build, f));
-      return {f, raw: raw.length, gz: zlib.gzipSync(raw, {level: 9}).length};
+      const br = zlib.brotliCompressSync(raw, {params: {[zlib.constants.BROTLI_PARAM_QUALITY]: 11}}).length;
+      return {f, raw: raw.length, gz: zlib.gzipSync(raw, {level: 9}).length, br};
     });
-    return {rows, raw: rows.reduce((s, r) => s + r.raw, 0), gz: rows.reduce((s, r) => s + r.gz, 0)};
+    const sum = (k) => rows.reduce((s, r) => s + r[k], 0);
+    return {rows, raw: sum('raw'), gz: sum('gz'), br: sum('br')};
   });
-  console.log('first-visit download, MB raw / gzip -9');
+  console.log('first-visit download, MB raw / gzip -9 / brotli 11');
+  const cell = (r) => `${mb(r.raw)} / ${mb(r.gz)} / ${mb(r.br)}`;
   for (const [i, f] of FILES.entries()) {
-    console.log(`  ${f.padEnd(14)} ${BUILDS.map((b, j) => `${mb(sizes[j].rows[i].raw)} / ${mb(sizes[j].rows[i].gz)}`).join('   ')}`);
+    console.log(`  ${f.padEnd(14)} ${BUILDS.map((b, j) => cell(sizes[j].rows[i])).join('   ')}`);
   }
-  console.log(`  ${'total'.padEnd(14)} ${BUILDS.map((b, j) => `${mb(sizes[j].raw)} / ${mb(sizes[j].gz)}`).join('   ')}`);
+  console.log(`  ${'total'.padEnd(14)} ${BUILDS.map((b, j) => cell(sizes[j])).join('   ')}`);
   console.log(`  (columns: ${BUILDS.map((b) => path.basename(b)).join(', ')})`);
 
   const servers = await Promise.all(BUILDS.map(serve));
