@@ -167,11 +167,21 @@ bool GetPart(Reader& r, ModelPart& part, std::int32_t& mesh) {
            (!part.shadow || r.Get(*part.shadow));
 }
 
-// The normals the parser gives faces without normals of their own: every
-// face is a fan of triangles (first, previous, next) over vertices of its
-// own, and each of them gets the face's normal, summed and normalised as the
-// parser does it, so the floats come out the same. Empty when the triangles
-// are not such fans.
+// A face's normal as the parser makes it for faces without normals of their
+// own: the cross products of its fan from `corner(0)`, summed in order and
+// normalised, so the floats come out the same.
+template <class Corner>
+Vec3 FaceNormal(const std::vector<Vec3>& positions, std::size_t corners, Corner corner) {
+    const Vec3 p0 = positions[corner(0)];
+    Vec3 n(0.0f);
+    for (std::size_t i = 1; i + 1 < corners; ++i) n += glm::cross(positions[corner(i)] - p0, positions[corner(i + 1)] - p0);
+    const float len = glm::length(n);
+    return len > 1e-12f ? n / len : Vec3(0, 1, 0);
+}
+
+// Flat normals of triangles that are fans (first, previous, next), each over
+// vertices of its own: every vertex gets its face's normal. Empty when the
+// triangles are not such fans.
 std::vector<Vec3> FlatNormals(const std::vector<Vec3>& positions, const std::vector<std::uint32_t>& indices) {
     std::vector<Vec3> normals(positions.size());
     std::vector<bool> done(positions.size(), false);
@@ -187,13 +197,7 @@ std::vector<Vec3> FlatNormals(const std::vector<Vec3>& positions, const std::vec
         for (std::uint32_t v : face) {
             if (v >= positions.size() || done[v]) return {};
         }
-        const Vec3 p0 = positions[first];
-        Vec3 n(0.0f);
-        for (std::size_t i = 1; i + 1 < face.size(); ++i) {
-            n += glm::cross(positions[face[i]] - p0, positions[face[i + 1]] - p0);
-        }
-        const float len = glm::length(n);
-        n = len > 1e-12f ? n / len : Vec3(0, 1, 0);
+        const Vec3 n = FaceNormal(positions, face.size(), [&face](std::size_t i) { return face[i]; });
         for (std::uint32_t v : face) {
             normals[v] = n;
             done[v] = true;
@@ -203,22 +207,42 @@ std::vector<Vec3> FlatNormals(const std::vector<Vec3>& positions, const std::vec
     return normals;
 }
 
-// The triangles of faces with these corner counts, each a fan over
-// consecutive vertices from where the last one ended: (first, i - 1, i).
-std::vector<std::uint32_t> FanIndices(const std::vector<std::uint8_t>& corners) {
-    std::vector<std::uint32_t> indices;
-    std::uint32_t first = 0;
-    for (const std::uint8_t n : corners) {
-        for (std::uint32_t i = 2; i < n; ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
-        first += n;
+// The same for faces stored as corner counts over consecutive vertices
+// (which cover all of them): no search for the faces.
+std::vector<Vec3> FanNormals(const std::vector<Vec3>& positions, const std::vector<std::uint8_t>& corners) {
+    std::vector<Vec3> normals(positions.size());
+    std::size_t first = 0;
+    for (const std::uint8_t count : corners) {
+        const Vec3 n = FaceNormal(positions, count, [first](std::size_t i) { return first + i; });
+        std::fill_n(normals.begin() + static_cast<std::ptrdiff_t>(first), count, n);
+        first += count;
     }
-    return indices;
+    return normals;
 }
 
 std::size_t CornerTotal(const std::vector<std::uint8_t>& corners) {
     std::size_t total = 0;
     for (const std::uint8_t n : corners) total += n;
     return total;
+}
+
+// The triangles of faces with these corner counts, each a fan over
+// consecutive vertices from where the last one ended: (first, i - 1, i).
+std::vector<std::uint32_t> FanIndices(const std::vector<std::uint8_t>& corners) {
+    std::size_t triangles = 0;
+    for (const std::uint8_t n : corners) triangles += n > 2 ? n - 2 : 0;
+    std::vector<std::uint32_t> indices(3 * triangles);
+    std::uint32_t* out = indices.data();
+    std::uint32_t first = 0;
+    for (const std::uint8_t n : corners) {
+        for (std::uint32_t i = 2; i < n; ++i, out += 3) {
+            out[0] = first;
+            out[1] = first + i - 1;
+            out[2] = first + i;
+        }
+        first += n;
+    }
+    return indices;
 }
 
 // The corner counts FanIndices turns back into exactly `indices`, fans that
@@ -242,14 +266,19 @@ std::vector<std::uint8_t> FanCorners(const std::vector<std::uint32_t>& indices, 
     return corners;
 }
 
+// The normals a reader rebuilds for a mesh stored with FLAT_NORMALS.
+std::vector<Vec3> RebuiltNormals(const MeshData& mesh, const std::vector<std::uint8_t>& corners) {
+    return corners.empty() ? FlatNormals(mesh.positions, mesh.indices) : FanNormals(mesh.positions, corners);
+}
+
 // Bit for bit: a rebuilt normal one rounding away would shade differently.
 bool SameBits(const std::vector<Vec3>& a, const std::vector<Vec3>& b) {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Vec3)) == 0);
 }
 
 void PutMesh(Writer& w, const MeshData& mesh) {
-    const bool flat = !mesh.positions.empty() && SameBits(FlatNormals(mesh.positions, mesh.indices), mesh.normals);
     const std::vector<std::uint8_t> corners = FanCorners(mesh.indices, mesh.positions.size());
+    const bool flat = !mesh.positions.empty() && SameBits(RebuiltNormals(mesh, corners), mesh.normals);
     w.Put(static_cast<std::uint8_t>((flat ? FLAT_NORMALS : 0) | (corners.empty() ? 0 : FANS)));
     w.PutArray(mesh.positions);
     if (!flat) w.PutArray(mesh.normals);
@@ -275,7 +304,7 @@ bool GetMesh(Reader& r, MeshData& mesh) {
         if (CornerTotal(corners) != mesh.positions.size()) return r.Fail();
         mesh.indices = FanIndices(corners);
     }
-    if (flat) mesh.normals = FlatNormals(mesh.positions, mesh.indices);
+    if (flat) mesh.normals = RebuiltNormals(mesh, corners);
     return true;
 }
 
