@@ -73,7 +73,8 @@ web-deps:
 
 # The page carries the menus' car and level pictures, rendered by the desktop
 # build (the browser build cannot run itself to render them): built first
-# when they are missing.
+# when they are missing. It carries the desktop build's model caches too,
+# brought up to date here.
 web-pictures:
 	@if [ ! -f $(BUILD)/pictures/made ]; then \
 	  echo "make web: rendering the menu pictures with the desktop build ($(BUILD)/pictures)"; \
@@ -84,10 +85,12 @@ web-pictures:
 	  echo "  the desktop build renders them offscreen: run 'make build' and read that log"; \
 	  exit 1; \
 	fi
+	@cmake --build $(BUILD) --target model_cache > /dev/null
 
 web: web-deps web-pictures
 	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
-	  -DKESTROVA_TESTS=OFF -DKESTROVA_BENCH=OFF -DKESTROVA_WEB_PICTURES=$(abspath $(BUILD))/pictures > /dev/null
+	  -DKESTROVA_TESTS=OFF -DKESTROVA_BENCH=OFF -DKESTROVA_WEB_PICTURES=$(abspath $(BUILD))/pictures \
+	  -DKESTROVA_WEB_MODEL_CACHE=$(abspath $(BUILD))/content-cache > /dev/null
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 
 web-test: web

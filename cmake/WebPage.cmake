@@ -15,14 +15,34 @@ if(NOT EXISTS "${KESTROVA_WEB_PICTURES}/made")
   message(FATAL_ERROR "the menu pictures are not in ${KESTROVA_WEB_PICTURES}: render them with the desktop "
                       "build (make build), or build the page with make web, which does")
 endif()
-set(_pictures "SHELL:--preload-file ${KESTROVA_WEB_PICTURES}@/pictures")
 
-target_link_options(kestrova PRIVATE ${_common_link} "SHELL:--preload-file ${_content}" ${_pictures}
+# The page's content at the sizes a phone needs (tools/pack_web_content.py):
+# models as the desktop build's model caches, sounds as Ogg Vorbis, fonts
+# without what our rasteriser never reads, pictures on a palette. Node's
+# build below keeps the content as it is.
+set(KESTROVA_WEB_MODEL_CACHE "${PROJECT_SOURCE_DIR}/build/content-cache" CACHE PATH
+    "the desktop build's model caches, packed in place of the OBJ files")
+set(_packed "${CMAKE_BINARY_DIR}/web-content")
+file(GLOB_RECURSE _content_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/*)
+file(GLOB_RECURSE _picture_files CONFIGURE_DEPENDS ${KESTROVA_WEB_PICTURES}/*.png)
+file(GLOB_RECURSE _cache_files CONFIGURE_DEPENDS ${KESTROVA_WEB_MODEL_CACHE}/*.mesh)
+add_custom_command(OUTPUT ${_packed}/packed
+  COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/pack_web_content.py ${PROJECT_SOURCE_DIR}/content
+          ${KESTROVA_WEB_MODEL_CACHE} ${KESTROVA_WEB_PICTURES} ${_packed}
+  COMMAND ${CMAKE_COMMAND} -E touch ${_packed}/packed
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/pack_web_content.py ${_content_files} ${_picture_files} ${_cache_files}
+          ${KESTROVA_WEB_PICTURES}/made
+  COMMENT "Packing the page's content" VERBATIM)
+add_custom_target(web_content DEPENDS ${_packed}/packed)
+add_dependencies(kestrova web_content)
+
+target_link_options(kestrova PRIVATE ${_common_link}
+  "SHELL:--preload-file ${_packed}/content@/content" "SHELL:--preload-file ${_packed}/pictures@/pictures"
   -sENVIRONMENT=web
   -sEXIT_RUNTIME=0 -lidbfs.js "-sEXPORTED_FUNCTIONS=['_main','_kestrova_set_quality','_kestrova_set_render_scale','_kestrova_set_pixel_budget','_kestrova_restore_gpu','_kestrova_element_box','_kestrova_element_at']" "-sEXPORTED_RUNTIME_METHODS=['ccall']"
   "SHELL:--pre-js ${_page}/profile-store.js")
 set_target_properties(kestrova PROPERTIES SUFFIX ".js"
-  LINK_DEPENDS "${_page}/profile-store.js;${KESTROVA_WEB_PICTURES}/made")
+  LINK_DEPENDS "${_page}/profile-store.js;${_packed}/packed")
 
 add_executable(kestrova_node ${PROJECT_SOURCE_DIR}/src/main.cpp)
 target_link_libraries(kestrova_node PRIVATE game)

@@ -75,7 +75,7 @@ std::shared_ptr<const engine::AudioClip> Clip(const std::string& name, const std
     static std::map<std::string, std::shared_ptr<const engine::AudioClip>> cache;
     auto it = cache.find(name);
     if (it == cache.end()) {
-        it = cache.emplace(name, engine::AudioClip::Load(engine::Resources::Path("sounds/" + name + ".wav"))).first;
+        it = cache.emplace(name, engine::AudioClip::Load(engine::Resources::Path("sounds/" + name))).first;
     }
     if (!it->second) throw BuildError{Str(field, ": no sound \"", name, "\"")};
     return it->second;

@@ -419,14 +419,25 @@ std::shared_ptr<Model> ParseFile(std::string_view text, const std::string& path)
     return model;
 }
 
+// A model shipped as its cache alone, beside where its OBJ would be (the
+// browser's package carries no OBJ files).
+std::shared_ptr<Model> LoadShippedCache(const std::string& path) {
+    const auto cache = MappedFile::Open(path + ".mesh");
+    if (!cache) {
+        Log::Error(Str("model not found or unreadable: ", path));
+        return nullptr;
+    }
+    std::string why;
+    auto model = ModelCache::DecodeAlone(cache->Bytes(), path, &why);
+    if (!model) Log::Error(Str("model is malformed: ", path, ".mesh: ", why));
+    return model;
+}
+
 // The build's cache of the model when it is one of exactly this OBJ, else the OBJ parsed.
 std::shared_ptr<Model> LoadCachedOrParse(const std::string& relativePath) {
     const std::string path = Resources::Path(relativePath);
     const auto text = MappedFile::Open(path);
-    if (!text) {
-        Log::Error(Str("model not found or unreadable: ", path));
-        return nullptr;
-    }
+    if (!text) return LoadShippedCache(path);
     const std::string cachePath = ModelCache::PathFor(relativePath);
     if (const auto cache = MappedFile::Open(cachePath)) {
         std::string why;

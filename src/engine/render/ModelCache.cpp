@@ -17,6 +17,11 @@ constexpr char MAGIC[4] = {'K', 'M', 'C', 'A'};
 
 // What a part stores beyond its path, origin and mesh.
 enum Extra : std::uint8_t { HAS_BOX = 1, HAS_LIGHT = 2, HAS_SHADOW = 4 };
+// How a mesh is stored: with FLAT_NORMALS its normals are left out and
+// rebuilt on reading (a quarter of the bytes of most of our models); with
+// FANS its indices are, and only each face's corner count is stored (the
+// parser's faces are fans over consecutive vertices of their own).
+enum MeshFlag : std::uint8_t { FLAT_NORMALS = 1, FANS = 2 };
 
 // A new field in these must be stored too (and VERSION raised).
 static_assert(sizeof(Material) == 36, "Material changed: store the new field in the model cache");
@@ -162,9 +167,145 @@ bool GetPart(Reader& r, ModelPart& part, std::int32_t& mesh) {
            (!part.shadow || r.Get(*part.shadow));
 }
 
+// A face's normal as the parser makes it for faces without normals of their
+// own: the cross products of its fan from `corner(0)`, summed in order and
+// normalised, so the floats come out the same.
+template <class Corner>
+Vec3 FaceNormal(const std::vector<Vec3>& positions, std::size_t corners, Corner corner) {
+    const Vec3 p0 = positions[corner(0)];
+    Vec3 n(0.0f);
+    for (std::size_t i = 1; i + 1 < corners; ++i) n += glm::cross(positions[corner(i)] - p0, positions[corner(i + 1)] - p0);
+    const float len = glm::length(n);
+    return len > 1e-12f ? n / len : Vec3(0, 1, 0);
+}
+
+// Flat normals of triangles that are fans (first, previous, next), each over
+// vertices of its own: every vertex gets its face's normal. Empty when the
+// triangles are not such fans.
+std::vector<Vec3> FlatNormals(const std::vector<Vec3>& positions, const std::vector<std::uint32_t>& indices) {
+    std::vector<Vec3> normals(positions.size());
+    std::vector<bool> done(positions.size(), false);
+    std::vector<std::uint32_t> face;
+    std::size_t t = 0;
+    while (t + 2 < indices.size()) {
+        const std::uint32_t first = indices[t];
+        face.assign({first, indices[t + 1]});
+        while (t + 2 < indices.size() && indices[t] == first && indices[t + 1] == face.back()) {
+            face.push_back(indices[t + 2]);
+            t += 3;
+        }
+        for (std::uint32_t v : face) {
+            if (v >= positions.size() || done[v]) return {};
+        }
+        const Vec3 n = FaceNormal(positions, face.size(), [&face](std::size_t i) { return face[i]; });
+        for (std::uint32_t v : face) {
+            normals[v] = n;
+            done[v] = true;
+        }
+    }
+    if (t != indices.size() || std::find(done.begin(), done.end(), false) != done.end()) return {};
+    return normals;
+}
+
+// The same for faces stored as corner counts over consecutive vertices
+// (which cover all of them): no search for the faces.
+std::vector<Vec3> FanNormals(const std::vector<Vec3>& positions, const std::vector<std::uint8_t>& corners) {
+    std::vector<Vec3> normals(positions.size());
+    std::size_t first = 0;
+    for (const std::uint8_t count : corners) {
+        const Vec3 n = FaceNormal(positions, count, [first](std::size_t i) { return first + i; });
+        std::fill_n(normals.begin() + static_cast<std::ptrdiff_t>(first), count, n);
+        first += count;
+    }
+    return normals;
+}
+
+std::size_t CornerTotal(const std::vector<std::uint8_t>& corners) {
+    std::size_t total = 0;
+    for (const std::uint8_t n : corners) total += n;
+    return total;
+}
+
+// The triangles of faces with these corner counts, each a fan over
+// consecutive vertices from where the last one ended: (first, i - 1, i).
+std::vector<std::uint32_t> FanIndices(const std::vector<std::uint8_t>& corners) {
+    std::size_t triangles = 0;
+    for (const std::uint8_t n : corners) triangles += n > 2 ? n - 2 : 0;
+    std::vector<std::uint32_t> indices(3 * triangles);
+    std::uint32_t* out = indices.data();
+    std::uint32_t first = 0;
+    for (const std::uint8_t n : corners) {
+        for (std::uint32_t i = 2; i < n; ++i, out += 3) {
+            out[0] = first;
+            out[1] = first + i - 1;
+            out[2] = first + i;
+        }
+        first += n;
+    }
+    return indices;
+}
+
+// The corner counts FanIndices turns back into exactly `indices`, fans that
+// cover all `vertices`; empty when there are none.
+std::vector<std::uint8_t> FanCorners(const std::vector<std::uint32_t>& indices, std::size_t vertices) {
+    std::vector<std::uint8_t> corners;
+    std::uint32_t first = 0;
+    std::size_t t = 0;
+    while (t + 2 < indices.size()) {
+        std::uint32_t n = 2;
+        while (t + 2 < indices.size() && n < 255 && indices[t] == first && indices[t + 1] == first + n - 1 &&
+               indices[t + 2] == first + n) {
+            ++n;
+            t += 3;
+        }
+        if (n == 2) return {};
+        corners.push_back(static_cast<std::uint8_t>(n));
+        first += n;
+    }
+    if (t != indices.size() || CornerTotal(corners) != vertices || FanIndices(corners) != indices) return {};
+    return corners;
+}
+
+// The normals a reader rebuilds for a mesh stored with FLAT_NORMALS.
+std::vector<Vec3> RebuiltNormals(const MeshData& mesh, const std::vector<std::uint8_t>& corners) {
+    return corners.empty() ? FlatNormals(mesh.positions, mesh.indices) : FanNormals(mesh.positions, corners);
+}
+
+// Bit for bit: a rebuilt normal one rounding away would shade differently.
+bool SameBits(const std::vector<Vec3>& a, const std::vector<Vec3>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Vec3)) == 0);
+}
+
+void PutMesh(Writer& w, const MeshData& mesh) {
+    const std::vector<std::uint8_t> corners = FanCorners(mesh.indices, mesh.positions.size());
+    const bool flat = !mesh.positions.empty() && SameBits(RebuiltNormals(mesh, corners), mesh.normals);
+    w.Put(static_cast<std::uint8_t>((flat ? FLAT_NORMALS : 0) | (corners.empty() ? 0 : FANS)));
+    w.PutArray(mesh.positions);
+    if (!flat) w.PutArray(mesh.normals);
+    w.PutArray(mesh.colours);
+    if (corners.empty()) {
+        w.PutArray(mesh.indices);
+    } else {
+        w.PutArray(corners);
+    }
+}
+
 bool GetMesh(Reader& r, MeshData& mesh) {
-    return r.GetArray(mesh.positions) && r.GetArray(mesh.normals) && r.GetArray(mesh.colours) &&
-           r.GetArray(mesh.indices);
+    std::uint8_t flags = 0;
+    if (!r.Get(flags) || flags > (FLAT_NORMALS | FANS)) return r.Fail();
+    const bool flat = flags & FLAT_NORMALS;
+    std::vector<std::uint8_t> corners;
+    if (!r.GetArray(mesh.positions) || (!flat && !r.GetArray(mesh.normals)) || !r.GetArray(mesh.colours) ||
+        !((flags & FANS) ? r.GetArray(corners) : r.GetArray(mesh.indices))) {
+        return false;
+    }
+    // Fans cover the vertices once each: a corrupted count cannot ask for more triangles than that.
+    if (flags & FANS) {
+        if (CornerTotal(corners) != mesh.positions.size()) return r.Fail();
+        mesh.indices = FanIndices(corners);
+    }
+    if (flat) mesh.normals = RebuiltNormals(mesh, corners);
+    return true;
 }
 
 // Parts' paths are unique and every parent comes before its children, as the parser leaves them.
@@ -210,12 +351,7 @@ std::string ModelCache::Encode(const Model& model, std::string_view objText) {
     w.Put(Hash(objText));
     const std::vector<const MeshData*> meshes = MeshesInOrder(model);
     w.Put(static_cast<std::uint32_t>(meshes.size()));
-    for (const MeshData* mesh : meshes) {
-        w.PutArray(mesh->positions);
-        w.PutArray(mesh->normals);
-        w.PutArray(mesh->colours);
-        w.PutArray(mesh->indices);
-    }
+    for (const MeshData* mesh : meshes) PutMesh(w, *mesh);
     w.Put(static_cast<std::uint32_t>(model.parts.size()));
     for (const ModelPart& part : model.parts) {
         const auto it = std::find(meshes.begin(), meshes.end(), part.mesh.get());
@@ -226,6 +362,16 @@ std::string ModelCache::Encode(const Model& model, std::string_view objText) {
 
 std::shared_ptr<Model> ModelCache::Decode(std::string_view cache, std::string_view objText,
                                           const std::string& sourceName, std::string* why) {
+    return DecodeChecked(cache, &objText, sourceName, why);
+}
+
+std::shared_ptr<Model> ModelCache::DecodeAlone(std::string_view cache, const std::string& sourceName,
+                                               std::string* why) {
+    return DecodeChecked(cache, nullptr, sourceName, why);
+}
+
+std::shared_ptr<Model> ModelCache::DecodeChecked(std::string_view cache, const std::string_view* objText,
+                                                 const std::string& sourceName, std::string* why) {
     Reader r(cache);
     char magic[4] = {};
     std::uint32_t version = 0;
@@ -233,7 +379,8 @@ std::shared_ptr<Model> ModelCache::Decode(std::string_view cache, std::string_vi
     std::uint64_t hash = 0;
     if (!r.Get(magic) || std::memcmp(magic, MAGIC, sizeof(MAGIC)) != 0) return Refuse(why, "not a model cache");
     if (!r.Get(version) || version != VERSION) return Refuse(why, Str("format ", version, ", not ", VERSION));
-    if (!r.Get(size) || !r.Get(hash) || size != objText.size() || hash != Hash(objText)) {
+    if (!r.Get(size) || !r.Get(hash)) return Refuse(why, "truncated");
+    if (objText && (size != objText->size() || hash != Hash(*objText))) {
         return Refuse(why, "stale: the OBJ has changed since it was made");
     }
     std::uint32_t meshCount = 0;

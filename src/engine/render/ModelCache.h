@@ -23,7 +23,7 @@ namespace engine {
 
 class ModelCache {
 public:
-    static constexpr std::uint32_t VERSION = 1;  // raised whenever what is stored changes
+    static constexpr std::uint32_t VERSION = 2;  // raised whenever what is stored changes
 
     // The cache of `model`, parsed from `objText`.
     static std::string Encode(const Model& model, std::string_view objText);
@@ -31,12 +31,19 @@ public:
     // (its source set to `sourceName`); else none, and `why` says what is wrong.
     static std::shared_ptr<Model> Decode(std::string_view cache, std::string_view objText,
                                          const std::string& sourceName, std::string* why);
+    // The same for a cache shipped in place of its OBJ (the browser's
+    // package): every check but the one against the OBJ's bytes.
+    static std::shared_ptr<Model> DecodeAlone(std::string_view cache, const std::string& sourceName, std::string* why);
 
     // Where the cache of a content file ("models/car_sedan.obj") lives:
     // $KESTROVA_MODEL_CACHE if set, else the build's content-cache folder,
     // then the same relative path with ".mesh" added.
     static std::string PathFor(const std::string& relativePath);
     static std::uint64_t Hash(std::string_view bytes);
+
+private:
+    static std::shared_ptr<Model> DecodeChecked(std::string_view cache, const std::string_view* objText,
+                                                const std::string& sourceName, std::string* why);
 };
 
 }  // namespace engine

@@ -156,6 +156,76 @@ TEST(ModelCacheTest, StaleTruncatedOrCorruptedCachesAreRefusedWithAReason) {
     }
 }
 
+// Flat faces store no normals, and fans over vertices of their own no
+// indices: both are rebuilt bit for bit. Normals or corners of their own,
+// shared corners, or one normal or index nudged off what a rebuild gives,
+// are stored.
+TEST(ModelCacheTest, NormalsAndIndicesAreLeftOutOnlyWhereTheyRebuildExactly) {
+    const struct {
+        const char* name;
+        const char* obj;
+        bool flat, fans;
+    } cases[] = {
+        {"flat quads and a triangle", "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nv 0 0 1\nv 1 0.3 1\nv 1 1 1.7\n"
+                                      "f 1 2 3 4\nf 5 6 7\n", true, true},
+        {"own normals", "v 0 0 0\nv 1 0 0\nv 1 1 0\nvn 0 0.6 0.8\nf 1//1 2//1 3//1\n", false, true},
+        {"shared corners", "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 2 1 0\nvn 0 0.6 0.8\nf 1//1 2//1 3//1\nf 3//1 2//1 4//1\n",
+         false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        const auto parsed = ParseObjModel(c.obj, "case.obj", &error);
+        ASSERT_TRUE(parsed) << error;
+        const MeshData& mesh = *parsed->parts[0].mesh;
+        const std::string cache = ModelCache::Encode(*parsed, c.obj);
+        const auto nudge = [&](auto change) {
+            auto model = std::make_shared<Model>(*parsed);
+            auto copy = std::make_shared<MeshData>(mesh);
+            change(*copy);
+            model->parts[0].mesh = copy;
+            return model;
+        };
+        const auto normal = nudge([](MeshData& m) { m.normals[0].x += 1e-3f; });
+        const auto index = nudge([](MeshData& m) { std::swap(m.indices[1], m.indices[2]); });
+        const std::string normalCache = ModelCache::Encode(*normal, c.obj);
+        const std::string indexCache = ModelCache::Encode(*index, c.obj);
+        EXPECT_EQ(normalCache.size() - cache.size(), c.flat ? sizeof(std::uint32_t) + mesh.normals.size() * sizeof(Vec3) : 0);
+        EXPECT_EQ(indexCache.size() > cache.size(), c.fans);
+        for (const auto& [model, bytes] : {std::pair{parsed, cache}, std::pair{normal, normalCache}, std::pair{index, indexCache}}) {
+            std::string why;
+            const auto decoded = ModelCache::Decode(bytes, c.obj, "case.obj", &why);
+            ASSERT_TRUE(decoded) << why;
+            ExpectSameModel(*model, *decoded);
+        }
+    }
+}
+
+// The browser's package ships a model as its cache alone, beside where the
+// OBJ would be; a broken one is an error that names it, not a crash.
+TEST(ModelCacheTest, AModelShippedAsItsCacheAloneLoads) {
+    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("kestrova-shipped-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir / "models");
+    const std::string text = ReadContent("models/gem.obj");
+    std::string error;
+    const auto parsed = ParseObjModel(text, "gem.obj", &error);
+    ASSERT_TRUE(parsed) << error;
+    std::ofstream(dir / "models" / "gem.obj.mesh", std::ios::binary) << ModelCache::Encode(*parsed, text);
+    std::ofstream(dir / "models" / "broken.obj.mesh", std::ios::binary) << ModelCache::Encode(*parsed, text).substr(0, 40);
+    const std::string root = Resources::ContentRoot();
+    Resources::SetContentRoot(dir.string());
+    Log::ResetCounts();
+    const auto shipped = LoadContentModel("models/gem.obj");
+    const auto broken = LoadContentModel("models/broken.obj");
+    Resources::SetContentRoot(root);
+    std::filesystem::remove_all(dir);
+    ASSERT_TRUE(shipped);
+    ExpectSameModel(*parsed, *shipped);
+    EXPECT_FALSE(broken);
+    EXPECT_EQ(Log::Count(LogLevel::Error), 1u);
+    EXPECT_NE(Log::Ring().back().text.find("broken.obj.mesh: truncated"), std::string::npos) << Log::Ring().back().text;
+}
+
 // The loader passes over a broken cache with one warning and parses the OBJ.
 TEST(ModelCacheTest, ContentLoadingFallsBackToTheObjWhenTheCacheIsBroken) {
     const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("kestrova-model-cache-" + std::to_string(getpid()));
