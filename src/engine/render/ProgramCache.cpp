@@ -18,10 +18,20 @@ std::string GlString(GLenum name) {
     return s ? s : "";
 }
 
-// The driver a binary is good for: all three strings change with an update.
-std::string DriverKey() { return GlString(GL_VENDOR) + '\n' + GlString(GL_RENDERER) + '\n' + GlString(GL_VERSION); }
+// A refused binary leaves an error behind; later setup checks glGetError.
+void DrainErrors() {
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+}
 
-bool DriverOffersBinaries() {
+}  // namespace
+
+// All three strings change with a driver update.
+std::string ProgramCache::DriverKey() {
+    return GlString(GL_VENDOR) + '\n' + GlString(GL_RENDERER) + '\n' + GlString(GL_VERSION);
+}
+
+bool ProgramCache::DriverOffersBinaries() {
 #ifdef __EMSCRIPTEN__
     return false;  // WebGL 2 has no program binaries
 #else
@@ -34,14 +44,6 @@ bool DriverOffersBinaries() {
     return formats > 0;
 #endif
 }
-
-// A refused binary leaves an error behind; later setup checks glGetError.
-void DrainErrors() {
-    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
-    }
-}
-
-}  // namespace
 
 ProgramCache& ProgramCache::Shared() {
     static ProgramCache cache;

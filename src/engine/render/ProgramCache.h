@@ -49,6 +49,11 @@ public:
     unsigned int Build(const std::string& vertexSource, const std::string& fragmentSource, std::string* error);
 
     const Stats& GetStats() const { return m_stats; }
+    // The driver the current context's binaries are good for (its vendor,
+    // renderer and version strings).
+    static std::string DriverKey();
+    // Whether the current context's driver can hand out and take back binaries.
+    static bool DriverOffersBinaries();
     std::string FilePath() const;
 
 private:
