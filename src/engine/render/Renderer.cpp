@@ -820,7 +820,49 @@ void Renderer::Draw(const MeshData& mesh, const Material& material, const Mat4& 
 void Renderer::AddLight(const LocalLight& light) { m_impl->lights.push_back(light); }
 void Renderer::DrawBillboard(const Billboard& billboard) { m_impl->billboards.push_back(billboard); }
 
-void Renderer::EndFrame() {
+void Renderer::EndFrame() { Finish(true); }
+
+const MeshData& Renderer::SpeckMesh() {
+    // One triangle with no area: it is drawn (so the driver sets up all it
+    // needs for the draw) but covers no pixel.
+    static const MeshData mesh = [] {
+        MeshData m;
+        m.positions.assign(3, Vec3(0.0f));
+        m.normals.assign(3, Vec3(0, 1, 0));
+        m.colours.assign(3, Vec4(1.0f));
+        m.indices = {0, 1, 2};
+        return m;
+    }();
+    return mesh;
+}
+
+void Renderer::Prepare() {
+    Impl& s = *m_impl;
+    if (s.inFrame) return;
+    const CameraView camera = s.camera;
+    const Environment environment = s.environment;
+    const RenderStats stats = m_stats;
+    BeginFrame(CameraView{}, environment, s.width, s.height);
+    // Each kind of draw a frame makes at this quality, a few metres ahead of
+    // the camera so that none is culled: the programs are built, and the
+    // driver compiles what it compiles for a first draw of each state.
+    const Mat4 ahead = glm::translate(Mat4(1.0f), Vec3(0.0f, 0.0f, 10.0f));
+    Material unlit;
+    unlit.lit = false;
+    Draw(SpeckMesh(), Material{}, ahead);
+    Draw(SpeckMesh(), unlit, ahead);
+    for (BlendMode blend : {BlendMode::Alpha, BlendMode::Additive}) {
+        unlit.blend = blend;
+        Draw(SpeckMesh(), unlit, ahead);
+        DrawBillboard({.position = Vec3(0.0f, 0.0f, 10.0f), .size = 0.0f, .blend = blend});
+    }
+    Finish(false);
+    s.camera = camera;
+    s.environment = environment;
+    m_stats = stats;
+}
+
+void Renderer::Finish(bool present) {
     Impl& s = *m_impl;
     if (!s.inFrame) return;
     s.inFrame = false;
@@ -861,7 +903,8 @@ void Renderer::EndFrame() {
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
 
-    s.Present(multisampled);
+    if (present) s.Present(multisampled);
+    else glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glBindVertexArray(0);
     s.EvictUnused();
     stats.sceneWidth = s.sceneWidth;
