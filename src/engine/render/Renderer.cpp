@@ -887,9 +887,11 @@ void Renderer::Finish(bool present) {
 
     const bool multisampled = s.BindSceneTarget(SAMPLES_BY_QUALITY[m_quality]);
     glViewport(0, 0, s.sceneWidth, s.sceneHeight);
-    const Vec4& clear = s.camera.clearColour;
-    glClearColor(clear.r, clear.g, clear.b, clear.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (present) {  // a prepared frame covers no pixel, and may be drawing into the back buffer
+        const Vec4& clear = s.camera.clearColour;
+        glClearColor(clear.r, clear.g, clear.b, clear.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
 
     s.PrepareMeshFrame(viewProjection, lightViewProjection, shadows, MaxLocalLights(), stats);
     s.DrawBatches(false, stats);

@@ -134,6 +134,35 @@ TEST_F(RendererTest, DrawsOfEveryProgramLookAsInAFrameOfTheirOwn) {
     EXPECT_GT(PixelAt(together, WIDTH / 2, HEIGHT / 2).r, PixelAt(together, WIDTH / 2 + 30, HEIGHT / 2).r);
 }
 
+// Readying the drawing (on a loading screen) touches no pixel of the frame
+// on screen and leaves nothing behind that changes the next frame.
+TEST_F(RendererTest, PrepareChangesNeitherThisFrameNorTheNext) {
+    Environment env;
+    env.sunIntensity = 1.0f;
+    const MeshData cube = MakeCube(Vec4(0.8f, 0.6f, 0.4f, 1.0f));
+    Material glow = Unlit(Vec4(0.2f, 0.5f, 0.3f, 0.6f));
+    glow.blend = BlendMode::Additive;
+    auto draw = [&](Renderer& r) {
+        r.Draw(cube, Material{}, At({-1, 0, 6}, 30.0f));
+        r.Draw(cube, glow, At({1, 0, 5}, 10.0f));
+        r.DrawBillboard({.position = Vec3(0, 1, 4), .size = 1.0f, .colour = Vec4(1, 0.5f, 0.2f, 1)});
+    };
+    for (int quality : {0, 4, 5}) {  // straight into the back buffer, multisampled, with the shadow map
+        m_renderer->SetQualityLevel(quality);
+        const Image before = Frame(ForwardCamera(), env, draw);
+        const int drawCalls = m_renderer->Stats().drawCalls;
+        m_renderer->BeginFrame(ForwardCamera(), env, m_window->Width(), m_window->Height());
+        draw(*m_renderer);
+        m_renderer->EndFrame();
+        const Image shown = m_window->ReadFrame();
+        m_renderer->Prepare();
+        EXPECT_EQ(m_window->ReadFrame().rgba, shown.rgba) << "quality " << quality;
+        EXPECT_EQ(m_renderer->Stats().drawCalls, drawCalls);
+        m_window->Swap();
+        EXPECT_EQ(Frame(ForwardCamera(), env, draw).rgba, before.rgba) << "quality " << quality;
+    }
+}
+
 TEST_F(RendererTest, LeftHandedFrameShowsPlusXOnTheRightAndPlusYAtTheTop) {
     const MeshData cube = MakeCube();
     const Material white = Unlit();
