@@ -6,7 +6,6 @@
 
 #include <epoxy/gl.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -18,11 +17,13 @@ std::string GlString(GLenum name) {
     return s ? s : "";
 }
 
+#ifndef __EMSCRIPTEN__
 // A refused binary leaves an error behind; later setup checks glGetError.
 void DrainErrors() {
     for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
     }
 }
+#endif
 
 }  // namespace
 
