@@ -38,6 +38,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/input/InputModule.h"
+#include "engine/render/ProgramCache.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowInputSource.h"
@@ -308,6 +309,9 @@ int Application::RunWindowed(const LaunchOptions& options) {
     engine.AddModule<InputModule>(std::move(input));
     engine.AddModule<AudioModule>(checked);
     run->render = engine.AddModule<RenderModule>(*run->window);
+    // Linked shader programs are kept beside the player's profile, for the next start.
+    const std::string profile = options.profile.empty() ? KeyValueStore::DefaultProfileFolder() : options.profile;
+    ProgramCache::Shared().SetFolder((std::filesystem::path(profile) / "cache").string());
     if (!run->render->Init(&error)) {
         std::cerr << "kestrova: " << error << '\n';
         return 1;

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderModule.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIPicture.h"
@@ -29,6 +30,7 @@ int LevelLoading::RoadIndex(int id, int count) {
 
 void LevelLoading::OnEnable() {
     m_time = 0.0f;
+    m_prepared = false;
     m_fill.Kill();
     if (progressImg) progressImg->SetFillAmount(0.0f);
     const LevelTplData& row = GameManager::Instance()->CurrentLevelTpl();
@@ -121,6 +123,11 @@ Routine LevelLoading::LoadLevel() {
 
 void LevelLoading::OnUpdate() {
     FitToScreen();
+    // Once the panel has been drawn: what the race's first frame would compile is compiled behind it.
+    if (!m_prepared && m_time > 0.0f) {
+        m_prepared = true;
+        if (RenderModule* render = RenderModule::Find()) render->PrepareDrawing();
+    }
     m_time += Time::DeltaTime();
     if (m_time > MIN_TIME && m_async) m_async->SetAllowActivation(true);
     ShowProgress(m_time / MIN_TIME);

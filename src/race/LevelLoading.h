@@ -81,6 +81,7 @@ private:
     void FitToScreen();
 
     float m_time = 0.0f;
+    bool m_prepared = false;  // the race's drawing was readied behind the panel
     std::shared_ptr<engine::SceneLoad> m_async;
     engine::Tween m_fill;
     float m_fittedHeight = 0.0f;  // canvas height the layout was last fitted to

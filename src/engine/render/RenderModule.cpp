@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/AutoQuality.h"
 #include "engine/render/BlobShadow.h"
@@ -61,6 +62,13 @@ RenderModule* RenderModule::Find() {
 }
 
 bool RenderModule::Init(std::string* error) { return m_renderer->Init(error); }
+
+void RenderModule::PrepareDrawing() {
+    const int width = m_window.Width(), height = m_window.Height();
+    m_renderer->SetQualityLevel(RenderSettings::QualityLevel());
+    m_renderer->SetRenderScale(RenderSettings::SceneScale(width, height));
+    m_renderer->Prepare();
+}
 
 bool RenderModule::RestoreGpu(std::string* error) {
     m_renderer = std::make_unique<Renderer>();
@@ -131,8 +139,8 @@ void RenderModule::DrawMeshes() {
 }
 
 void RenderModule::LogFrameTime() {
-    std::fprintf(m_frameLog, "%.3f %d %.2f\n", 1000.0 * Time::RealDeltaTime(), RenderSettings::QualityLevel(),
-                 RenderSettings::RenderScale());
+    std::fprintf(m_frameLog, "%.3f %d %.2f %s\n", 1000.0 * Time::RealDeltaTime(), RenderSettings::QualityLevel(),
+                 RenderSettings::RenderScale(), SceneManager::ActiveSceneName().c_str());
 }
 
 bool RenderModule::DrawsThisFrame() const {

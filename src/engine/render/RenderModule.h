@@ -9,7 +9,8 @@
 //
 // KESTROVA_FRAME_LOG=FILE in the environment writes one line per drawn frame
 // to FILE: the real time since the previous frame in milliseconds, the
-// quality level and the render scale (tools/measure-frames reads it).
+// quality level, the render scale and the active scene's name
+// (tools/measure-frames and tools/measure-first-frames read it).
 #include "engine/core/EngineModule.h"
 #include "engine/render/Renderer.h"
 
@@ -41,6 +42,9 @@ public:
 
     // Builds the renderer's GL objects; false with `error` set on failure.
     bool Init(std::string* error);
+    // Readies the drawing of the quality in force (Renderer::Prepare): for a
+    // loading screen, so that the next scene's first frame does not stall.
+    void PrepareDrawing();
     Renderer& GetRenderer() { return *m_renderer; }
     // After the GL context was lost and given back (a browser may do so at
     // any time), every GL object is gone: builds a new renderer, whose

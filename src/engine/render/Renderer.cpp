@@ -113,9 +113,18 @@ bool SameBatch(const DrawRecord& a, const DrawRecord& b) {
 // Uniform locations, each bound by its name in the shader (see Init).
 struct MeshUniforms {
     GLint viewProjection = -1, lightViewProjection = -1, cameraPosition = -1, sunDirection = -1, sunColour = -1,
-          ambientSky = -1, ambientGround = -1, lit = -1, additive = -1, fogMode = -1, fogColour = -1, fogParams = -1,
-          lightCount = -1, lightPositionRange = -1, lightColour = -1, lightDirectionCone = -1, shadows = -1,
-          shadowMap = -1;
+          ambientSky = -1, ambientGround = -1, additive = -1, fogMode = -1, fogColour = -1, fogParams = -1,
+          lightCount = -1, lightPositionRange = -1, lightColour = -1, lightDirectionCone = -1, shadowMap = -1;
+};
+
+// The mesh program's variants (see shaders::LIT_DEFINE).
+enum MeshVariant { UNLIT, LIT, LIT_SHADOWED, MESH_VARIANTS };
+
+// A program built on first use: `failed` keeps a broken one from being
+// compiled (and reported) again every frame.
+struct LazyProgram {
+    GLuint id = 0;
+    bool failed = false;
 };
 
 struct BillboardUniforms {
@@ -134,8 +143,13 @@ GLint UniformLocation(GLuint program, const char* name) {
 }  // namespace
 
 struct Renderer::Impl {
-    GLuint meshProgram = 0, depthProgram = 0, billboardProgram = 0;
-    MeshUniforms u{};
+    // The mesh program's variants, the shadow map's depth program and the
+    // billboards' program. Init builds the unlit and lit mesh programs; the
+    // others wait for the first frame that needs them.
+    std::array<LazyProgram, MESH_VARIANTS> meshPrograms{};
+    std::array<MeshUniforms, MESH_VARIANTS> meshUniforms{};
+    std::array<std::uint64_t, MESH_VARIANTS> meshUniformsFrame{};  // the frame each was last given its uniforms
+    LazyProgram depthProgram, billboardProgram;
     GLint depthLightViewProjection = -1;
     BillboardUniforms bb{};
     GLuint instanceVbo = 0;
@@ -162,6 +176,12 @@ struct Renderer::Impl {
     std::vector<Batch> batches;
     std::vector<BillboardVertex> billboardVertices;
 
+    // What every mesh program of this frame is given (see PrepareMeshFrame).
+    Mat4 frameViewProjection{1.0f}, frameLightViewProjection{1.0f};
+    bool frameShadows = false;
+    int frameLightCount = 0;
+    std::array<Vec4, MAX_LOCAL_LIGHTS> lightPositionRange{}, lightColour{}, lightDirectionCone{};
+
     CameraView camera;
     Environment environment;
     int width = 1, height = 1;            // the window's back buffer
@@ -171,6 +191,11 @@ struct Renderer::Impl {
 
     ~Impl();
     bool Init(std::string* error);
+    bool Build(LazyProgram& program, const char* vertex, const char* fragment, const char* defines,
+               std::string* error);
+    const MeshUniforms* MeshProgram(MeshVariant variant, std::string* error = nullptr);
+    bool DepthProgram();
+    bool BillboardProgram();
     GpuMesh* Upload(const MeshData& mesh);
     void BindInstances(std::size_t first);
     void BuildBatches(bool shadows);
@@ -184,8 +209,11 @@ struct Renderer::Impl {
     void EnsureShadowMap();
     Mat4 SunViewProjection() const;
     void DrawShadowMap(const Mat4& lightViewProjection, RenderStats& stats);
-    void SetMeshUniforms(const Mat4& viewProjection, const Mat4& lightViewProjection, bool shadows, int maxLights,
-                         RenderStats& stats);
+    void PrepareMeshFrame(const Mat4& viewProjection, const Mat4& lightViewProjection, bool shadows, int maxLights,
+                          RenderStats& stats);
+    // Binds the mesh program for lit or unlit draws, giving it this frame's
+    // uniforms the first time; none when it does not build.
+    const MeshUniforms* UseMeshProgram(bool lit);
     void DrawBatches(bool blended, RenderStats& stats);
     void DrawBillboards(const Mat4& viewProjection, RenderStats& stats);
     void EvictUnused();
@@ -197,9 +225,11 @@ Renderer::Impl::~Impl() {
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ibo);
     }
-    const GLuint programs[] = {meshProgram, depthProgram, billboardProgram};
-    for (GLuint p : programs) {
-        if (p) glDeleteProgram(p);
+    for (const LazyProgram& p : meshPrograms) {
+        if (p.id) glDeleteProgram(p.id);
+    }
+    for (const LazyProgram& p : {depthProgram, billboardProgram}) {
+        if (p.id) glDeleteProgram(p.id);
     }
     const GLuint buffers[] = {instanceVbo, billboardVbo, billboardIbo};
     glDeleteBuffers(3, buffers);
@@ -214,40 +244,72 @@ Renderer::Impl::~Impl() {
     glDeleteTextures(1, &shadowTexture);
 }
 
-bool Renderer::Impl::Init(std::string* error) {
-    meshProgram = shaders::BuildProgram(shaders::MESH_VERTEX, shaders::MESH_FRAGMENT, error);
-    depthProgram = meshProgram ? shaders::BuildProgram(shaders::DEPTH_VERTEX, shaders::DEPTH_FRAGMENT, error) : 0;
-    billboardProgram =
-        depthProgram ? shaders::BuildProgram(shaders::BILLBOARD_VERTEX, shaders::BILLBOARD_FRAGMENT, error) : 0;
-    if (!billboardProgram || !presenter.Init(error)) return false;
+bool Renderer::Impl::Build(LazyProgram& program, const char* vertex, const char* fragment, const char* defines,
+                           std::string* error) {
+    if (program.id) return true;
+    if (program.failed) return false;
+    std::string why;
+    program.id = shaders::BuildProgram(vertex, fragment, &why, defines);
+    if (program.id) return true;
+    program.failed = true;
+    Log::Error(Str("renderer: ", why));
+    if (error) *error = why;
+    return false;
+}
 
-    auto mesh = [this](const char* name) { return UniformLocation(meshProgram, name); };
+const MeshUniforms* Renderer::Impl::MeshProgram(MeshVariant variant, std::string* error) {
+    LazyProgram& program = meshPrograms[variant];
+    MeshUniforms& u = meshUniforms[variant];
+    if (program.id) return &u;
+    const char* const defines[MESH_VARIANTS] = {"", shaders::LIT_DEFINE, shaders::LIT_SHADOW_MAP_DEFINES};
+    if (!Build(program, shaders::MESH_VERTEX, shaders::MESH_FRAGMENT, defines[variant], error)) return nullptr;
+    auto mesh = [&program](const char* name) { return UniformLocation(program.id, name); };
     u = {.viewProjection = mesh("uViewProjection"),
-         .lightViewProjection = mesh("uLightViewProjection"),
          .cameraPosition = mesh("uCameraPosition"),
-         .sunDirection = mesh("uSunDirection"),
-         .sunColour = mesh("uSunColour"),
-         .ambientSky = mesh("uAmbientSky"),
-         .ambientGround = mesh("uAmbientGround"),
-         .lit = mesh("uLit"),
          .additive = mesh("uAdditive"),
          .fogMode = mesh("uFogMode"),
          .fogColour = mesh("uFogColour"),
-         .fogParams = mesh("uFogParams"),
-         .lightCount = mesh("uLightCount"),
-         .lightPositionRange = mesh("uLightPositionRange"),
-         .lightColour = mesh("uLightColour"),
-         .lightDirectionCone = mesh("uLightDirectionCone"),
-         .shadows = mesh("uShadows"),
-         .shadowMap = mesh("uShadowMap")};
-    depthLightViewProjection = UniformLocation(depthProgram, "uLightViewProjection");
-    auto billboard = [this](const char* name) { return UniformLocation(billboardProgram, name); };
+         .fogParams = mesh("uFogParams")};
+    if (variant == UNLIT) return &u;
+    u.sunDirection = mesh("uSunDirection");
+    u.sunColour = mesh("uSunColour");
+    u.ambientSky = mesh("uAmbientSky");
+    u.ambientGround = mesh("uAmbientGround");
+    u.lightCount = mesh("uLightCount");
+    u.lightPositionRange = mesh("uLightPositionRange");
+    u.lightColour = mesh("uLightColour");
+    u.lightDirectionCone = mesh("uLightDirectionCone");
+    if (variant == LIT_SHADOWED) {
+        u.lightViewProjection = mesh("uLightViewProjection");
+        u.shadowMap = mesh("uShadowMap");
+    }
+    return &u;
+}
+
+bool Renderer::Impl::DepthProgram() {
+    if (depthProgram.id) return true;
+    if (!Build(depthProgram, shaders::DEPTH_VERTEX, shaders::DEPTH_FRAGMENT, "", nullptr)) return false;
+    depthLightViewProjection = UniformLocation(depthProgram.id, "uLightViewProjection");
+    return true;
+}
+
+bool Renderer::Impl::BillboardProgram() {
+    if (billboardProgram.id) return true;
+    if (!Build(billboardProgram, shaders::BILLBOARD_VERTEX, shaders::BILLBOARD_FRAGMENT, "", nullptr)) return false;
+    auto billboard = [this](const char* name) { return UniformLocation(billboardProgram.id, name); };
     bb = {.viewProjection = billboard("uViewProjection"),
           .cameraPosition = billboard("uCameraPosition"),
           .fogMode = billboard("uFogMode"),
           .fogColour = billboard("uFogColour"),
           .fogParams = billboard("uFogParams"),
           .additive = billboard("uAdditive")};
+    return true;
+}
+
+bool Renderer::Impl::Init(std::string* error) {
+    // The programs every quality draws with prove that the context can run
+    // ours; the others follow on first use.
+    if (!MeshProgram(UNLIT, error) || !MeshProgram(LIT, error)) return false;
 
     glGenBuffers(1, &instanceVbo);
     glGenVertexArrays(1, &billboardVao);
@@ -485,7 +547,8 @@ bool Renderer::Impl::BindSceneTarget(int samples) {
 
 // Brings the drawn scene to the back buffer: resolves the multisampled
 // target, at the scene's size (GLES 3 resolves only between equal sizes),
-// and stretches a scaled scene over the window with bilinear filtering.
+// and stretches a scaled scene over the window with bilinear filtering (a
+// blit where the stretching program cannot be built).
 void Renderer::Impl::Present(bool multisampled) {
     const bool scaled = sceneWidth != width || sceneHeight != height;
     if (multisampled) {
@@ -495,7 +558,10 @@ void Renderer::Impl::Present(bool multisampled) {
                           GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (scaled) presenter.Draw(scaledColour, width, height);
+    if (!scaled || presenter.Draw(scaledColour, width, height)) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scaledFbo);
+    glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Renderer::Impl::EnsureShadowMap() {
@@ -535,7 +601,7 @@ void Renderer::Impl::DrawShadowMap(const Mat4& lightViewProjection, RenderStats&
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
     glViewport(0, 0, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    glUseProgram(depthProgram);
+    glUseProgram(depthProgram.id);
     glUniformMatrix4fv(depthLightViewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
     glDisable(GL_CULL_FACE);  // thin parts (wheels, signs) cast from either side
     for (const Batch& b : shadowBatches) {
@@ -549,63 +615,82 @@ void Renderer::Impl::DrawShadowMap(const Mat4& lightViewProjection, RenderStats&
     glEnable(GL_CULL_FACE);
 }
 
-void Renderer::Impl::SetMeshUniforms(const Mat4& viewProjection, const Mat4& lightViewProjection, bool shadows,
-                                     int maxLights, RenderStats& stats) {
-    glUseProgram(meshProgram);
-    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniformMatrix4fv(u.lightViewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
-    glUniform3fv(u.cameraPosition, 1, glm::value_ptr(camera.position));
-    const Vec3 sunDir = glm::normalize(environment.sunDirection);
-    const Vec3 sunColour = environment.sunColour * environment.sunIntensity;
-    glUniform3fv(u.sunDirection, 1, glm::value_ptr(sunDir));
-    glUniform3fv(u.sunColour, 1, glm::value_ptr(sunColour));
-    glUniform3fv(u.ambientSky, 1, glm::value_ptr(environment.ambientSky));
-    glUniform3fv(u.ambientGround, 1, glm::value_ptr(environment.ambientGround));
-    const Fog& fog = environment.fog;
-    glUniform1i(u.fogMode, static_cast<int>(fog.mode));
-    glUniform3fv(u.fogColour, 1, glm::value_ptr(fog.colour));
-    glUniform3f(u.fogParams, fog.start, fog.end, fog.density);
-    glUniform1i(u.shadows, shadows ? 1 : 0);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadowTexture);
-    glUniform1i(u.shadowMap, 1);
-    glActiveTexture(GL_TEXTURE0);
-
+void Renderer::Impl::PrepareMeshFrame(const Mat4& viewProjection, const Mat4& lightViewProjection, bool shadows,
+                                      int maxLights, RenderStats& stats) {
+    frameViewProjection = viewProjection;
+    frameLightViewProjection = lightViewProjection;
+    frameShadows = shadows;
     // The brightest lights nearest the camera win the few slots there are.
     auto weight = [this](const LocalLight& l) {
         return l.intensity * l.range / (1.0f + glm::distance(l.position, camera.position));
     };
     std::stable_sort(lights.begin(), lights.end(),
                      [&](const LocalLight& a, const LocalLight& b) { return weight(a) > weight(b); });
-    const int count = std::min<int>(maxLights, static_cast<int>(lights.size()));
-    std::array<Vec4, MAX_LOCAL_LIGHTS> posRange{}, colour{}, dirCone{};
-    for (int i = 0; i < count; ++i) {
+    frameLightCount = std::min<int>(maxLights, static_cast<int>(lights.size()));
+    lightPositionRange = {};
+    lightColour = {};
+    lightDirectionCone = {};
+    for (int i = 0; i < frameLightCount; ++i) {
         const LocalLight& l = lights[i];
-        posRange[i] = Vec4(l.position, std::max(l.range, 1e-3f));
-        colour[i] = Vec4(l.colour * l.intensity, 1.0f);
+        lightPositionRange[i] = Vec4(l.position, std::max(l.range, 1e-3f));
+        lightColour[i] = Vec4(l.colour * l.intensity, 1.0f);
         const Vec3 d = glm::length(l.direction) > 1e-6f ? glm::normalize(l.direction) : Vec3(0, 0, 1);
-        dirCone[i] = Vec4(d, l.type == LocalLightType::Spot ? std::cos(glm::radians(l.spotAngle * 0.5f)) : -2.0f);
+        lightDirectionCone[i] =
+            Vec4(d, l.type == LocalLightType::Spot ? std::cos(glm::radians(l.spotAngle * 0.5f)) : -2.0f);
     }
-    glUniform1i(u.lightCount, count);
-    glUniform4fv(u.lightPositionRange, MAX_LOCAL_LIGHTS, glm::value_ptr(posRange[0]));
-    glUniform4fv(u.lightColour, MAX_LOCAL_LIGHTS, glm::value_ptr(colour[0]));
-    glUniform4fv(u.lightDirectionCone, MAX_LOCAL_LIGHTS, glm::value_ptr(dirCone[0]));
-    stats.localLights = count;
+    stats.localLights = frameLightCount;
+}
+
+const MeshUniforms* Renderer::Impl::UseMeshProgram(bool lit) {
+    const MeshVariant variant = !lit ? UNLIT : frameShadows ? LIT_SHADOWED : LIT;
+    const MeshUniforms* found = MeshProgram(variant);
+    if (!found) return nullptr;
+    const MeshUniforms& u = *found;
+    glUseProgram(meshPrograms[variant].id);
+    if (meshUniformsFrame[variant] == frame) return &u;
+    meshUniformsFrame[variant] = frame;
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(frameViewProjection));
+    glUniform3fv(u.cameraPosition, 1, glm::value_ptr(camera.position));
+    const Fog& fog = environment.fog;
+    glUniform1i(u.fogMode, static_cast<int>(fog.mode));
+    glUniform3fv(u.fogColour, 1, glm::value_ptr(fog.colour));
+    glUniform3f(u.fogParams, fog.start, fog.end, fog.density);
+    if (variant == UNLIT) return &u;
+    const Vec3 sunDir = glm::normalize(environment.sunDirection);
+    const Vec3 sunColour = environment.sunColour * environment.sunIntensity;
+    glUniform3fv(u.sunDirection, 1, glm::value_ptr(sunDir));
+    glUniform3fv(u.sunColour, 1, glm::value_ptr(sunColour));
+    glUniform3fv(u.ambientSky, 1, glm::value_ptr(environment.ambientSky));
+    glUniform3fv(u.ambientGround, 1, glm::value_ptr(environment.ambientGround));
+    glUniform1i(u.lightCount, frameLightCount);
+    glUniform4fv(u.lightPositionRange, MAX_LOCAL_LIGHTS, glm::value_ptr(lightPositionRange[0]));
+    glUniform4fv(u.lightColour, MAX_LOCAL_LIGHTS, glm::value_ptr(lightColour[0]));
+    glUniform4fv(u.lightDirectionCone, MAX_LOCAL_LIGHTS, glm::value_ptr(lightDirectionCone[0]));
+    if (variant == LIT_SHADOWED) {
+        glUniformMatrix4fv(u.lightViewProjection, 1, GL_FALSE, glm::value_ptr(frameLightViewProjection));
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadowTexture);
+        glUniform1i(u.shadowMap, 1);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    return &u;
 }
 
 void Renderer::Impl::DrawBatches(bool blended, RenderStats& stats) {
+    const MeshUniforms* u = nullptr;
     int lit = -1;
-    glUniform1i(u.additive, 0);
     BlendMode blend = BlendMode::Opaque;
     for (const Batch& b : batches) {
         if ((b.blend != BlendMode::Opaque) != blended || b.gpu->indexCount == 0) continue;
         if ((b.lit ? 1 : 0) != lit) {
             lit = b.lit ? 1 : 0;
-            glUniform1i(u.lit, lit);
+            u = UseMeshProgram(b.lit);
+            if (u) glUniform1i(u->additive, blend == BlendMode::Additive ? 1 : 0);
         }
+        if (!u) continue;  // its program did not build (logged once)
         if (blended && b.blend != blend) {
             blend = b.blend;
-            glUniform1i(u.additive, blend == BlendMode::Additive ? 1 : 0);
+            glUniform1i(u->additive, blend == BlendMode::Additive ? 1 : 0);
             if (blend == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
             else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
@@ -619,7 +704,7 @@ void Renderer::Impl::DrawBatches(bool blended, RenderStats& stats) {
 }
 
 void Renderer::Impl::DrawBillboards(const Mat4& viewProjection, RenderStats& stats) {
-    if (billboards.empty()) return;
+    if (billboards.empty() || !BillboardProgram()) return;
     std::stable_sort(billboards.begin(), billboards.end(),
                      [](const Billboard& a, const Billboard& b) { return a.blend < b.blend; });
     const Vec3 right = camera.rotation * Vec3(1, 0, 0);
@@ -657,7 +742,7 @@ void Renderer::Impl::DrawBillboards(const Mat4& viewProjection, RenderStats& sta
     glBindBuffer(GL_ARRAY_BUFFER, billboardVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(billboardVertices.size() * sizeof(BillboardVertex)),
                  billboardVertices.data(), GL_STREAM_DRAW);
-    glUseProgram(billboardProgram);
+    glUseProgram(billboardProgram.id);
     glUniformMatrix4fv(bb.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(bb.cameraPosition, 1, glm::value_ptr(camera.position));
     const Fog& fog = environment.fog;
@@ -740,13 +825,56 @@ void Renderer::Draw(const MeshData& mesh, const Material& material, const Mat4& 
 void Renderer::AddLight(const LocalLight& light) { m_impl->lights.push_back(light); }
 void Renderer::DrawBillboard(const Billboard& billboard) { m_impl->billboards.push_back(billboard); }
 
-void Renderer::EndFrame() {
+void Renderer::EndFrame() { Finish(true); }
+
+const MeshData& Renderer::SpeckMesh() {
+    // One triangle with no area: it is drawn (so the driver sets up all it
+    // needs for the draw) but covers no pixel.
+    static const MeshData mesh = [] {
+        MeshData m;
+        m.positions.assign(3, Vec3(0.0f));
+        m.normals.assign(3, Vec3(0, 1, 0));
+        m.colours.assign(3, Vec4(1.0f));
+        m.indices = {0, 1, 2};
+        return m;
+    }();
+    return mesh;
+}
+
+void Renderer::Prepare() {
+    Impl& s = *m_impl;
+    if (s.inFrame) return;
+    const CameraView camera = s.camera;
+    const Environment environment = s.environment;
+    const RenderStats stats = m_stats;
+    BeginFrame(CameraView{}, environment, s.width, s.height);
+    // Each kind of draw a frame makes at this quality, a few metres ahead of
+    // the camera so that none is culled: the programs are built, and the
+    // driver compiles what it compiles for a first draw of each state.
+    const Mat4 ahead = glm::translate(Mat4(1.0f), Vec3(0.0f, 0.0f, 10.0f));
+    Material unlit;
+    unlit.lit = false;
+    Draw(SpeckMesh(), Material{}, ahead);
+    Draw(SpeckMesh(), unlit, ahead);
+    for (BlendMode blend : {BlendMode::Alpha, BlendMode::Additive}) {
+        unlit.blend = blend;
+        Draw(SpeckMesh(), unlit, ahead);
+        DrawBillboard({.position = Vec3(0.0f, 0.0f, 10.0f), .size = 0.0f, .blend = blend});
+    }
+    Finish(false);
+    s.camera = camera;
+    s.environment = environment;
+    m_stats = stats;
+}
+
+void Renderer::Finish(bool present) {
     Impl& s = *m_impl;
     if (!s.inFrame) return;
     s.inFrame = false;
     ++s.frame;
     RenderStats stats;
-    const bool shadows = ShadowMapEnabled();
+    // A shadow program that does not build leaves the frame without the shadow map.
+    const bool shadows = ShadowMapEnabled() && s.DepthProgram() && s.MeshProgram(LIT_SHADOWED);
     const Mat4 lightViewProjection = shadows ? s.SunViewProjection() : Mat4(1.0f);
     const float aspect = static_cast<float>(s.width) / static_cast<float>(s.height);
     const Mat4 viewProjection = s.camera.Projection(aspect) * s.camera.View();
@@ -764,11 +892,13 @@ void Renderer::EndFrame() {
 
     const bool multisampled = s.BindSceneTarget(SAMPLES_BY_QUALITY[m_quality]);
     glViewport(0, 0, s.sceneWidth, s.sceneHeight);
-    const Vec4& clear = s.camera.clearColour;
-    glClearColor(clear.r, clear.g, clear.b, clear.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (present) {  // a prepared frame covers no pixel, and may be drawing into the back buffer
+        const Vec4& clear = s.camera.clearColour;
+        glClearColor(clear.r, clear.g, clear.b, clear.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
 
-    s.SetMeshUniforms(viewProjection, lightViewProjection, shadows, MaxLocalLights(), stats);
+    s.PrepareMeshFrame(viewProjection, lightViewProjection, shadows, MaxLocalLights(), stats);
     s.DrawBatches(false, stats);
 
     glEnable(GL_BLEND);
@@ -780,7 +910,8 @@ void Renderer::EndFrame() {
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
 
-    s.Present(multisampled);
+    if (present) s.Present(multisampled);
+    else glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glBindVertexArray(0);
     s.EvictUnused();
     stats.sceneWidth = s.sceneWidth;

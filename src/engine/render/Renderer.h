@@ -75,6 +75,12 @@ public:
     void DrawBillboard(const Billboard& billboard);
     // Draws everything into the window's back buffer.
     void EndFrame();
+    // Readies the drawing of the current quality without drawing a pixel
+    // (outside a frame): builds the programs a frame uses and makes one
+    // empty draw of each kind, so that the driver compiles then, on a
+    // loading screen, what it would otherwise compile in the next scene's
+    // first frame (software and mobile drivers compile per draw state).
+    void Prepare();
 
     const RenderStats& Stats() const { return m_stats; }
     const CameraView& Camera() const;
@@ -84,6 +90,9 @@ public:
     static Material BlobShadowMaterial(float opacity = 0.55f);
 
 private:
+    static const MeshData& SpeckMesh();
+    void Finish(bool present);
+
     struct Impl;
     std::unique_ptr<Impl> m_impl;
     int m_quality = 4;

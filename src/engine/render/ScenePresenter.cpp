@@ -1,6 +1,9 @@
 #include "engine/render/ScenePresenter.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Shaders.h"
+
+#include <string>
 
 #include <epoxy/gl.h>
 
@@ -34,15 +37,22 @@ ScenePresenter::~ScenePresenter() {
     if (m_vao) glDeleteVertexArrays(1, &m_vao);
 }
 
-bool ScenePresenter::Init(std::string* error) {
-    m_program = shaders::BuildProgram(PRESENT_VERTEX, PRESENT_FRAGMENT, error);
-    if (!m_program) return false;
+bool ScenePresenter::Ready() {
+    if (m_program || m_failed) return m_program != 0;
+    std::string error;
+    m_program = shaders::BuildProgram(PRESENT_VERTEX, PRESENT_FRAGMENT, &error);
+    if (!m_program) {
+        m_failed = true;
+        Log::Warning(Str("the scene is stretched by a blit: ", error));
+        return false;
+    }
     m_textureLocation = glGetUniformLocation(m_program, "uScene");
     glGenVertexArrays(1, &m_vao);  // core profiles draw nothing without a bound vertex array
     return true;
 }
 
-void ScenePresenter::Draw(unsigned int texture, int width, int height) const {
+bool ScenePresenter::Draw(unsigned int texture, int width, int height) {
+    if (!Ready()) return false;
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
@@ -57,6 +67,7 @@ void ScenePresenter::Draw(unsigned int texture, int width, int height) const {
     glBindVertexArray(0);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
+    return true;
 }
 
 }  // namespace engine

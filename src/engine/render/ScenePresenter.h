@@ -4,8 +4,6 @@
 // browser's fallback WebGL among them) run a scaled framebuffer blit several
 // times slower than the same stretch as a draw, and at a phone's pixel
 // density that blit cost more than the whole scene.
-#include <string>
-
 namespace engine {
 
 class ScenePresenter {
@@ -15,16 +13,19 @@ public:
     ScenePresenter& operator=(const ScenePresenter&) = delete;
     ~ScenePresenter();
 
-    // Needs a current context; false with `error` set when the program fails.
-    bool Init(std::string* error);
     // Draws `texture` over the whole of the bound framebuffer's `width` x
-    // `height`; blending is left off, depth test and culling on.
-    void Draw(unsigned int texture, int width, int height) const;
+    // `height`; blending is left off, depth test and culling on. Builds its
+    // program on first use; false (and nothing drawn, for good) when the
+    // driver refuses it, so the caller stretches some other way.
+    bool Draw(unsigned int texture, int width, int height);
 
 private:
+    bool Ready();
+
     unsigned int m_program = 0;
     unsigned int m_vao = 0;
     int m_textureLocation = -1;
+    bool m_failed = false;
 };
 
 }  // namespace engine

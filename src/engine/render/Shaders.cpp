@@ -1,6 +1,7 @@
 #include "engine/render/Shaders.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/ProgramCache.h"
 
 #include <epoxy/gl.h>
 
@@ -21,12 +22,14 @@ layout(location = 6) in vec4 iWorld3;
 layout(location = 7) in vec4 iColour;
 layout(location = 8) in vec4 iEmissive;
 uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColour;
 out vec3 vEmissive;
+#ifdef SHADOW_MAP
+uniform mat4 uLightViewProjection;
 out vec4 vLightSpace;
+#endif
 void main() {
     mat4 world = mat4(iWorld0, iWorld1, iWorld2, iWorld3);
     vec4 p = world * vec4(aPosition, 1.0);
@@ -34,35 +37,41 @@ void main() {
     vNormal = mat3(world) * aNormal;
     vColour = aColour * iColour;
     vEmissive = iEmissive.rgb;
+#ifdef SHADOW_MAP
     vLightSpace = uLightViewProjection * p;
+#endif
     gl_Position = uViewProjection * p;
 }
 )";
 
-// Hemisphere ambient + one sun (with an optional shadow map) + up to eight
-// point or spot lights, a soft sun highlight, emissive glow and fog.
+// Lit (LIT defined): hemisphere ambient + one sun (with a shadow map when
+// SHADOW_MAP is defined) + up to eight point or spot lights and a soft sun
+// highlight. Unlit: the vertex and base colour as they are. Both add the
+// emissive glow and fog.
 const char* const MESH_FRAGMENT = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColour;
 in vec3 vEmissive;
-in vec4 vLightSpace;
 uniform vec3 uCameraPosition;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColour;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
-uniform int uLit;
 uniform int uAdditive;
 uniform int uFogMode;
 uniform vec3 uFogColour;
 uniform vec3 uFogParams;
+#ifdef LIT
+uniform vec3 uSunDirection;
+uniform vec3 uSunColour;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
 uniform int uLightCount;
 uniform vec4 uLightPositionRange[8];
 uniform vec4 uLightColour[8];
 uniform vec4 uLightDirectionCone[8];
-uniform int uShadows;
+#endif
+#ifdef SHADOW_MAP
+in vec4 vLightSpace;
 uniform highp sampler2DShadow uShadowMap;
+#endif
 layout(location = 0) out vec4 oColour;
 
 float FogVisibility(float d) {
@@ -72,8 +81,11 @@ float FogVisibility(float d) {
     return 1.0;
 }
 
+#ifdef LIT
 float SunShadow(vec3 n) {
-    if (uShadows == 0) return 1.0;
+#ifndef SHADOW_MAP
+    return 1.0;
+#else
     vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float bias = 0.0015 + 0.002 * (1.0 - clamp(dot(n, -uSunDirection), 0.0, 1.0));
@@ -83,35 +95,42 @@ float SunShadow(vec3 n) {
     s += textureOffset(uShadowMap, vec3(p.xy, p.z - bias), ivec2(-1,  1));
     s += textureOffset(uShadowMap, vec3(p.xy, p.z - bias), ivec2( 1,  1));
     return mix(0.35, 1.0, s * 0.25);
+#endif
 }
+
+vec3 Lit(vec3 albedo, float distanceToEye) {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 toSun = -uSunDirection;
+    float shadow = SunShadow(n);
+    float diffuse = max(dot(n, toSun), 0.0) * shadow;
+    vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uSunColour * diffuse;
+    vec3 toEye = (uCameraPosition - vWorld) / max(distanceToEye, 1e-4);
+    float highlight = pow(max(dot(n, normalize(toSun + toEye)), 0.0), 24.0) * 0.18 * shadow;
+    for (int i = 0; i < uLightCount; ++i) {
+        vec3 toLight = uLightPositionRange[i].xyz - vWorld;
+        float d = length(toLight);
+        vec3 l = toLight / max(d, 1e-4);
+        float fade = clamp(1.0 - d / uLightPositionRange[i].w, 0.0, 1.0);
+        float cone = 1.0;
+        if (uLightDirectionCone[i].w > -1.5) {
+            float c = dot(-l, uLightDirectionCone[i].xyz);
+            cone = smoothstep(uLightDirectionCone[i].w, mix(uLightDirectionCone[i].w, 1.0, 0.35), c);
+        }
+        light += uLightColour[i].rgb * (max(dot(n, l), 0.0) * 0.8 + 0.2) * fade * fade * cone;
+    }
+    return albedo * light + uSunColour * highlight;
+}
+#endif
 
 void main() {
     vec4 albedo = vColour;
-    vec3 colour = albedo.rgb;
     float distanceToEye = length(vWorld - uCameraPosition);
-    if (uLit != 0) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 toSun = -uSunDirection;
-        float shadow = SunShadow(n);
-        float diffuse = max(dot(n, toSun), 0.0) * shadow;
-        vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uSunColour * diffuse;
-        vec3 toEye = (uCameraPosition - vWorld) / max(distanceToEye, 1e-4);
-        float highlight = pow(max(dot(n, normalize(toSun + toEye)), 0.0), 24.0) * 0.18 * shadow;
-        for (int i = 0; i < uLightCount; ++i) {
-            vec3 toLight = uLightPositionRange[i].xyz - vWorld;
-            float d = length(toLight);
-            vec3 l = toLight / max(d, 1e-4);
-            float fade = clamp(1.0 - d / uLightPositionRange[i].w, 0.0, 1.0);
-            float cone = 1.0;
-            if (uLightDirectionCone[i].w > -1.5) {
-                float c = dot(-l, uLightDirectionCone[i].xyz);
-                cone = smoothstep(uLightDirectionCone[i].w, mix(uLightDirectionCone[i].w, 1.0, 0.35), c);
-            }
-            light += uLightColour[i].rgb * (max(dot(n, l), 0.0) * 0.8 + 0.2) * fade * fade * cone;
-        }
-        colour = albedo.rgb * light + uSunColour * highlight;
-    }
+#ifdef LIT
+    vec3 colour = Lit(albedo.rgb, distanceToEye);
+#else
+    vec3 colour = albedo.rgb;
+#endif
     float visibility = FogVisibility(distanceToEye);
     if (uAdditive != 0) {
         // Glows fade out in fog rather than turning fog-coloured.
@@ -122,6 +141,9 @@ void main() {
     oColour = vec4(colour, albedo.a);
 }
 )";
+
+const char* const LIT_DEFINE = "#define LIT\n";
+const char* const LIT_SHADOW_MAP_DEFINES = "#define LIT\n#define SHADOW_MAP\n";
 
 const char* const DEPTH_VERTEX = R"(
 layout(location = 0) in vec3 aPosition;
@@ -192,8 +214,7 @@ std::string Header() {
                                  : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
 }
 
-GLuint Compile(GLenum stage, const char* body, std::string* error) {
-    const std::string source = Header() + body;
+GLuint Compile(GLenum stage, const std::string& source, std::string* error) {
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -214,10 +235,17 @@ GLuint Compile(GLenum stage, const char* body, std::string* error) {
 
 }  // namespace
 
-unsigned int BuildProgram(const char* vertexBody, const char* fragmentBody, std::string* error) {
-    const GLuint vs = Compile(GL_VERTEX_SHADER, vertexBody, error);
+std::string Source(const char* body, const char* defines) { return Header() + defines + body; }
+
+unsigned int BuildProgram(const char* vertexBody, const char* fragmentBody, std::string* error, const char* defines) {
+    return ProgramCache::Shared().Build(Source(vertexBody, defines), Source(fragmentBody, defines), error);
+}
+
+unsigned int LinkProgram(const std::string& vertexSource, const std::string& fragmentSource, bool retrievable,
+                         std::string* error) {
+    const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, error);
     if (!vs) return 0;
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentBody, error);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
     if (!fs) {
         glDeleteShader(vs);
         return 0;
@@ -225,6 +253,11 @@ unsigned int BuildProgram(const char* vertexBody, const char* fragmentBody, std:
     const GLuint program = glCreateProgram();
     glAttachShader(program, vs);
     glAttachShader(program, fs);
+#ifndef __EMSCRIPTEN__
+    if (retrievable) glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+#else
+    (void)retrievable;  // WebGL 2 keeps no binaries
+#endif
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);

@@ -63,7 +63,11 @@ flat in vec4 vShape;
 flat in vec4 vFill;
 flat in vec4 vStyle;
 flat in vec4 vClip;
-uniform sampler2D uTexture;
+// Text reads the atlas and pictures their own texture, each from a unit of
+// its own, so that text and pictures draw with one sampler setup: software
+// and mobile drivers compile a shader again for every new one.
+uniform sampler2D uAtlas;
+uniform sampler2D uPicture;
 layout(location = 0) out vec4 oColour;
 
 const float TAU = 6.28318530718;
@@ -105,8 +109,8 @@ void main() {
     int mode = int(vStyle.x + 0.5);
     vec4 colour;
     if (mode == 1) {
-        vec2 uv = vUv / vec2(textureSize(uTexture, 0));
-        float d = (texture(uTexture, uv).r - 128.0 / 255.0) * vStyle.w;
+        vec2 uv = vUv / vec2(textureSize(uAtlas, 0));
+        float d = (texture(uAtlas, uv).r - 128.0 / 255.0) * vStyle.w;
         float soft = max(vShape.w, 1.0);
         float face = clamp(d / soft + 0.5, 0.0, 1.0);
         float outer = clamp((d + vStyle.z) / soft + 0.5, 0.0, 1.0);
@@ -114,7 +118,7 @@ void main() {
                                 : vec4(vColour.rgb, vColour.a * face);
     } else {
         vec4 base = vColour;
-        if (mode == 0) base *= texture(uTexture, vUv);
+        if (mode == 0) base *= texture(uPicture, vUv);
         vec2 halfSize = vShape.xy;
         float radius = vShape.z;
         vec2 q = abs(vLocal) - halfSize + radius;
@@ -145,7 +149,9 @@ struct PictureTexture {
 struct UIRenderer::Impl {
     GLuint program = 0;
     GLint screenLocation = -1;
-    GLint textureLocation = -1;
+    GLint atlasLocation = -1;
+    GLint pictureLocation = -1;
+    GLuint noPicture = 0;  // bound for pictures while a frame has none: one white texel
     GLuint vao = 0;
     GLuint vbo = 0;
     GLuint ibo = 0;
@@ -161,6 +167,7 @@ struct UIRenderer::Impl {
         const GLuint buffers[2] = {vbo, ibo};
         glDeleteBuffers(2, buffers);
         if (atlas) glDeleteTextures(1, &atlas);
+        if (noPicture) glDeleteTextures(1, &noPicture);
         for (auto& [key, texture] : pictures) glDeleteTextures(1, &texture.id);
     }
 
@@ -252,10 +259,27 @@ struct UIRenderer::Impl {
         }
     }
 
-    GLuint TextureFor(std::uint64_t key) const {
-        if (key == UI_GLYPH_ATLAS) return atlas;
-        const auto it = pictures.find(key);
-        return it == pictures.end() ? atlas : it->second.id;
+    void MakeNoPicture() {
+        const std::uint8_t white[4] = {255, 255, 255, 255};
+        glGenTextures(1, &noPicture);
+        glBindTexture(GL_TEXTURE_2D, noPicture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+        Filtering(true);
+    }
+
+    // The picture of a batch's texture key; 0 for the atlas, no texture, or a picture not uploaded.
+    GLuint PictureFor(std::uint64_t key) const {
+        const auto it = key == UI_GLYPH_ATLAS || key == UI_NO_TEXTURE ? pictures.end() : pictures.find(key);
+        return it == pictures.end() ? 0 : it->second.id;
+    }
+
+    // The frame's first picture, bound before anything draws, so that text
+    // drawn ahead of it shares the pictures' sampler setup.
+    GLuint FirstPicture(const UIDrawList& list) const {
+        for (const UIBatch& batch : list.Batches()) {
+            if (const GLuint id = PictureFor(batch.texture)) return id;
+        }
+        return noPicture;
     }
 };
 
@@ -267,8 +291,10 @@ bool UIRenderer::Init(std::string* error) {
     s.program = shaders::BuildProgram(UI_VERTEX, UI_FRAGMENT, error);
     if (!s.program) return false;
     s.screenLocation = glGetUniformLocation(s.program, "uScreen");
-    s.textureLocation = glGetUniformLocation(s.program, "uTexture");
+    s.atlasLocation = glGetUniformLocation(s.program, "uAtlas");
+    s.pictureLocation = glGetUniformLocation(s.program, "uPicture");
     s.SetUpVertexArray();
+    s.MakeNoPicture();
     return true;
 }
 
@@ -287,8 +313,13 @@ UIDrawStats UIRenderer::Draw(const UIDrawList& list, int width, int height) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(s.program);
     glUniform2f(s.screenLocation, static_cast<float>(width), static_cast<float>(height));
-    glUniform1i(s.textureLocation, 0);
+    glUniform1i(s.atlasLocation, 0);
+    glUniform1i(s.pictureLocation, 1);
     glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, s.atlas);
+    GLuint picture = s.FirstPicture(list);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, picture);
 
     glBindVertexArray(s.vao);
     glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
@@ -296,12 +327,17 @@ UIDrawStats UIRenderer::Draw(const UIDrawList& list, int width, int height) {
                  list.Vertices().data(), GL_STREAM_DRAW);
     s.EnsureIndices(list.QuadCount());
     for (const UIBatch& batch : list.Batches()) {
-        glBindTexture(GL_TEXTURE_2D, s.TextureFor(batch.texture));
+        const GLuint wanted = s.PictureFor(batch.texture);
+        if (wanted && wanted != picture) {
+            picture = wanted;
+            glBindTexture(GL_TEXTURE_2D, picture);
+        }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<std::size_t>(batch.firstQuad) * 6 * sizeof(std::uint32_t)));
         ++stats.drawCalls;
     }
     stats.quads = static_cast<int>(list.QuadCount());
+    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);

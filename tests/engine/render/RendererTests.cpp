@@ -107,6 +107,62 @@ TEST_F(RendererTest, EmissiveGlowsInTheDarkAndThroughFog) {
     EXPECT_GT(glowing.r, fogged.r + 0.3f);   // a light still shows
 }
 
+// Lit, unlit and blended draws use different programs; each must get the
+// frame's camera, fog and sun whatever order the frame binds them in.
+TEST_F(RendererTest, DrawsOfEveryProgramLookAsInAFrameOfTheirOwn) {
+    Environment env;
+    env.sunDirection = glm::normalize(Vec3(0.3f, -1.0f, 0.6f));
+    env.sunIntensity = 1.0f;
+    env.fog = Fog{FogMode::Linear, Vec3(0.3f, 0.2f, 0.4f), 2.0f, 30.0f, 0.0f};
+    const MeshData cube = MakeCube(Vec4(0.8f, 0.6f, 0.4f, 1.0f));
+    Material glow = Unlit(Vec4(0.2f, 0.5f, 0.3f, 0.6f));
+    glow.blend = BlendMode::Additive;
+    const struct {
+        Material material;
+        Mat4 world;
+        int x;
+    } draws[] = {{Unlit(Vec4(0.1f, 0.7f, 0.9f, 1.0f)), At({-3, 0, 12}, 20.0f, 2.0f), WIDTH / 2 - 30},
+                 {Material{}, At({0, 0, 12}, 35.0f, 2.0f), WIDTH / 2},
+                 {glow, At({3, 0, 12}, 10.0f, 2.0f), WIDTH / 2 + 30}};
+    const Image together = Frame(ForwardCamera(), env, [&](Renderer& r) {
+        for (const auto& d : draws) r.Draw(cube, d.material, d.world);
+    });
+    for (const auto& d : draws) {
+        const Image alone = Frame(ForwardCamera(), env, [&](Renderer& r) { r.Draw(cube, d.material, d.world); });
+        ExpectColour(PixelAt(together, d.x, HEIGHT / 2), PixelAt(alone, d.x, HEIGHT / 2), 0.005f);
+    }
+    EXPECT_GT(PixelAt(together, WIDTH / 2, HEIGHT / 2).r, PixelAt(together, WIDTH / 2 + 30, HEIGHT / 2).r);
+}
+
+// Readying the drawing (on a loading screen) touches no pixel of the frame
+// on screen and leaves nothing behind that changes the next frame.
+TEST_F(RendererTest, PrepareChangesNeitherThisFrameNorTheNext) {
+    Environment env;
+    env.sunIntensity = 1.0f;
+    const MeshData cube = MakeCube(Vec4(0.8f, 0.6f, 0.4f, 1.0f));
+    Material glow = Unlit(Vec4(0.2f, 0.5f, 0.3f, 0.6f));
+    glow.blend = BlendMode::Additive;
+    auto draw = [&](Renderer& r) {
+        r.Draw(cube, Material{}, At({-1, 0, 6}, 30.0f));
+        r.Draw(cube, glow, At({1, 0, 5}, 10.0f));
+        r.DrawBillboard({.position = Vec3(0, 1, 4), .size = 1.0f, .colour = Vec4(1, 0.5f, 0.2f, 1)});
+    };
+    for (int quality : {0, 4, 5}) {  // straight into the back buffer, multisampled, with the shadow map
+        m_renderer->SetQualityLevel(quality);
+        const Image before = Frame(ForwardCamera(), env, draw);
+        const int drawCalls = m_renderer->Stats().drawCalls;
+        m_renderer->BeginFrame(ForwardCamera(), env, m_window->Width(), m_window->Height());
+        draw(*m_renderer);
+        m_renderer->EndFrame();
+        const Image shown = m_window->ReadFrame();
+        m_renderer->Prepare();
+        EXPECT_EQ(m_window->ReadFrame().rgba, shown.rgba) << "quality " << quality;
+        EXPECT_EQ(m_renderer->Stats().drawCalls, drawCalls);
+        m_window->Swap();
+        EXPECT_EQ(Frame(ForwardCamera(), env, draw).rgba, before.rgba) << "quality " << quality;
+    }
+}
+
 TEST_F(RendererTest, LeftHandedFrameShowsPlusXOnTheRightAndPlusYAtTheTop) {
     const MeshData cube = MakeCube();
     const Material white = Unlit();
