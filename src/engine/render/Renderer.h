@@ -33,6 +33,8 @@
 
 namespace engine {
 
+class FrameSignature;
+
 // A camera-facing quad (particles), optionally stretched along a world vector.
 struct Billboard {
     Vec3 position{0.0f};
@@ -75,6 +77,9 @@ public:
     void DrawBillboard(const Billboard& billboard);
     // Draws everything into the window's back buffer.
     void EndFrame();
+    // Between BeginFrame and EndFrame: appends what this frame would show
+    // (see FrameSignature). Frames with equal signatures draw alike.
+    void AddToSignature(FrameSignature& signature);
 
     const RenderStats& Stats() const { return m_stats; }
     const CameraView& Camera() const;
