@@ -8,9 +8,11 @@
 // Headless runs add no render module: the components then cost nothing.
 //
 // Resting: with SetRestWhenUnchanged(true) (the game's window) a frame whose
-// signature (FrameSignature: the camera, light, every draw, and what each
-// registered FrameContent such as the interface adds) equals that of the
-// frame on screen is not drawn nor presented: the screen already shows it.
+// signature (FrameSignature: the camera, the light, every draw the renderer
+// would not cull, and what each registered FrameContent such as the
+// interface adds) equals that of the frame on screen is neither drawn nor
+// presented: the screen already shows it, and what moves out of sight
+// changes nothing.
 // A still screen (an idle garage, a pause) then costs its updates only.
 // Captures, a lost and restored GPU and the window's redraw requests
 // (uncovered, shown again) always draw.
