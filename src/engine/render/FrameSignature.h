@@ -30,7 +30,6 @@ public:
         AddBytes(&value, sizeof value);
     }
     void Add(bool value) { Add(static_cast<std::uint8_t>(value)); }
-    void Add(const void* pointer) { Add(reinterpret_cast<std::uintptr_t>(pointer)); }
 
     std::size_t Size() const { return m_bytes.size(); }
     bool operator==(const FrameSignature& other) const { return m_bytes == other.m_bytes; }
