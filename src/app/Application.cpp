@@ -293,7 +293,7 @@ int Application::RunWindowed(const LaunchOptions& options) {
     run->options = options;
     run->fixedFrames = checked || !options.record.empty();
     // A recording is played as it is recorded: at the clock's pace.
-    run->keepsPace = !checked && !options.record.empty();
+    run->keepsPace = (!checked && !options.record.empty()) || options.paced;
     run->window = Window::Open(windowOptions, &error);
     if (!run->window) {
         std::cerr << "kestrova: " << error << '\n';
@@ -319,6 +319,7 @@ int Application::RunWindowed(const LaunchOptions& options) {
     if (screenshot) run->render->RequestScreenshot(options.screenshot, options.screenshotAt.value_or(0.0f));
     run->drawOnlyCaptures = windowOptions.hidden || run->window->IsOffscreen();
     run->render->SetDrawOnlyCaptures(run->drawOnlyCaptures);
+    run->render->SetRestWhenUnchanged(true);  // a still screen is not drawn again
     if (screenshot) AudioClip::SetDecodeSamples(false);  // nothing is heard
     if (!screenshot || options.fps) FpsOverlay::Create(options.fps);
     run->saveNotice = SaveNotice::Watch(KeyValueStore::Current());
@@ -338,8 +339,10 @@ bool Application::WindowedRun::RunsOn() const {
 bool Application::WindowedRun::Frame(float realSeconds) {
     if (!RunsOn()) return false;
     if (!fixedFrames) {
+        const auto start = std::chrono::steady_clock::now();
         engine->RunFrame(realSeconds);
         ++frame;
+        RestAfter(start);
         return true;
     }
     const int count = keepsPace ? pacer.Frames(realSeconds) : 1;
@@ -354,6 +357,15 @@ bool Application::WindowedRun::Frame(float realSeconds) {
     if (count > 0) realSinceShown = 0.0f;
     render->SetDrawOnlyCaptures(drawOnlyCaptures);
     return true;
+}
+
+// A frame that drew nothing (the screen already showed it) presented
+// nothing either, so no swap waited for the display: the loop waits here
+// for the rest of a display frame, or less if the player acts.
+void Application::WindowedRun::RestAfter(std::chrono::steady_clock::time_point frameStart) {
+    if (!render->RestedThisFrame()) return;
+    const float spent = std::chrono::duration<float>(std::chrono::steady_clock::now() - frameStart).count();
+    window->WaitForEvent(REST_FRAME_TIME - spent);
 }
 
 int Application::WindowedRun::Finish() {

@@ -4,6 +4,7 @@
 // one place for that), starts the first scene and drives frames headless or
 // in the window until the run ends. Returns the exit status.
 #include <cstdint>
+#include <chrono>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -47,8 +48,12 @@ private:
         std::shared_ptr<SaveNotice> saveNotice;
         FramePacer pacer{engine::Engine::HEADLESS_FRAME_TIME};
 
+        // How often a still screen looks for a change (a display frame).
+        static constexpr float REST_FRAME_TIME = 1.0f / 60.0f;
+
         ~WindowedRun();
         bool Frame(float realSeconds);
+        void RestAfter(std::chrono::steady_clock::time_point frameStart);
         // False once the run should stop.
         bool RunsOn() const;
         int Finish();

@@ -45,6 +45,7 @@ std::string CheckCombination(const LaunchOptions& options) {
     if (options.seconds && options.frames) return "give either --seconds or --frames, not both";
     if (options.screenshotAt && options.screenshot.empty()) return "--at needs --screenshot FILE";
     if (options.headless && !options.screenshot.empty()) return "--screenshot draws the frame: it cannot run --headless";
+    if (options.paced && (options.script.empty() || options.headless)) return "--paced plays a --script in the window";
     const std::string folder = options.profile.empty() ? engine::KeyValueStore::DefaultProfileFolder() : options.profile;
     for (const auto& [option, path] : options.OutputFiles()) {
         if (!path.empty() && IsStoreFile(path, folder)) {
@@ -125,6 +126,7 @@ const std::map<std::string, Option>& Options() {
         {"--autopilot", {false, [](const std::string&, LaunchOptions& o) { return o.autopilot = true; }}},
         {"--fps", {false, [](const std::string&, LaunchOptions& o) { return o.fps = true; }}},
         {"--bot", {false, [](const std::string&, LaunchOptions& o) { return o.bot = true; }}},
+        {"--paced", {false, [](const std::string&, LaunchOptions& o) { return o.paced = true; }}},
         {"--script", {true, [](const std::string& v, LaunchOptions& o) {
              o.script = v;
              return !v.empty();
@@ -196,6 +198,8 @@ std::string CommandLine::Usage() {
            "                      read NAME, key NAME, focus lost|gained, profile, shot FILE,\n"
            "                      swipe DX, type TEXT, dump, revive, end (a failing step exits\n"
            "                      with status 3)\n"
+           "  --paced             play --script in the window at the clock's pace, as a\n"
+           "                      player sees it (to measure what a screen costs)\n"
            "  --record FILE       write the run's input (the window's, or a script's) to FILE as a\n"
            "                      script that replays it headless (the window then steps fixed\n"
            "                      frames of 1/60 s)\n"

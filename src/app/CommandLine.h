@@ -31,6 +31,7 @@ struct LaunchOptions {
     bool autopilot = false;
     bool fps = false;
     bool bot = false;  // the skilled test driver holds the pointer
+    bool paced = false;  // a window's script keeps the clock's pace
     std::string script;
     std::string record;       // the run's input written as a script
     ServiceOptions services;  // --ads, --login

@@ -191,6 +191,7 @@ TEST_F(ExecutableTest, RunsThatCannotWorkAreRefusedWithExitTwo) {
         {"--scene ShowRoom --screenshot " + (dir / "a.png").string() + " --at 1e20", "bad value for --at"},
         {"--scene ShowRoom --screenshot " + (dir / "a.png").string() + " --at nan", "bad value for --at"},
         {"--headless --screenshot " + (dir / "a.png").string(), "cannot run --headless"},
+        {"--scene Main --paced", "--paced plays a --script"},
         {"--headless --frames 1 --events " + (dir / "profile" / "profile.db").string(), "file of the profile store"},
         {"--headless --frames 1 --events " + (dir / "profile" / "profile.db-wal").string(), "file of the profile store"},
         {"--headless --frames 1 --events " + (dir / "profile" / "x" / ".." / "profile.db").string(), "file of the profile store"},

@@ -10,7 +10,8 @@
 // and the pause panel draw like the desktop's picture of the same frame, a
 // browser without WebGL 2 gets a message, a lost graphics context comes back,
 // refused storage leaves the Level button tappable, a phone held sideways is
-// asked to turn, and the console stays quiet.
+// asked to turn, a garage left alone draws nothing until the pointer moves,
+// and the console stays quiet.
 // Prints one line per check and a closing "N passed, N failed"; a check that
 // fails only for a known reason named in KNOWN prints "KNOWN" and does not
 // fail the run.
@@ -524,6 +525,35 @@ check('the picture is not blank', async (browser) => {
   await context.close();
   if (stats.colours < 20 || stats.spread < 8) throw new Error(`looks blank: ${JSON.stringify(stats)}`);
   return `${stats.colours} colours, brightness spread ${stats.spread.toFixed(1)}`;
+});
+
+check('a garage left alone draws nothing until the player moves', async (browser) => {
+  const context = await newContext(browser);
+  await context.addInitScript(() => {
+    window.kestrovaDraws = 0;
+    const gl = WebGL2RenderingContext.prototype;
+    for (const name of ['drawArrays', 'drawElements', 'drawArraysInstanced', 'drawElementsInstanced']) {
+      const native = gl[name];
+      gl[name] = function (...args) { window.kestrovaDraws++; return native.apply(this, args); };
+    }
+  });
+  // A new profile's garage: the missions window over it, the level button breathing behind.
+  const page = await openGame(context, 'scene=Main&seed=1&sw=0');
+  await page.evaluate(() => Module._kestrova_set_quality(0));
+  const drawsIn = async (ms) => {
+    const before = await page.evaluate(() => window.kestrovaDraws);
+    await page.waitForTimeout(ms);
+    return (await page.evaluate(() => window.kestrovaDraws)) - before;
+  };
+  await page.waitForTimeout(9000);  // the breath settles 6 s after the last input
+  const still = await drawsIn(2000);
+  await page.mouse.move(100, 100);
+  await page.mouse.move(120, 110);
+  const woken = await drawsIn(1000);
+  await context.close();
+  if (still !== 0) throw new Error(`the still garage drew ${still} times in 2 s`);
+  if (woken === 0) throw new Error('moving the pointer did not wake the garage');
+  return `0 draw calls in 2 s left alone, ${woken} in the second after the pointer moved`;
 });
 
 check('progress is still there after a reload', async (browser) => {

@@ -43,7 +43,12 @@ void HandleWindowEvent(const SDL_WindowEvent& e, Input& input, WindowEvents& out
         case SDL_WINDOWEVENT_FOCUS_GAINED: input.SetFocus(true); break;
         // A hidden browser page (another tab, the phone's home screen) counts as a lost focus.
         case SDL_WINDOWEVENT_HIDDEN: input.SetFocus(false); break;
-        case SDL_WINDOWEVENT_SHOWN: input.SetFocus(true); break;
+        case SDL_WINDOWEVENT_SHOWN:
+            input.SetFocus(true);
+            out.exposed = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED: out.exposed = true; break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED: out.resized = true; break;
         default: break;

@@ -12,6 +12,7 @@ namespace engine {
 // What the event queue said about the window itself.
 struct WindowEvents {
     bool resized = false;
+    bool exposed = false;  // uncovered, shown or restored: what it showed may be gone
 };
 
 class DeviceInput {

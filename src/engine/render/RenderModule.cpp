@@ -9,6 +9,7 @@
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
+#include "engine/render/FrameContent.h"
 #include "engine/render/Image.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -73,6 +74,7 @@ void RenderModule::PrepareDrawing() {
 bool RenderModule::RestoreGpu(std::string* error) {
     m_renderer = std::make_unique<Renderer>();
     ++m_gpuGeneration;
+    m_redrawRequested = true;  // the screen lost what it showed
     return m_renderer->Init(error);
 }
 
@@ -123,6 +125,14 @@ Environment RenderModule::SceneEnvironment() const {
     return env;
 }
 
+void RenderModule::AddContent(FrameContent* content) {
+    if (std::find(m_contents.begin(), m_contents.end(), content) == m_contents.end()) m_contents.push_back(content);
+}
+
+void RenderModule::RemoveContent(FrameContent* content) {
+    m_contents.erase(std::remove(m_contents.begin(), m_contents.end(), content), m_contents.end());
+}
+
 void RenderModule::DrawMeshes() {
     for (MeshRenderer* r : m_meshes) {
         const MeshData* mesh = r->Mesh();
@@ -138,32 +148,8 @@ void RenderModule::DrawMeshes() {
     }
 }
 
-void RenderModule::LogFrameTime() {
-    std::fprintf(m_frameLog, "%.3f %d %.2f %s\n", 1000.0 * Time::RealDeltaTime(), RenderSettings::QualityLevel(),
-                 RenderSettings::RenderScale(), SceneManager::ActiveSceneName().c_str());
-}
-
-bool RenderModule::DrawsThisFrame() const {
-    if (!m_drawOnlyCaptures || !m_captures.empty()) return true;
-    return !m_screenshotPath.empty() && !m_screenshotResult && Time::TimeSinceStart() + 1e-4f >= m_screenshotTime;
-}
-
-void RenderModule::Render() {
-    m_drewThisFrame = DrawsThisFrame();
-    if (!m_drewThisFrame) return;
-    if (!m_drawOnlyCaptures) AutoQuality::FrameDrawn(Time::RealDeltaTime());
-    if (m_frameLog) LogFrameTime();
-    const int width = m_window.Width(), height = m_window.Height();
-    const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
-    m_renderer->SetQualityLevel(RenderSettings::QualityLevel());
-    m_renderer->SetRenderScale(RenderSettings::SceneScale(width, height));
-    Camera* camera = MainCamera();
-    CameraView view;
-    if (camera) {
-        camera->SetAspect(aspect);
-        view = camera->View();
-    }
-    m_renderer->BeginFrame(view, SceneEnvironment(), width, height);
+void RenderModule::SubmitScene(const CameraView& view, const Environment& environment, int width, int height) {
+    m_renderer->BeginFrame(view, environment, width, height);
     DrawMeshes();
     for (const Light* l : m_lights) m_renderer->AddLight(l->Describe());
     const float density = m_renderer->ParticleDensity();
@@ -179,7 +165,61 @@ void RenderModule::Render() {
             m_renderer->Draw(Renderer::BlobShadowMesh(), Renderer::BlobShadowMaterial(b->opacity), b->WorldMatrix());
         }
     }
+}
+
+void RenderModule::LogFrameTime() {
+    std::fprintf(m_frameLog, "%.3f %d %.2f %s\n", 1000.0 * Time::RealDeltaTime(), RenderSettings::QualityLevel(),
+                 RenderSettings::RenderScale(), SceneManager::ActiveSceneName().c_str());
+}
+
+bool RenderModule::CaptureDue() const {
+    if (!m_captures.empty()) return true;
+    return !m_screenshotPath.empty() && !m_screenshotResult && Time::TimeSinceStart() + 1e-4f >= m_screenshotTime;
+}
+
+bool RenderModule::DrawsThisFrame() const { return !m_drawOnlyCaptures || CaptureDue(); }
+
+// Whether the frame submitted, with what the other contents add, is the one
+// on screen. A frame that is drawn becomes the one on screen.
+bool RenderModule::ShowsNothingNew() {
+    if (!m_restWhenUnchanged) return false;
+    m_signature.Clear();
+    m_renderer->AddToSignature(m_signature);
+    for (FrameContent* c : m_contents) c->AddToSignature(m_signature);
+    if (m_window.TakeRedrawRequest()) m_redrawRequested = true;
+    const bool same = m_showing && !m_redrawRequested && !CaptureDue() && m_signature == m_shown;
+    if (same) return true;
+    m_shown.Swap(m_signature);
+    m_showing = true;
+    m_redrawRequested = false;
+    return false;
+}
+
+void RenderModule::Render() {
+    // The time since the last frame measures a drawn frame unless that one rested.
+    const bool afterRest = m_restedThisFrame;
+    m_drewThisFrame = false;
+    m_restedThisFrame = false;
+    if (!DrawsThisFrame()) return;
+    if (!m_drawOnlyCaptures && !afterRest) AutoQuality::FrameDrawn(Time::RealDeltaTime());
+    const int width = m_window.Width(), height = m_window.Height();
+    const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+    m_renderer->SetQualityLevel(RenderSettings::QualityLevel());
+    m_renderer->SetRenderScale(RenderSettings::SceneScale(width, height));
+    Camera* camera = MainCamera();
+    CameraView view;
+    if (camera) {
+        camera->SetAspect(aspect);
+        view = camera->View();
+    }
+    SubmitScene(view, SceneEnvironment(), width, height);
+    if (ShowsNothingNew()) {
+        m_restedThisFrame = true;
+        return;
+    }
+    if (m_frameLog) LogFrameTime();
     m_renderer->EndFrame();
+    m_drewThisFrame = true;
 }
 
 void RenderModule::EndOfFrame() {

@@ -7,11 +7,22 @@
 //
 // Headless runs add no render module: the components then cost nothing.
 //
+// Resting: with SetRestWhenUnchanged(true) (the game's window) a frame whose
+// signature (FrameSignature: the camera, the light, every draw the renderer
+// would not cull, and what each registered FrameContent such as the
+// interface adds) equals that of the frame on screen is neither drawn nor
+// presented: the screen already shows it, and what moves out of sight
+// changes nothing.
+// A still screen (an idle garage, a pause) then costs its updates only.
+// Captures, a lost and restored GPU and the window's redraw requests
+// (uncovered, shown again) always draw.
+//
 // KESTROVA_FRAME_LOG=FILE in the environment writes one line per drawn frame
 // to FILE: the real time since the previous frame in milliseconds, the
 // quality level, the render scale and the active scene's name
 // (tools/measure-frames and tools/measure-first-frames read it).
 #include "engine/core/EngineModule.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/render/Renderer.h"
 
 #include <cstdio>
@@ -30,6 +41,7 @@ class Light;
 class ParticleSystem;
 class SkidMarks;
 class BlobShadow;
+class FrameContent;
 
 class RenderModule : public EngineModule {
 public:
@@ -63,8 +75,18 @@ public:
     // captures: checked runs then go many times faster. Nothing the game
     // decides depends on drawing.
     void SetDrawOnlyCaptures(bool on) { m_drawOnlyCaptures = on; }
-    // Whether this frame is drawn: always, or when a capture is due in it.
+    // Whether this frame may draw: always, or when a capture is due in it.
     bool DrawsThisFrame() const;
+    // Frames that would show what the screen shows already are skipped.
+    void SetRestWhenUnchanged(bool on) { m_restWhenUnchanged = on; }
+    // From Render on: whether this frame draws (others drawing into it follow).
+    bool DrawingThisFrame() const { return m_drewThisFrame; }
+    // From Render on: whether this frame was skipped for showing nothing new.
+    bool RestedThisFrame() const { return m_restedThisFrame; }
+    // The next frame draws whatever its signature.
+    void RequestRedraw() { m_redrawRequested = true; }
+    void AddContent(FrameContent* content);
+    void RemoveContent(FrameContent* content);
     // Set once a requested screenshot was taken: whether the file was written.
     std::optional<bool> ScreenshotResult() const { return m_screenshotResult; }
 
@@ -106,7 +128,10 @@ private:
     }
     void RegisterExisting();
     Environment SceneEnvironment() const;
+    bool CaptureDue() const;
+    void SubmitScene(const CameraView& view, const Environment& environment, int width, int height);
     void DrawMeshes();
+    bool ShowsNothingNew();
     void LogFrameTime();
 
     Window& m_window;
@@ -123,6 +148,13 @@ private:
     std::vector<std::string> m_captures;
     bool m_drawOnlyCaptures = false;
     bool m_drewThisFrame = false;
+    bool m_restedThisFrame = false;
+    bool m_restWhenUnchanged = false;
+    bool m_redrawRequested = false;
+    bool m_showing = false;      // m_shown describes the screen
+    FrameSignature m_signature;  // of the frame being made
+    FrameSignature m_shown;      // of the last frame presented
+    std::vector<FrameContent*> m_contents;
     float m_screenshotTime = 0.0f;
     std::optional<bool> m_screenshotResult;
     std::FILE* m_frameLog = nullptr;

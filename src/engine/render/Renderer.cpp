@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/ScenePresenter.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/render/Shaders.h"
 
 #include <epoxy/gl.h>
@@ -917,6 +918,57 @@ void Renderer::Finish(bool present) {
     stats.sceneWidth = s.sceneWidth;
     stats.sceneHeight = s.sceneHeight;
     m_stats = stats;
+}
+
+// Everything EndFrame draws from, in the order it was submitted; draws it
+// would cull from the view and the shadow map are left out, so what moves
+// off screen changes nothing.
+void Renderer::AddToSignature(FrameSignature& out) {
+    Impl& s = *m_impl;
+    out.Add(s.width);
+    out.Add(s.height);
+    out.Add(s.sceneWidth);
+    out.Add(s.sceneHeight);
+    out.Add(m_quality);
+    const CameraView& c = s.camera;
+    for (float f : {c.fieldOfView, c.nearClip, c.farClip}) out.Add(f);
+    out.Add(c.position);
+    out.Add(c.rotation);
+    out.Add(c.clearColour);
+    const Environment& e = s.environment;
+    for (const Vec3& v : {e.sunDirection, e.sunColour, e.ambientSky, e.ambientGround, e.fog.colour}) out.Add(v);
+    for (float f : {e.sunIntensity, e.fog.start, e.fog.end, e.fog.density}) out.Add(f);
+    out.Add(static_cast<int>(e.fog.mode));
+    RenderStats unused;
+    const bool shadows = ShadowMapEnabled();
+    const Mat4 lightViewProjection = shadows ? s.SunViewProjection() : Mat4(1.0f);
+    const float aspect = static_cast<float>(s.width) / static_cast<float>(s.height);
+    s.Cull(s.camera.Projection(aspect) * s.camera.View(), shadows ? &lightViewProjection : nullptr, unused);
+    for (const DrawRecord& d : s.draws) {
+        if (!d.inView && !d.inShadowMap) continue;
+        out.Add(d.mesh->Id());
+        out.Add(d.mesh->Revision());
+        out.Add(d.instance.world);
+        out.Add(d.instance.colour);
+        out.Add(d.instance.emissive);
+        out.Add(d.queue);
+        out.Add(static_cast<std::uint8_t>(d.blend));
+        out.Add(d.lit);
+        out.Add(d.castsShadow);
+        out.Add(d.inView);
+    }
+    for (const LocalLight& l : s.lights) {
+        out.Add(static_cast<int>(l.type));
+        for (const Vec3& v : {l.position, l.direction, l.colour}) out.Add(v);
+        for (float f : {l.intensity, l.range, l.spotAngle}) out.Add(f);
+    }
+    for (const Billboard& b : s.billboards) {
+        out.Add(b.position);
+        out.Add(b.size);
+        out.Add(b.colour);
+        out.Add(b.stretch);
+        out.Add(static_cast<std::uint8_t>(b.blend));
+    }
 }
 
 const MeshData& Renderer::BlobShadowMesh() {

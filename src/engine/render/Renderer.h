@@ -33,6 +33,8 @@
 
 namespace engine {
 
+class FrameSignature;
+
 // A camera-facing quad (particles), optionally stretched along a world vector.
 struct Billboard {
     Vec3 position{0.0f};
@@ -81,6 +83,10 @@ public:
     // loading screen, what it would otherwise compile in the next scene's
     // first frame (software and mobile drivers compile per draw state).
     void Prepare();
+
+    // Between BeginFrame and EndFrame: appends what this frame would show
+    // (see FrameSignature). Frames with equal signatures draw alike.
+    void AddToSignature(FrameSignature& signature);
 
     const RenderStats& Stats() const { return m_stats; }
     const CameraView& Camera() const;

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -135,10 +136,22 @@ void Window::PollEvents(Input& input) {
     const WindowEvents events = m_device.Pump(input, Vec2(static_cast<float>(w), static_cast<float>(h)),
                                               Vec2(static_cast<float>(m_width), static_cast<float>(m_height)));
     if (events.resized) RefreshSize();
+    if (events.resized || events.exposed) m_redrawRequested = true;
     if (input.KeyWentDown(Key::F11)) SetFullscreen(!m_fullscreen);
 }
 
 void Window::Swap() { SDL_GL_SwapWindow(AsSdl(m_window)); }
+
+bool Window::TakeRedrawRequest() { return std::exchange(m_redrawRequested, false); }
+
+void Window::WaitForEvent(float seconds) {
+#ifdef __EMSCRIPTEN__
+    (void)seconds;
+#else
+    const int ms = static_cast<int>(seconds * 1000.0f);
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+#endif
+}
 
 void Window::SetFullscreen(bool on) {
     if (m_offscreen || on == m_fullscreen) return;
@@ -147,6 +160,7 @@ void Window::SetFullscreen(bool on) {
         return;
     }
     m_fullscreen = on;
+    m_redrawRequested = true;
     RefreshSize();
 }
 

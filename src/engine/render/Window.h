@@ -40,6 +40,13 @@ public:
     void PollEvents(Input& input);
     // Presents the frame. With vsync this is the one place a frame waits.
     void Swap();
+    // Whether the window asked to be drawn again (uncovered, shown, resized)
+    // since the last call.
+    bool TakeRedrawRequest();
+    // Waits up to `seconds` for a device event (a frame with nothing to draw
+    // waits here instead of in Swap). Returns at once in the browser, whose
+    // page paces the frames.
+    void WaitForEvent(float seconds);
 
     // Drawable size in pixels (may differ from the window size on high-DPI screens).
     int Width() const { return m_width; }
@@ -65,6 +72,7 @@ private:
     bool m_offscreen = false;
     bool m_software = false;
     bool m_fullscreen = false;
+    bool m_redrawRequested = false;
 };
 
 // True when the process can reach a display (X11 or Wayland).

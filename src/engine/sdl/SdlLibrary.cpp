@@ -92,6 +92,7 @@ extern "C" const char* SDLCALL SDL_GetError(void) {
 }
 
 SDL_FORWARD(int, SDL_PollEvent, (SDL_Event * event), (event), 0)
+SDL_FORWARD(int, SDL_WaitEventTimeout, (SDL_Event * event, int timeout), (event, timeout), 0)
 SDL_FORWARD(int, SDL_PushEvent, (SDL_Event * event), (event), -1)  // the tests' input
 SDL_FORWARD_VOID(SDL_FlushEvents, (Uint32 minType, Uint32 maxType), (minType, maxType))
 SDL_FORWARD_VOID(SDL_AddEventWatch, (SDL_EventFilter filter, void* userdata), (filter, userdata))

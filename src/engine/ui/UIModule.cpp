@@ -21,6 +21,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -125,6 +126,7 @@ UIModule::UIModule() {
 }
 
 UIModule::~UIModule() {
+    if (m_contentOf && RenderModule::Find() == m_contentOf) m_contentOf->RemoveContent(this);
     if (m_deviceTextHooked && SDL_WasInit(SDL_INIT_VIDEO)) SDL_DelEventWatch(DeviceTextWatch, this);
 }
 
@@ -426,8 +428,17 @@ bool UIModule::InputNeedsLayout() const {
     return InputModule::Current().PointerWentDown() || m_pressed || m_dragCandidate || m_dragging;
 }
 
+// Joins the render module's frame content (once per render module).
+void UIModule::JoinFrameContent() {
+    RenderModule* render = RenderModule::Find();
+    if (!render || render == m_contentOf) return;
+    render->AddContent(this);
+    m_contentOf = render;
+}
+
 void UIModule::SampleInput() {
     HookDeviceText();
+    JoinFrameContent();
     if (InputNeedsLayout()) {
         UpdateLayout();
         RoutePointer();
@@ -460,11 +471,29 @@ const UIDrawList& UIModule::BuildDrawList() {
     return m_drawList;
 }
 
-void UIModule::Render() {
-    RenderModule* render = RenderModule::Find();
-    if (!render || !render->DrawsThisFrame()) return;
+void UIModule::AddToSignature(FrameSignature& signature) {
     UpdateLayout();
     BuildDrawList();
+    m_drawListReady = true;
+    static_assert(sizeof(UIVertex) == 30 * sizeof(float), "vertices are signed as their bytes: no padding");
+    signature.Add(m_screen);
+    signature.AddBytes(m_drawList.Vertices().data(), m_drawList.Vertices().size() * sizeof(UIVertex));
+    for (const UIBatch& b : m_drawList.Batches()) {
+        signature.Add(b.texture);
+        signature.Add(b.firstQuad);
+        signature.Add(b.quadCount);
+    }
+}
+
+void UIModule::Render() {
+    JoinFrameContent();
+    RenderModule* render = RenderModule::Find();
+    const bool ready = std::exchange(m_drawListReady, false);
+    if (!render || !render->DrawingThisFrame()) return;
+    if (!ready) {
+        UpdateLayout();
+        BuildDrawList();
+    }
     if (render->GpuGeneration() != m_gpuGeneration) {  // the GL context came back: new GL objects
         m_gpuGeneration = render->GpuGeneration();
         m_renderer.reset();

@@ -16,6 +16,9 @@
 //     has moved in the late updates), builds the draw list in drawing order
 //     and draws it in a few batched calls. Headless runs have no render
 //     module: nothing is drawn, everything else works the same.
+//   For a render module that rests on unchanged frames the module is frame
+//   content: the render module has it lay out and build the draw list first,
+//   and signs the list, so that any change in the interface draws the frame.
 //
 // The screen is the render module's window, or a headless screen (540 x 960
 // unless set) when there is none.
@@ -26,12 +29,14 @@
 
 #include "engine/core/EngineModule.h"
 #include "engine/core/Ref.h"
+#include "engine/render/FrameContent.h"
 #include "engine/ui/UIMesh.h"
 #include "engine/ui/UITypes.h"
 
 namespace engine {
 
 class Canvas;
+class RenderModule;
 class GameObject;
 class UIPointerTarget;
 class UITextInput;
@@ -53,7 +58,7 @@ struct UITextEvent {
     std::string text;  // UTF-8, for Kind::Text
 };
 
-class UIModule : public EngineModule {
+class UIModule : public EngineModule, public FrameContent {
 public:
     static constexpr Vec2 DEFAULT_SCREEN{540.0f, 960.0f};
     // Screen pixels the pointer moves, once pressed, before a drag begins
@@ -111,6 +116,7 @@ public:
 
     void SampleInput() override;
     void Render() override;
+    void AddToSignature(FrameSignature& signature) override;
     void OnObjectDestroyed(GameObject& object) override;
 
 private:
@@ -128,6 +134,7 @@ private:
     void PointerUp(const Ref<UIPointerTarget>& over, Vec2 px);
     void DeliverText();
     void HookDeviceText();
+    void JoinFrameContent();
 
     std::vector<Canvas*> m_canvases;  // enabled, in enabling order
     std::vector<UIWorldFollow*> m_followers;
@@ -155,6 +162,8 @@ private:
     bool m_deviceTextHooked = false;
 
     UIDrawList m_drawList;
+    bool m_drawListReady = false;     // built for this frame's signature, not drawn yet
+    RenderModule* m_contentOf = nullptr;  // the render module that signs this module's draw list
     UIDrawStats m_stats;
     std::unique_ptr<UIRenderer> m_renderer;
     bool m_rendererFailed = false;

@@ -7,6 +7,7 @@
 #include "progression/CarsModel.h"
 #include "ui/menus/BottomPanel.h"
 #include "ui/menus/CarItem.h"
+#include "ui/menus/AttentionPulse.h"
 #include "ui/menus/CarItemBuilder.h"
 #include "ui/menus/MainSceneUI.h"
 #include "ui/theme/Anchoring.h"
@@ -61,7 +62,9 @@ void BottomPanelBuilder::StartButton(GameObject* slot, BottomPanel* panel) {
     panel->StartBtnTxtColors = {Palette::TEXT, Palette::TEXT, Palette::TEXT};
     LevelStars(slot, panel);
     StarsTotal(slot, panel);
-    Tween::Scale(start->GetTransform(), PULSE, PULSE_TIME).SetEase(Ease::InOutSine).SetLoops(Tween::INFINITE_LOOPS, LoopType::Yoyo);
+    auto* pulse = start->Object().AddComponent<AttentionPulse>();
+    pulse->scale = PULSE;
+    pulse->halfPeriod = PULSE_TIME;
 }
 
 // The level's best stars, three in a pill beside the level button (left).

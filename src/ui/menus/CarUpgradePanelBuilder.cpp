@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UI.h"
 #include "progression/TemplateManager.h"
+#include "ui/menus/AttentionPulse.h"
 #include "ui/menus/CarUpgradeItem.h"
 #include "ui/menus/CarUpgradePanel.h"
 #include "ui/theme/Anchoring.h"
@@ -73,7 +74,9 @@ void CarUpgradePanelBuilder::RightEnd(GameObject* o, CarUpgradeItem* item) {
     glow->shadowOffset = Vec2(0.0f);
     glow->shadowSoftness = 14.0f;
     Anchoring::Place(glow, end, Vec2(0.5f), Vec2(-Spacing::HAIRLINE - BUTTON * 0.5f, 0.0f));
-    Tween::Scale(glow->GetTransform(), 1.12f, 0.6f).SetEase(Ease::InOutSine).SetLoops(Tween::INFINITE_LOOPS, LoopType::Yoyo);
+    auto* pulse = glow->Object().AddComponent<AttentionPulse>();
+    pulse->scale = 1.12f;
+    pulse->halfPeriod = 0.6f;
     item->UpgradeEff = &glow->Object();
 
     UIText* cost = TextBuilder::Caption(o, "CostTxt", "0", TypeScale::LABEL, COST);

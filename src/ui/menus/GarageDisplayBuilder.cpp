@@ -12,6 +12,7 @@
 #include "progression/TemplateManager.h"
 #include "race/CarPaint.h"
 #include "race/Spinner.h"
+#include "ui/menus/SpinWhileActive.h"
 #include "ui/menus/GarageCar.h"
 #include "ui/menus/MainScene.h"
 #include "ui/menus/MainSceneInteractive.h"
@@ -72,6 +73,7 @@ GarageCar* GarageDisplayBuilder::PlaceCar(int carId, float x) {
         lock->GetTransform().SetLocalPosition(Vec3(0.0f, LOCK_HEIGHT, 0.0f));
         lock->GetTransform().SetLocalScale(Vec3(LOCK_SCALE));
         lock->AddComponent<Spinner>()->degreesPerSecond = LOCK_SPIN;
+        lock->AddComponent<SpinWhileActive>();
     }
     return car->AddComponent<GarageCar>();
 }

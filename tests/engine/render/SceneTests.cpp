@@ -12,6 +12,9 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkidMarks.h"
 
+#include <filesystem>
+#include <functional>
+
 
 namespace engine::test {
 namespace {
@@ -147,6 +150,49 @@ TEST_F(SceneTest, SkidSamplerMarksOnlyWhileTheWheelSlides) {
     EXPECT_EQ(sampler->LastIndex(), -1);
     m_engine->RunFrame(1.0f / 60.0f);
     EXPECT_GE(m_module->GetRenderer().Stats().drawCalls, 1);
+}
+
+TEST_F(SceneTest, AStillFrameRestsAndWhatChangesThePictureDrawsAgain) {
+    m_module->SetRestWhenUnchanged(true);
+    auto cube = [](const char* name, Vec3 at) {
+        GameObject* o = GameObject::Create(name);
+        o->GetTransform().SetPosition(at);
+        return o->AddComponent<MeshRenderer>(std::make_shared<MeshData>(MakeCube()), Material{});
+    };
+    MeshRenderer* seen = cube("Seen", Vec3(0.0f));
+    MeshRenderer* behind = cube("Behind", Vec3(0, 0, -500));  // behind the camera: culled
+    const std::string png = (std::filesystem::temp_directory_path() / "kestrova-rest-capture.png").string();
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        bool draws;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"a seen mesh moves", [&] { seen->GetTransform().SetPosition(Vec3(0.5f, 0, 0)); }, true},
+        {"its colour", [&] { seen->EditMaterial().baseColour = Vec4(1, 0, 0, 1); }, true},
+        {"its mesh is rewritten", [&] { seen->MutableMesh()->MarkChanged(); }, true},
+        {"a culled mesh moves", [&] { behind->GetTransform().SetPosition(Vec3(3, 0, -500)); }, false},
+        {"the camera turns", [&] { m_camera->GetTransform().SetRotation(math::FromEuler(30, 0, 0)); }, true},
+        {"the clear colour", [&] { m_camera->clearColour = Vec4(0, 0, 0, 1); }, true},
+        {"the quality", [] { RenderSettings::SetQualityLevel(1); }, true},
+        {"a capture", [&] { m_module->CaptureNow(png); }, true},
+        {"a redraw request", [&] { m_module->RequestRedraw(); }, true},
+    };
+    for (const Case& c : cases) {
+        m_engine->RunFrame(1.0f / 60.0f);
+        m_engine->RunFrame(1.0f / 60.0f);
+        ASSERT_TRUE(m_module->RestedThisFrame()) << "before " << c.change;
+        c.make();
+        m_engine->RunFrame(1.0f / 60.0f);
+        EXPECT_EQ(m_module->DrawingThisFrame(), c.draws) << c.change;
+        EXPECT_EQ(m_module->RestedThisFrame(), !c.draws) << c.change;
+    }
+    EXPECT_TRUE(std::filesystem::exists(png)) << "the capture of a still screen is drawn and written";
+    std::filesystem::remove(png);
+    m_module->SetRestWhenUnchanged(false);
+    m_engine->RunFrame(1.0f / 60.0f);
+    EXPECT_TRUE(m_module->DrawingThisFrame()) << "without resting every frame draws";
 }
 
 }  // namespace

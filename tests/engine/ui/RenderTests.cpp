@@ -172,5 +172,21 @@ TEST_F(UIRenderTest, TypedTextFromTheDeviceReachesTheFocusedField) {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
+TEST_F(UIRenderTest, AStillInterfaceRestsAndAChangedTextDrawsItAgain) {
+    UIText* text = ui::CreateText(m_canvas, "Title", "HI", 120, Vec2(300, 160), Vec4(1));
+    m_render->SetRestWhenUnchanged(true);
+    m_engine->RunFrame(1.0f / 60.0f);
+    m_engine->RunFrame(1.0f / 60.0f);
+    EXPECT_TRUE(m_render->RestedThisFrame());
+    text->SetText("HO");
+    m_render->Render();
+    ASSERT_TRUE(m_render->DrawingThisFrame()) << "the interface is part of the frame's signature";
+    UIModule::Get().Render();
+    EXPECT_EQ(UIModule::Get().LastDrawStats().quads, 2) << "the list built for the signature is the one drawn";
+    m_window->Swap();
+    m_engine->RunFrame(1.0f / 60.0f);
+    EXPECT_TRUE(m_render->RestedThisFrame());
+}
+
 }  // namespace
 }  // namespace engine::test

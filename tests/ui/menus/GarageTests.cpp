@@ -1,6 +1,11 @@
 #include "MenuFixture.h"
+
+#include <algorithm>
+
 #include "ui/theme/Palette.h"
 
+#include "engine/input/InputModule.h"
+#include "ui/menus/AttentionPulse.h"
 #include "ui/menus/BottomPanel.h"
 #include "ui/menus/CarItem.h"
 #include "ui/menus/GarageCar.h"
@@ -141,4 +146,33 @@ TEST_F(GarageTest, ListScrollsTheLastCarsEntryIntoView) {
     auto* list = Find<engine::UIScrollView>("CarsScrollRect");
     EXPECT_NEAR(list->HorizontalNormalizedPosition(), 1.0f, 0.01f);
     EXPECT_EQ(Find<MainScene>("MainScene")->CurrentCarId(), 14) << "the display follows the list";
+}
+
+// What only calls for attention (the level button's breath, a locked car's
+// spinning padlock) moves while the player is about and holds still once the
+// garage is left alone, so that its window can rest; a touch wakes it.
+TEST_F(GarageTest, TheLevelButtonAndThePadlocksHoldStillWhenTheGarageIsLeftAlone) {
+    engine::Input& input = m_engine.AddModule<engine::InputModule>()->State();
+    OpenGarage();
+    engine::Transform& button = Object("StartBtn")->GetTransform();
+    engine::Transform& padlock = Object("GarageCar14")->FindChild(GarageCar::LOCK)->GetTransform();
+    auto largestScale = [&](float seconds) {
+        float largest = 0.0f;
+        for (float t = 0.0f; t < seconds; t += FRAME) {
+            m_engine.RunFrame(FRAME);
+            largest = std::max(largest, button.LocalScale().x);
+        }
+        return largest;
+    };
+    EXPECT_GT(largestScale(1.2f), 1.03f) << "the button breathes at first";
+    Run(PlayerIdle::SETTLE_AFTER + AttentionPulse::SETTLE_TIME);
+    const engine::Quat turned = padlock.LocalRotation();
+    EXPECT_EQ(largestScale(2.0f), 1.0f) << "settled, the button keeps its size";
+    EXPECT_EQ(padlock.LocalRotation(), turned) << "and the padlock its angle";
+
+    input.Press(engine::PointerHolder::Mouse);
+    Run(0.05f);
+    input.Release(engine::PointerHolder::Mouse);
+    EXPECT_GT(largestScale(1.2f), 1.03f) << "a touch starts the breath again";
+    EXPECT_NE(padlock.LocalRotation(), turned) << "and the padlock turns";
 }
