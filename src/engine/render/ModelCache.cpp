@@ -299,9 +299,12 @@ bool GetMesh(Reader& r, MeshData& mesh) {
         !((flags & FANS) ? r.GetArray(corners) : r.GetArray(mesh.indices))) {
         return false;
     }
-    // Fans cover the vertices once each: a corrupted count cannot ask for more triangles than that.
+    // Fans cover the vertices once each, every face with three corners or
+    // more: a corrupted count cannot ask for more triangles than that, nor
+    // for a face past the last vertex.
     if (flags & FANS) {
-        if (CornerTotal(corners) != mesh.positions.size()) return r.Fail();
+        const bool faces = std::all_of(corners.begin(), corners.end(), [](std::uint8_t n) { return n >= 3; });
+        if (!faces || CornerTotal(corners) != mesh.positions.size()) return r.Fail();
         mesh.indices = FanIndices(corners);
     }
     if (flat) mesh.normals = RebuiltNormals(mesh, corners);

@@ -154,6 +154,16 @@ TEST(ModelCacheTest, StaleTruncatedOrCorruptedCachesAreRefusedWithAReason) {
         EXPECT_FALSE(ModelCache::Decode(c.bytes, SMALL, "small.obj", &why));
         EXPECT_NE(why.find(c.reason), std::string::npos) << why;
     }
+
+    // The triangle's corner counts {3} made {3, 0}: the same total, but a
+    // face with no corners, past the last vertex.
+    const std::string corners("\x01\0\0\0\x03", 5);
+    const std::size_t at = good.rfind(corners);
+    ASSERT_NE(at, std::string::npos);
+    const std::string empty = good.substr(0, at) + std::string("\x02\0\0\0\x03\0", 6) + good.substr(at + 5);
+    why.clear();
+    EXPECT_FALSE(ModelCache::Decode(empty, SMALL, "small.obj", &why));
+    EXPECT_FALSE(why.empty());
 }
 
 // Flat faces store no normals, and fans over vertices of their own no
