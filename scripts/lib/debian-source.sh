@@ -39,7 +39,7 @@ fetch_debian_source() {
   echo "$dir"
 }
 
-# build_bullet_from_source SOURCE BUILD PREFIX: Bullet's three unity files
+# build_bullet_from_source SOURCE BUILD PREFIX: Bullet's three all-in-one source files
 # compiled with $KESTROVA_BULLET_CXX (compiler and flags) into
 # PREFIX/lib/libbullet.a, archived with $KESTROVA_BULLET_AR, and its headers
 # into PREFIX/include/bullet.
