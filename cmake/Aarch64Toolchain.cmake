@@ -23,11 +23,6 @@ set(ENV{PKG_CONFIG_LIBDIR} "/usr/lib/aarch64-linux-gnu/pkgconfig:/usr/share/pkgc
 set(ENV{PKG_CONFIG_PATH} "")
 
 # Bullet built without floating-point contraction by scripts/install-arm64-deps.
-if(DEFINED ENV{KESTROVA_ARM64_CACHE})
-  set(_arm64_cache "$ENV{KESTROVA_ARM64_CACHE}")
-elseif(DEFINED ENV{XDG_CACHE_HOME})
-  set(_arm64_cache "$ENV{XDG_CACHE_HOME}/kestrova-arm64")
-else()
-  set(_arm64_cache "$ENV{HOME}/.cache/kestrova-arm64")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/CacheFolder.cmake)
+kestrova_cache_folder(_arm64_cache KESTROVA_ARM64_CACHE kestrova-arm64)
 set(KESTROVA_BULLET_PREFIX "${_arm64_cache}/sysroot" CACHE PATH "Bullet built by scripts/install-arm64-deps")

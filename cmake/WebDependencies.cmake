@@ -6,13 +6,8 @@
 #   GLM, nlohmann/json, tweeny, stb: Debian's headers, each through a folder
 #     of its own (never all of /usr/include, whose glibc headers would win)
 #   libcurl, epoxy, threads: nothing to link in the browser
-if(DEFINED ENV{KESTROVA_WEB_CACHE})
-  set(_web_cache "$ENV{KESTROVA_WEB_CACHE}")
-elseif(DEFINED ENV{XDG_CACHE_HOME})
-  set(_web_cache "$ENV{XDG_CACHE_HOME}/kestrova-web")
-else()
-  set(_web_cache "$ENV{HOME}/.cache/kestrova-web")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/CacheFolder.cmake)
+kestrova_cache_folder(_web_cache KESTROVA_WEB_CACHE kestrova-web)
 set(KESTROVA_WEB_SYSROOT "${_web_cache}/sysroot" CACHE PATH "libraries built by scripts/install-web-deps")
 foreach(lib c++-except c++abi-except unwind-except)
   if(NOT EXISTS "${EMSCRIPTEN_SYSROOT}/lib/wasm32-emscripten/lib${lib}.a")

@@ -2,16 +2,12 @@
 // a full-screen WebGL 2 canvas that is only cleared each frame, in headless
 // Chromium (software WebGL) at the phone screens WebFigures.cjs measures the
 // game at. What the game reaches below this floor is the game's own cost.
-//   node bench/web/CanvasFloor.cjs [seconds]   (CHROMIUM=path picks the browser)
+//   node bench/web/CanvasFloor.cjs [seconds]   (KESTROVA_CHROMIUM=path picks the browser)
 'use strict';
 const http = require('http');
-const path = require('path');
-const {execFileSync} = require('child_process');
 
 const SECONDS = Number(process.argv[2] || 4);
-const CACHE = process.env.KESTROVA_WEB_CACHE ||
-  path.join(process.env.XDG_CACHE_HOME || path.join(require('os').homedir(), '.cache'), 'kestrova-web');
-const {chromium} = require(path.join(CACHE, 'node', 'node_modules', 'playwright-core'));
+const Chromium = require('../../tests/web/Chromium.cjs');
 
 const SCREENS = [
   {name: '390x844 @3', viewport: {width: 390, height: 844}, deviceScaleFactor: 3},
@@ -32,11 +28,7 @@ let t = 0;
 async function main() {
   const server = http.createServer((req, res) => { res.writeHead(200, {'content-type': 'text/html'}); res.end(PAGE); });
   await new Promise((r) => server.listen(0, '127.0.0.1', r));
-  const args = ['--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-                '--disable-sync', '--disable-quic', '--no-first-run', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const executablePath = (process.env.CHROMIUM || execFileSync('which', ['chromium'], {encoding: 'utf8'}).trim());
-  const browser = await chromium.launch({executablePath, args});
+  const browser = await Chromium.launch();
   for (const screen of SCREENS) {
     const context = await browser.newContext(screen);
     const page = await context.newPage();

@@ -14,15 +14,12 @@ const fs = require('fs');
 const http = require('http');
 const path = require('path');
 const zlib = require('zlib');
-const {execFileSync} = require('child_process');
 
 const args = process.argv.slice(2);
 const runsAt = args.indexOf('--runs');
 const RUNS = runsAt >= 0 ? Number(args.splice(runsAt, 2)[1]) : 3;
 const BUILDS = (args.length ? args : ['build-web']).map((b) => path.resolve(b));
-const CACHE = process.env.KESTROVA_WEB_CACHE ||
-  path.join(process.env.XDG_CACHE_HOME || path.join(require('os').homedir(), '.cache'), 'kestrova-web');
-const {chromium} = require(path.join(CACHE, 'node', 'node_modules', 'playwright-core'));
+const Chromium = require('../../tests/web/Chromium.cjs');
 const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
                '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json'};
 const FILES = ['index.html', 'page.js', 'kestrova.js', 'kestrova.wasm', 'kestrova.data'];
@@ -94,11 +91,7 @@ async function main() {
   console.log(`  (columns: ${BUILDS.map((b) => path.basename(b)).join(', ')})`);
 
   const servers = await Promise.all(BUILDS.map(serve));
-  const launch = ['--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-                  '--disable-sync', '--disable-quic', '--no-first-run', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
-  if (process.getuid && process.getuid() === 0) launch.push('--no-sandbox');
-  const browser = await chromium.launch({executablePath: execFileSync('which', ['chromium'], {encoding: 'utf8'}).trim(),
-                                         args: launch});
+  const browser = await Chromium.launch();
   console.log(`page load to first frame at 390x844 @3, median of ${RUNS} (wall s from navigation; MB sent)`);
   for (const profile of PROFILES) {
     const got = BUILDS.map(() => []);

@@ -11,14 +11,11 @@
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
-const {execFileSync} = require('child_process');
 
 const [OUT, ...BUILD_ARGS] = process.argv.slice(2);
 if (!OUT || !BUILD_ARGS.length) { console.error('usage: node bench/web/Shots.cjs OUT BUILD [OTHER_BUILD]'); process.exit(2); }
 const BUILDS = BUILD_ARGS.map((b) => path.resolve(b));
-const CACHE = process.env.KESTROVA_WEB_CACHE ||
-  path.join(process.env.XDG_CACHE_HOME || path.join(require('os').homedir(), '.cache'), 'kestrova-web');
-const {chromium} = require(path.join(CACHE, 'node', 'node_modules', 'playwright-core'));
+const Chromium = require('../../tests/web/Chromium.cjs');
 const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png'};
 const SCREENS = [
   {name: '360x640', viewport: {width: 360, height: 640}, deviceScaleFactor: 2},
@@ -92,10 +89,7 @@ async function difference(page, a, b) {
 
 async function main() {
   fs.mkdirSync(OUT, {recursive: true});
-  const args = ['--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-                '--disable-sync', '--no-first-run', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await chromium.launch({executablePath: execFileSync('which', ['chromium'], {encoding: 'utf8'}).trim(), args});
+  const browser = await Chromium.launch();
   const shots = {};
   for (const build of BUILDS) {
     const {server, base} = await serve(build);

@@ -10,21 +10,18 @@
 // processes per frame (steadier than the frame rate on a busy machine) and
 // the canvas size it ended at.
 //   RUNS=auto,q0 SCREENS=0,2   only those runs (labels) and screens (indexes)
-//   CHROMIUM=path              the browser to start (e.g. a script that runs
+//   KESTROVA_CHROMIUM=path     the browser to start (e.g. a script that runs
 //                              chromium at a higher priority on a busy machine)
 'use strict';
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
 const zlib = require('zlib');
-const {execFileSync} = require('child_process');
 
 const BUILD = path.resolve(process.argv[2] || 'build-web');
 const SECONDS = Number(process.argv[3] || 8);
 const WHAT = process.argv[4] || 'all';
-const CACHE = process.env.KESTROVA_WEB_CACHE ||
-  path.join(process.env.XDG_CACHE_HOME || path.join(require('os').homedir(), '.cache'), 'kestrova-web');
-const {chromium} = require(path.join(CACHE, 'node', 'node_modules', 'playwright-core'));
+const Chromium = require('../../tests/web/Chromium.cjs');
 const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png'};
 
 const SCREENS = [
@@ -76,11 +73,7 @@ async function main() {
   });
   await new Promise((r) => server.listen(0, '127.0.0.1', r));
   const base = `http://127.0.0.1:${server.address().port}/index.html?sw=0`;
-  const args = ['--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-                '--disable-sync', '--disable-quic', '--no-first-run', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const executablePath = process.env.CHROMIUM || execFileSync('which', ['chromium'], {encoding: 'utf8'}).trim();
-  const browser = await chromium.launch({executablePath, args});
+  const browser = await Chromium.launch();
   const open = async (screen, query) => {
     const context = await browser.newContext({...screen, hasTouch: true});
     const page = await context.newPage();

@@ -22,9 +22,8 @@ const path = require('path');
 const {execFileSync} = require('child_process');
 
 const BUILD = path.resolve(process.argv[2] || 'build-web');
-const CACHE = process.env.KESTROVA_WEB_CACHE ||
-  path.join(process.env.XDG_CACHE_HOME || path.join(require('os').homedir(), '.cache'), 'kestrova-web');
-const {chromium} = require(path.join(CACHE, 'node', 'node_modules', 'playwright-core'));
+const Chromium = require('./Chromium.cjs');
+const {chromium, findChromium} = Chromium;
 const SCREENSHOT = process.env.KESTROVA_WEB_SCREENSHOT || path.join(BUILD, 'web-test.png');
 const FRAME_TIMEOUT_MS = 90000;
 const LANE_TIMEOUT_MS = 120000;
@@ -51,16 +50,6 @@ function serve(root) {
     fs.createReadStream(file).pipe(res);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
-function findChromium() {
-  if (process.env.KESTROVA_CHROMIUM) return process.env.KESTROVA_CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser']) {
-    try {
-      return execFileSync('which', [name], {encoding: 'utf8'}).trim();
-    } catch (e) { /* next */ }
-  }
-  throw new Error('no chromium on PATH (scripts/install-web-deps installs it; KESTROVA_CHROMIUM names another)');
 }
 
 // A script that dumps the race state every quarter second of game time.
@@ -668,7 +657,6 @@ check('a first visit downloads the game once, asks to keep the saves, and a seco
 });
 
 let base = '';
-let chromiumArgs = [];
 
 function defaultContext(browser) {
   const context = browser.contexts()[0];
@@ -686,7 +674,7 @@ async function startOwnChromium(profile) {
       probe.close(() => resolve(p));
     });
   });
-  const child = spawn(findChromium(), [...chromiumArgs, `--user-data-dir=${profile}`, `--remote-debugging-port=${port}`,
+  const child = spawn(findChromium(), [...Chromium.ARGS, `--user-data-dir=${profile}`, `--remote-debugging-port=${port}`,
                                        '--remote-debugging-address=127.0.0.1', '--window-size=540,960', 'about:blank'],
                       {stdio: 'ignore'});
   const end = Date.now() + 30000;
@@ -711,11 +699,7 @@ async function main() {
   }
   const server = await serve(BUILD);
   base = `http://127.0.0.1:${server.address().port}`;
-  const args = ['--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-                '--disable-sync', '--disable-quic', '--no-first-run', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  chromiumArgs = args;
-  const browser = await chromium.launch({executablePath: findChromium(), args});
+  const browser = await Chromium.launch();
   const only = process.env.KESTROVA_WEB_ONLY;
   let passed = 0, failed = 0, known = 0;
   for (const c of checks) {

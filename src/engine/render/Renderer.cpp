@@ -141,6 +141,14 @@ GLint UniformLocation(GLuint program, const char* name) {
     return location;
 }
 
+// The fog's uniforms, which the mesh and billboard programs share by name.
+template <class Uniforms>
+void SetFogUniforms(const Uniforms& u, const Fog& fog) {
+    glUniform1i(u.fogMode, static_cast<int>(fog.mode));
+    glUniform3fv(u.fogColour, 1, glm::value_ptr(fog.colour));
+    glUniform3f(u.fogParams, fog.start, fog.end, fog.density);
+}
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -652,10 +660,7 @@ const MeshUniforms* Renderer::Impl::UseMeshProgram(bool lit) {
     meshUniformsFrame[variant] = frame;
     glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(frameViewProjection));
     glUniform3fv(u.cameraPosition, 1, glm::value_ptr(camera.position));
-    const Fog& fog = environment.fog;
-    glUniform1i(u.fogMode, static_cast<int>(fog.mode));
-    glUniform3fv(u.fogColour, 1, glm::value_ptr(fog.colour));
-    glUniform3f(u.fogParams, fog.start, fog.end, fog.density);
+    SetFogUniforms(u, environment.fog);
     if (variant == UNLIT) return &u;
     const Vec3 sunDir = glm::normalize(environment.sunDirection);
     const Vec3 sunColour = environment.sunColour * environment.sunIntensity;
@@ -746,10 +751,7 @@ void Renderer::Impl::DrawBillboards(const Mat4& viewProjection, RenderStats& sta
     glUseProgram(billboardProgram.id);
     glUniformMatrix4fv(bb.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(bb.cameraPosition, 1, glm::value_ptr(camera.position));
-    const Fog& fog = environment.fog;
-    glUniform1i(bb.fogMode, static_cast<int>(fog.mode));
-    glUniform3fv(bb.fogColour, 1, glm::value_ptr(fog.colour));
-    glUniform3f(bb.fogParams, fog.start, fog.end, fog.density);
+    SetFogUniforms(bb, environment.fog);
     glDisable(GL_CULL_FACE);
     std::size_t start = 0;
     while (start < quads) {
