@@ -29,6 +29,8 @@ else()
   pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 endif()
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# Screenshots are compressed with zlib, faster than stb's own compressor.
+find_package(ZLIB REQUIRED)
 
 find_path(TWEENY_INCLUDE_DIR tweeny/tweeny.h REQUIRED)
 add_library(kestrova_tweeny INTERFACE)

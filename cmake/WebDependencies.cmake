@@ -58,6 +58,8 @@ kestrova_web_target(CURL::libcurl)
 kestrova_web_target(PkgConfig::EPOXY)
 # stb's implementations are compiled from our own source (StbWeb.cpp).
 kestrova_web_target(PkgConfig::STB INCLUDES "/usr/include/stb")
+# The browser writes no screenshots: stb's own compressor serves it.
+kestrova_web_target(ZLIB::ZLIB)
 
 # Stand-ins for what the browser's toolchain lacks (<coroutine>, floating-point
 # <charconv>, std::bit_cast) or does not need (the GL loader: WebGL 2 is

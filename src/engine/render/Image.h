@@ -20,6 +20,11 @@ struct Image {
 // gives none and one log line naming the path.
 std::optional<Image> LoadImageFile(const std::string& path);
 
+// The next smaller mipmap level: half the size (at least 1) in each direction,
+// each pixel the average of the 2x2 block under it, as a GPU's mipmap
+// generation makes it; an odd last row or column folds into its neighbour's.
+Image HalfSize(const Image& image);
+
 // Writes a PNG; false, with one log line naming the path, when it cannot.
 bool WritePng(const std::string& path, const Image& image);
 

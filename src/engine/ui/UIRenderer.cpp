@@ -233,6 +233,21 @@ struct UIRenderer::Impl {
         atlasRevision = a.Revision();
     }
 
+    // The picture and its mipmap levels, halved here rather than by the
+    // driver: a software driver builds and runs a blit program per level,
+    // the costliest part of the first frame that shows a picture.
+    static void UploadMipmaps(const Image& picture) {
+        const Image* level = &picture;
+        Image smaller;
+        for (GLint i = 0;; ++i) {
+            glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, level->width, level->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level->rgba.data());
+            if (level->width <= 1 && level->height <= 1) return;
+            smaller = HalfSize(*level);
+            level = &smaller;
+        }
+    }
+
     void UploadPictures(const UIDrawList& list) {
         for (const auto& p : list.Pictures()) {
             if (pictures.count(p->id)) continue;
@@ -241,10 +256,7 @@ struct UIRenderer::Impl {
             glGenTextures(1, &t.id);
             glBindTexture(GL_TEXTURE_2D, t.id);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            const Image& image = p->Pixels();
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         image.rgba.data());
-            glGenerateMipmap(GL_TEXTURE_2D);
+            UploadMipmaps(p->Pixels());
             Filtering(true);
             pictures.emplace(p->id, t);
         }

@@ -147,6 +147,39 @@ TEST(ImageTest, PngRoundTripsAndAMissingPictureIsReportedOnce) {
     EXPECT_EQ(Log::Count(LogLevel::Error), 2u);
 }
 
+// Mipmap halving: each pixel averages the 2x2 block under it (rounded), an
+// odd edge reuses its last row or column, and a line stays one pixel wide.
+TEST(ImageTest, HalfSizeAveragesEachTwoByTwoBlock) {
+    const auto grey = [](int w, int h, std::initializer_list<int> values) {
+        Image image;
+        image.width = w;
+        image.height = h;
+        for (int v : values) image.rgba.insert(image.rgba.end(), {std::uint8_t(v), std::uint8_t(v), std::uint8_t(v), 255});
+        return image;
+    };
+    struct Case {
+        Image in;
+        int width, height;
+        std::vector<int> out;  // the red channel of each pixel
+    };
+    const Case cases[] = {
+        {grey(4, 2, {0, 10, 100, 101, 20, 30, 200, 201}), 2, 1, {15, 151}},
+        {grey(3, 3, {0, 4, 250, 8, 12, 250, 250, 250, 250}), 1, 1, {6}},
+        {grey(1, 5, {10, 20, 30, 41, 99}), 1, 2, {15, 36}},
+        {grey(1, 1, {77}), 1, 1, {77}},
+    };
+    for (const Case& c : cases) {
+        const Image half = HalfSize(c.in);
+        ASSERT_EQ(half.width, c.width);
+        ASSERT_EQ(half.height, c.height);
+        ASSERT_EQ(half.rgba.size(), c.out.size() * 4);
+        for (std::size_t i = 0; i < c.out.size(); ++i) {
+            EXPECT_EQ(half.rgba[i * 4], c.out[i]) << c.in.width << "x" << c.in.height << " pixel " << i;
+            EXPECT_EQ(half.rgba[i * 4 + 3], 255);
+        }
+    }
+}
+
 // The generated content: every car has what the car code looks up by name.
 TEST(ContentModelsTest, CarsCarryTheNamedPartsTheGameExpects) {
     const char* cars[] = {"hatchback", "sedan", "sports", "suv", "pickup", "van", "truck", "bus", "police"};
