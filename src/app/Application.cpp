@@ -39,6 +39,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/input/InputModule.h"
 #include "engine/render/ProgramCache.h"
+#include "engine/ui/GlyphFieldCache.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowInputSource.h"
@@ -309,9 +310,11 @@ int Application::RunWindowed(const LaunchOptions& options) {
     engine.AddModule<InputModule>(std::move(input));
     engine.AddModule<AudioModule>(checked);
     run->render = engine.AddModule<RenderModule>(*run->window);
-    // Linked shader programs are kept beside the player's profile, for the next start.
+    // Linked shader programs and glyph fields are kept beside the player's profile, for the next start.
     const std::string profile = options.profile.empty() ? KeyValueStore::DefaultProfileFolder() : options.profile;
-    ProgramCache::Shared().SetFolder((std::filesystem::path(profile) / "cache").string());
+    const std::string cache = (std::filesystem::path(profile) / "cache").string();
+    ProgramCache::Shared().SetFolder(cache);
+    GlyphFieldCache::Shared().SetFolder(cache);
     if (!run->render->Init(&error)) {
         std::cerr << "kestrova: " << error << '\n';
         return 1;
@@ -375,6 +378,7 @@ int Application::WindowedRun::Finish() {
         status = 1;
     }
     if (status == 0) status = SavingStatus(engine->ExitStatus());
+    GlyphFieldCache::Shared().Save();
     // In the browser nothing runs after the loop: close the events file here
     // (the desktop's second close, after Run's loop, finds it closed).
     std::string error;

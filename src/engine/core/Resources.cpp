@@ -76,4 +76,20 @@ std::optional<std::string> Resources::TryReadFile(const std::string& path) {
     return text;
 }
 
+std::string Resources::ReplaceFile(const std::string& path, std::string_view bytes) {
+    std::error_code ec;
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    const std::string temporary = path + ".tmp";
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (!file) return Str("cannot write ", temporary);
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+    const bool closed = std::fclose(file) == 0;
+    if (written && closed) std::filesystem::rename(temporary, path, ec);
+    if (written && closed && !ec) return {};
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    return ec ? Str("cannot write ", path, ": ", ec.message()) : Str("cannot write ", temporary);
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 // or the source tree's, set at build time.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -20,6 +21,11 @@ public:
     static std::optional<std::string> ReadFile(const std::string& path);
     // The same without the error line, for files that may well be missing.
     static std::optional<std::string> TryReadFile(const std::string& path);
+    // Writes `bytes` to a temporary file beside `path` and renames it into
+    // place (making the folder if needed), so a run stopped half-way leaves
+    // the old file or the new one, never a mixture. Empty on success, else
+    // what went wrong.
+    static std::string ReplaceFile(const std::string& path, std::string_view bytes);
 };
 
 }  // namespace engine

@@ -7,7 +7,6 @@
 #include <epoxy/gl.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace engine {
 namespace {
@@ -141,25 +140,8 @@ void ProgramCache::Keep(std::uint64_t key, unsigned int program) {
 
 void ProgramCache::Save() const {
     if (m_folder.empty()) return;
-    std::error_code ec;
-    std::filesystem::create_directories(m_folder, ec);
-    const std::string path = FilePath();
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        const std::string bytes = ProgramBinaryFile::Encode(m_driver, m_entries);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) {
-            Log::Warning(Str("shader programs: cannot write ", temporary, "; the next start compiles again"));
-            std::filesystem::remove(temporary, ec);
-            return;
-        }
-    }
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        Log::Warning(Str("shader programs: cannot write ", path, ": ", ec.message()));
-        std::filesystem::remove(temporary, ec);
-    }
+    const std::string error = Resources::ReplaceFile(FilePath(), ProgramBinaryFile::Encode(m_driver, m_entries));
+    if (!error.empty()) Log::Warning(Str("shader programs: ", error, "; the next start compiles again"));
 }
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/MappedFile.h"
 #include "engine/core/Resources.h"
+#include "engine/render/ModelCache.h"
 #include "engine/ui/GlyphAtlas.h"
+#include "engine/ui/GlyphFieldCache.h"
 
 #include <stb_truetype.h>
 
@@ -72,6 +74,12 @@ Font::Font(std::string path, std::unique_ptr<Impl> impl) : m_path(std::move(path
     m_ascent = static_cast<float>(ascent) * m_emScale;
     m_descent = static_cast<float>(descent) * m_emScale;
     m_lineGap = static_cast<float>(lineGap) * m_emScale;
+    m_hash = ModelCache::Hash(m_impl->data);
+}
+
+std::string Font::FieldSettings() {
+    return Str("em ", FIELD_EM_SIZE, " margin ", FIELD_MARGIN, " edge ", FIELD_EDGE_VALUE, " per texel ",
+               FIELD_VALUE_PER_TEXEL);
 }
 
 Font::~Font() = default;
@@ -128,30 +136,41 @@ float Font::Kerning(char32_t left, char32_t right, float size) const {
     return static_cast<float>(kern) * m_emScale * size;
 }
 
+// The glyph's distance field, kept from an earlier run or made now (and
+// kept); none for a blank.
+std::optional<GlyphField> Font::MakeField(int glyph) const {
+    GlyphFieldCache& kept = GlyphFieldCache::Shared();
+    if (const GlyphField* field = kept.Find(m_hash, glyph)) return *field;
+    GlyphField made;
+    unsigned char* values =
+        stbtt_GetGlyphSDF(&m_impl->info, stbtt_ScaleForMappingEmToPixels(&m_impl->info, FIELD_EM_SIZE), glyph,
+                          FIELD_MARGIN, FIELD_EDGE_VALUE, FIELD_VALUE_PER_TEXEL, &made.width, &made.height,
+                          &made.offsetX, &made.offsetY);
+    if (!values) return std::nullopt;
+    made.values.assign(values, values + static_cast<std::size_t>(made.width) * static_cast<std::size_t>(made.height));
+    stbtt_FreeSDF(values, nullptr);
+    kept.Keep(m_hash, glyph, made);
+    return made;
+}
+
 const GlyphInfo& Font::Glyph(char32_t codepoint) {
     if (const auto it = m_glyphs.find(codepoint); it != m_glyphs.end()) return it->second;
     GlyphInfo info;
-    int width = 0, height = 0, xoff = 0, yoff = 0;
-    unsigned char* field =
-        stbtt_GetGlyphSDF(&m_impl->info, stbtt_ScaleForMappingEmToPixels(&m_impl->info, FIELD_EM_SIZE),
-                          GlyphIndex(codepoint), FIELD_MARGIN, FIELD_EDGE_VALUE, FIELD_VALUE_PER_TEXEL, &width,
-                          &height, &xoff, &yoff);
-    if (field) {
+    if (const std::optional<GlyphField> field = MakeField(GlyphIndex(codepoint))) {
         GlyphAtlas& atlas = GlyphAtlas::Shared();
         int x = 0, y = 0;
-        if (atlas.Allocate(width, height, x, y)) {
-            atlas.Write(x, y, width, height, field);
+        if (atlas.Allocate(field->width, field->height, x, y)) {
+            atlas.Write(x, y, field->width, field->height, field->values.data());
             info.hasBitmap = true;
             info.atlasX = x;
             info.atlasY = y;
-            info.width = width;
-            info.height = height;
-            info.offsetX = static_cast<float>(xoff);
-            info.offsetY = static_cast<float>(-yoff);
+            info.width = field->width;
+            info.height = field->height;
+            info.offsetX = static_cast<float>(field->offsetX);
+            info.offsetY = static_cast<float>(-field->offsetY);
         } else {
             Log::Warning(Str("glyph atlas full: U+", std::hex, static_cast<std::uint32_t>(codepoint), " not shown"));
         }
-        stbtt_FreeSDF(field, nullptr);
     }
     return m_glyphs.emplace(codepoint, info).first->second;
 }

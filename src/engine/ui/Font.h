@@ -10,8 +10,11 @@
 //
 // Fonts are loaded once per path and shared for the life of the process.
 // The game's two faces ship in content/fonts.
+#include "engine/ui/GlyphFieldFile.h"
+
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -41,6 +44,10 @@ public:
     static constexpr int FIELD_EDGE_VALUE = 128;
     static constexpr float FIELD_VALUE_PER_TEXEL = 128.0f / FIELD_MARGIN;
 
+    // The field settings above as one text, which names the fields kept
+    // between runs (GlyphFieldCache).
+    static std::string FieldSettings();
+
     // A font file (a content path, or an absolute path); none, with one
     // error line, when it is missing or not a font. Cached by path.
     static std::shared_ptr<Font> Load(const std::string& path);
@@ -66,6 +73,7 @@ private:
     struct Impl;
     Font(std::string path, std::unique_ptr<Impl> impl);
     int GlyphIndex(char32_t codepoint) const;
+    std::optional<GlyphField> MakeField(int glyph) const;
 
     std::string m_path;
     std::unique_ptr<Impl> m_impl;
@@ -73,6 +81,7 @@ private:
     float m_descent = 0.0f;
     float m_lineGap = 0.0f;
     float m_emScale = 0.0f;  // font units to size units
+    std::uint64_t m_hash = 0;  // of the file's bytes: the key of its kept fields
     mutable std::unordered_map<char32_t, int> m_glyphIndex;
     mutable std::unordered_map<int, float> m_advance;  // per unit of size
     std::unordered_map<char32_t, GlyphInfo> m_glyphs;

@@ -8,6 +8,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GlyphFieldCache.h"
 #include "engine/ui/UIGroup.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UIGraphic.h"
@@ -486,6 +487,7 @@ void UIModule::AddToSignature(FrameSignature& signature) {
 }
 
 void UIModule::Render() {
+    GlyphFieldCache::Shared().FrameEnded();
     JoinFrameContent();
     RenderModule* render = RenderModule::Find();
     const bool ready = std::exchange(m_drawListReady, false);
