@@ -74,7 +74,6 @@ Font::Font(std::string path, std::unique_ptr<Impl> impl) : m_path(std::move(path
     m_ascent = static_cast<float>(ascent) * m_emScale;
     m_descent = static_cast<float>(descent) * m_emScale;
     m_lineGap = static_cast<float>(lineGap) * m_emScale;
-    m_hash = ModelCache::Hash(m_impl->data);
 }
 
 std::string Font::FieldSettings() {
@@ -140,6 +139,7 @@ float Font::Kerning(char32_t left, char32_t right, float size) const {
 // kept); none for a blank.
 std::optional<GlyphField> Font::MakeField(int glyph) const {
     GlyphFieldCache& kept = GlyphFieldCache::Shared();
+    if (!m_hash) m_hash = ModelCache::Hash(m_impl->data);  // at the first glyph: a run without text needs none
     if (const GlyphField* field = kept.Find(m_hash, glyph)) return *field;
     GlyphField made;
     unsigned char* values =

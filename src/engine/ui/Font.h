@@ -81,7 +81,7 @@ private:
     float m_descent = 0.0f;
     float m_lineGap = 0.0f;
     float m_emScale = 0.0f;  // font units to size units
-    std::uint64_t m_hash = 0;  // of the file's bytes: the key of its kept fields
+    mutable std::uint64_t m_hash = 0;  // of the file's bytes: the key of its kept fields
     mutable std::unordered_map<char32_t, int> m_glyphIndex;
     mutable std::unordered_map<int, float> m_advance;  // per unit of size
     std::unordered_map<char32_t, GlyphInfo> m_glyphs;
