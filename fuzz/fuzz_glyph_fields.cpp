@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "FuzzSupport.h"
-#include "engine/render/ModelCache.h"
+#include "engine/core/SealedFile.h"
 #include "engine/ui/GlyphFieldFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return empty.substr(0, empty.size() - sizeof(std::uint32_t) - sizeof(std::uint64_t));  // no count, no checksum
     }();
     std::string file = header + fuzz::Text(data, size);
-    const std::uint64_t checksum = engine::ModelCache::Hash(file);
+    const std::uint64_t checksum = engine::HashBytes(file);
     file.append(reinterpret_cast<const char*>(&checksum), sizeof checksum);
     engine::GlyphFieldFile::Entries entries;
     if (engine::GlyphFieldFile::Decode(file, settings, entries) != engine::GlyphFieldFile::Status::Ok) {

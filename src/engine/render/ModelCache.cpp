@@ -1,5 +1,7 @@
 #include "engine/render/ModelCache.h"
 
+#include "engine/core/SealedFile.h"
+
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -329,22 +331,9 @@ std::shared_ptr<Model> Refuse(std::string* why, const std::string& reason) {
 
 }  // namespace
 
-std::uint64_t ModelCache::Hash(std::string_view bytes) {
-    // Eight bytes a step: a changed OBJ must not pass as the old one, and
-    // hashing the largest (0.7 MB) must cost far less than parsing it.
-    constexpr std::uint64_t K = 0x9E3779B97F4A7C15ull;
-    std::uint64_t h = 0x6A09E667F3BCC909ull ^ (bytes.size() * K);
-    std::size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, bytes.data() + i, 8);
-        h = (((h << 27) | (h >> 37)) ^ w) * K;
-    }
-    for (; i < bytes.size(); ++i) h = (h ^ static_cast<unsigned char>(bytes[i])) * K;
-    h ^= h >> 32;
-    h *= K;
-    return h ^ (h >> 29);
-}
+// A changed OBJ must not pass as the old one, and hashing the largest
+// (0.7 MB) must cost far less than parsing it.
+std::uint64_t ModelCache::Hash(std::string_view bytes) { return HashBytes(bytes); }
 
 std::string ModelCache::Encode(const Model& model, std::string_view objText) {
     Writer w;

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MappedFile.h"
 #include "engine/core/Resources.h"
-#include "engine/render/ModelCache.h"
+#include "engine/core/SealedFile.h"
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/GlyphFieldCache.h"
 
@@ -139,7 +139,7 @@ float Font::Kerning(char32_t left, char32_t right, float size) const {
 // kept); none for a blank.
 std::optional<GlyphField> Font::MakeField(int glyph) const {
     GlyphFieldCache& kept = GlyphFieldCache::Shared();
-    if (!m_hash) m_hash = ModelCache::Hash(m_impl->data);  // at the first glyph: a run without text needs none
+    if (!m_hash) m_hash = HashBytes(m_impl->data);  // at the first glyph: a run without text needs none
     if (const GlyphField* field = kept.Find(m_hash, glyph)) return *field;
     GlyphField made;
     unsigned char* values =
