@@ -169,7 +169,7 @@ private:
     static Vec3 RelativeVelocity(const SolverBody& body, const WheelState& w, const Vec3& point);
     // The solver's innermost steps, inlined wherever it runs them (defined in
     // WheelModel.cpp, their only user): as calls, the browser build passed
-    // each vector through memory and spent a sixth of the wheels' time on it.
+    // each vector through memory, a tenth of the solver's instructions.
     [[gnu::always_inline]] static inline Vec3 RelativeVelocity(const SolverBody& body, const WheelState& w,
                                                                const Vec3& point, const Vec3& offset);
     static void Push(SolverBody& body, WheelState& w, const Vec3& impulse, const Vec3& point);
