@@ -56,8 +56,10 @@ kestrova_web_target(PkgConfig::BULLET INCLUDES "${_sys}/include/bullet" LIBS "${
 kestrova_web_target(OpenAL::OpenAL INCLUDES "${EMSCRIPTEN_SYSROOT}/include/AL" LIBS "-lopenal")
 kestrova_web_target(CURL::libcurl)
 kestrova_web_target(PkgConfig::EPOXY)
-# stb's implementations are compiled from our own source (StbWeb.cpp).
-kestrova_web_target(PkgConfig::STB INCLUDES "/usr/include/stb")
+# stb's implementations are compiled from our own source (StbImageWeb.cpp); its
+# failure reason is a plain static, as the wasm holds no thread-local storage
+# (see BlockPool.h).
+kestrova_web_target(PkgConfig::STB INCLUDES "/usr/include/stb" OPTIONS "-DSTBI_NO_THREAD_LOCALS")
 # The browser writes no screenshots: stb's own compressor serves it.
 kestrova_web_target(ZLIB::ZLIB)
 
@@ -78,3 +80,18 @@ include_directories(SYSTEM "${PROJECT_SOURCE_DIR}/src/engine/web/include")
 # clang 14 flags the coroutine types' old home even through the stand-in.
 add_compile_options(-fwasm-exceptions -mtail-call -fno-optimize-sibling-calls -Wno-deprecated-experimental-coroutine)
 add_link_options(-fwasm-exceptions -mtail-call)
+# Copies and clears of a size known only when they run are memory.copy and
+# memory.fill (the engine's own, where the C library's are loops in wasm), and
+# loops over vectors and matrices may use 128-bit vectors: per vehicle-step,
+# the wasm code runs 5% fewer instructions under Node. Both need no browser
+# that tail calls do not already need; neither changes a float result (no
+# fused or reordered arithmetic). Bullet is built with the same flags
+# (scripts/install-web-deps).
+add_compile_options(-mbulk-memory -msimd128)
+add_link_options(-mbulk-memory -msimd128)
+# Our code is compiled to bitcode and optimised as one at the link, so that
+# small functions inline across files (a component's setter into the physics
+# world's): 6% fewer instructions per vehicle-step in the wasm code. Only the
+# compile takes -flto: linked with it, Emscripten would take its C library as
+# bitcode too, whose float maths the engine's own (PortableMaths) replace.
+add_compile_options(-flto)

@@ -15,7 +15,7 @@ static_assert(BlockPool::SMALLEST << (CLASSES - 1) == BlockPool::LARGEST);
 // Plain pointers with no destructor: blocks still in use may be given back
 // while static objects are destroyed at exit, after any thread-local
 // destructor would have run.
-thread_local FreeBlock* t_free[BlockPool::SHELVES][CLASSES] = {};
+KESTROVA_THREAD_LOCAL FreeBlock* t_free[BlockPool::SHELVES][CLASSES] = {};
 
 std::size_t ClassOf(std::size_t size) {
     std::size_t c = 0;

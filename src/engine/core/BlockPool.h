@@ -22,6 +22,15 @@
 #include <memory>
 #include <new>
 
+// The lists are per thread; a build without threads (the browser's) keeps
+// plain statics instead, as its wasm must not hold thread-local storage
+// (the linker allows that only with shared memory).
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define KESTROVA_THREAD_LOCAL
+#else
+#define KESTROVA_THREAD_LOCAL thread_local
+#endif
+
 namespace engine {
 
 class BlockPool {
@@ -94,7 +103,7 @@ public:
 
 private:
     struct Probed {};
-    static inline thread_local std::size_t t_probed = 0;
+    static inline KESTROVA_THREAD_LOCAL std::size_t t_probed = 0;
     template <class T>
     struct Probe {
         using value_type = T;

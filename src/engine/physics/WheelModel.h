@@ -167,9 +167,14 @@ private:
     static void Finish(const SolverBody& body, WheelState& w, float dt);
     static void SpinFree(WheelState& w, float dt);
     static Vec3 RelativeVelocity(const SolverBody& body, const WheelState& w, const Vec3& point);
-    static Vec3 RelativeVelocity(const SolverBody& body, const WheelState& w, const Vec3& point, const Vec3& offset);
+    // The solver's innermost steps, inlined wherever it runs them (defined in
+    // WheelModel.cpp, their only user): as calls, the browser build passed
+    // each vector through memory, a tenth of the solver's instructions.
+    [[gnu::always_inline]] static inline Vec3 RelativeVelocity(const SolverBody& body, const WheelState& w,
+                                                               const Vec3& point, const Vec3& offset);
     static void Push(SolverBody& body, WheelState& w, const Vec3& impulse, const Vec3& point);
-    static void Push(SolverBody& body, WheelState& w, const Vec3& impulse, const Vec3& point, const Vec3& offset);
+    [[gnu::always_inline]] static inline void Push(SolverBody& body, WheelState& w, const Vec3& impulse,
+                                                   const Vec3& point, const Vec3& offset);
 };
 
 }  // namespace engine
