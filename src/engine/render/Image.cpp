@@ -18,7 +18,7 @@
 
 namespace {
 
-// stb's PNG writer with zlib's fastest level as its compressor: a tenth of
+// stb's PNG writer with zlib's fastest level as its compressor: a seventh of
 // the instructions of stb's own for a screenshot, for a few per cent more bytes.
 // Returns a zlib stream in memory the writer frees, or null.
 unsigned char* ZlibCompress(unsigned char* data, int length, int* outLength, int /*quality*/) {
