@@ -39,6 +39,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/input/InputModule.h"
 #include "engine/render/ProgramCache.h"
+#include "engine/store/StoreSync.h"
 #include "engine/ui/GlyphFieldCache.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Window.h"
@@ -315,6 +316,7 @@ int Application::RunWindowed(const LaunchOptions& options) {
     const std::string cache = (std::filesystem::path(profile) / "cache").string();
     ProgramCache::Shared().SetFolder(cache);
     GlyphFieldCache::Shared().SetFolder(cache);
+    GlyphFieldCache::Shared().SetOnWritten(StoreSync::Committed);  // the browser keeps the profile folder when told
     if (!run->render->Init(&error)) {
         std::cerr << "kestrova: " << error << '\n';
         return 1;

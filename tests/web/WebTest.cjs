@@ -567,6 +567,26 @@ check('progress is still there after a reload', async (browser) => {
   return `level ${chosen} kept (a fresh profile races level ${first}); commit to written ${latency.toFixed(0)} ms`;
 });
 
+check('glyph fields made on a first visit are there on the next', async (browser) => {
+  const context = await newContext(browser);
+  const FILE = '/profile/cache/glyphs.bin';
+  const size = (page) => page.evaluate((f) => (FS.analyzePath(f).exists ? FS.stat(f).size : 0), FILE);
+  const page = await openGame(context, 'sw=0');
+  // Written after a quiet spell of frames, then copied out with the profile folder.
+  await page.waitForFunction((f) => FS.analyzePath(f).exists, FILE, {timeout: 20000});
+  const written = await size(page);
+  // The write-back the file asked for: under way, or (quick) already done.
+  const writes = await page.evaluate(() => window.kestrova.profileWrites);
+  await page.waitForFunction((n) => window.kestrova.profileWrites > n, writes, {timeout: 3000}).catch(() => {});
+  await page.goto(`${context.base}/index.html?sw=0`);
+  await page.waitForFunction(() => window.kestrova && window.kestrova.firstFrameMs !== null, null,
+                             {timeout: FRAME_TIMEOUT_MS});
+  const kept = await size(page);
+  await context.close();
+  if (!written || kept !== written) throw new Error(`written ${written} bytes, ${kept} after the reload`);
+  return `${written} bytes kept`;
+});
+
 check('progress survives a killed browser', async () => {
   // Chromium of our own with a profile folder on disk, killed outright (no
   // page hide, no clean shutdown), then restarted.

@@ -69,7 +69,11 @@ void GlyphFieldCache::Save() {
     m_changed = false;
     m_quietFrames = 0;
     const std::string error = Resources::ReplaceFile(FilePath(), GlyphFieldFile::Encode(m_settings, m_entries));
-    if (!error.empty()) Log::Warning(Str("glyphs: ", error, "; the next start makes them again"));
+    if (!error.empty()) {
+        Log::Warning(Str("glyphs: ", error, "; the next start makes them again"));
+    } else if (m_onWritten) {
+        m_onWritten();
+    }
 }
 
 }  // namespace engine

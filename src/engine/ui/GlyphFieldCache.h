@@ -12,6 +12,7 @@
 // beyond them, fields are made each run as without the cache.
 #include "engine/ui/GlyphFieldFile.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -32,6 +33,9 @@ public:
     // The folder of the cache file (made when first written); empty keeps
     // fields for this run only. Takes effect at the next lookup.
     void SetFolder(std::string folder);
+    // Called after each write of the file: where the folder lives in memory
+    // (the browser's profile mount), the platform copies it out then.
+    void SetOnWritten(std::function<void()> written) { m_onWritten = std::move(written); }
 
     // The kept field of this font's glyph, or null.
     const GlyphField* Find(std::uint64_t font, int glyph);
@@ -54,6 +58,7 @@ private:
     bool m_changed = false;
     int m_quietFrames = 0;
     GlyphFieldFile::Entries m_entries;
+    std::function<void()> m_onWritten;
 };
 
 }  // namespace engine

@@ -64,6 +64,8 @@ protected:
 
 TEST_F(GlyphFieldCacheTest, FieldsReachTheNextRunAfterAQuietSpell) {
     GlyphFieldCache first(SETTINGS);
+    int writes = 0;
+    first.SetOnWritten([&writes] { ++writes; });
     first.SetFolder(m_folder);
     EXPECT_EQ(first.Find(7, 36), nullptr);  // nothing kept yet
     first.Keep(7, 36, Field(5, 6, 99));
@@ -71,6 +73,9 @@ TEST_F(GlyphFieldCacheTest, FieldsReachTheNextRunAfterAQuietSpell) {
     EXPECT_FALSE(fs::exists(first.FilePath()));  // a burst of new glyphs is written once, after it
     first.FrameEnded();
     ASSERT_TRUE(fs::exists(first.FilePath()));
+    for (int i = 0; i < 2 * GlyphFieldCache::QUIET_FRAMES; ++i) first.FrameEnded();
+    first.Save();
+    EXPECT_EQ(writes, 1);  // nothing new, nothing written again
 
     GlyphFieldCache next(SETTINGS);
     next.SetFolder(m_folder);
