@@ -44,13 +44,8 @@ std::string GlyphFieldFile::Encode(std::string_view settings, const Entries& ent
 
 GlyphFieldFile::Status GlyphFieldFile::Decode(std::string_view file, std::string_view settings, Entries& out) {
     std::string_view body;
-    switch (SealedFile::Open(file, MAGIC, VERSION, settings, body)) {
-    case SealedFile::Status::Ok:
-        break;
-    case SealedFile::Status::Stale:
-        return Status::Stale;
-    case SealedFile::Status::Corrupt:
-        return Status::Corrupt;
+    if (const Status framing = SealedFile::Open(file, MAGIC, VERSION, settings, body); framing != Status::Ok) {
+        return framing;
     }
     ByteReader r(body);
     std::uint32_t count = 0;

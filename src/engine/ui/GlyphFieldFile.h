@@ -7,6 +7,8 @@
 // fields made with others are stale as a whole. A checksum over everything
 // before it, and a size check of every part, turn a truncated or damaged
 // file into "corrupt"; the caller then starts empty and writes it afresh.
+#include "engine/core/SealedFile.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -32,7 +34,7 @@ public:
     using Key = std::pair<std::uint64_t, int>;   // font hash, glyph index
     using Entries = std::map<Key, GlyphField>;
 
-    enum class Status { Ok, Corrupt, Stale };
+    using Status = SealedFile::Status;  // Ok, Corrupt, Stale
 
     // `settings` names how the fields were made; a file of other settings is stale.
     static std::string Encode(std::string_view settings, const Entries& entries);
