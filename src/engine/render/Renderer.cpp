@@ -197,6 +197,9 @@ struct Renderer::Impl {
     int sceneWidth = 1, sceneHeight = 1;  // what the 3D scene is drawn at
     std::uint64_t frame = 0;
     bool inFrame = false;
+    bool culled = false;         // this frame's draws, with or without the sun's shadow box
+    bool culledWithSun = false;
+    int culledCount = 0;
 
     ~Impl();
     bool Init(std::string* error);
@@ -209,6 +212,9 @@ struct Renderer::Impl {
     void BindInstances(std::size_t first);
     void BuildBatches(bool shadows);
     void Cull(const Mat4& viewProjection, const Mat4* lightViewProjection, RenderStats& stats);
+    // The frame's draws culled once: the signature and the drawing ask the
+    // same of the same draws (none is added between them).
+    void CullOnce(const Mat4& viewProjection, const Mat4* lightViewProjection, RenderStats& stats);
     void AppendBatches(std::vector<Batch>& out, bool shadowPass);
     const MeshBounds& BoundsOf(const MeshData& mesh);
     bool EnsureTarget(int samples);
@@ -438,6 +444,18 @@ void Renderer::Impl::Cull(const Mat4& viewProjection, const Mat4* lightViewProje
         d.inShadowMap = shadows && d.blend == BlendMode::Opaque && d.castsShadow && sun.Touches(centre, radius);
         if (!d.inView) ++stats.culled;
     }
+}
+
+void Renderer::Impl::CullOnce(const Mat4& viewProjection, const Mat4* lightViewProjection, RenderStats& stats) {
+    const bool sun = lightViewProjection != nullptr;
+    if (!culled || culledWithSun != sun) {
+        RenderStats counted;
+        Cull(viewProjection, lightViewProjection, counted);
+        culled = true;
+        culledWithSun = sun;
+        culledCount = counted.culled;
+    }
+    stats.culled += culledCount;
 }
 
 void Renderer::Impl::AppendBatches(std::vector<Batch>& out, bool shadowPass) {
@@ -816,11 +834,13 @@ void Renderer::BeginFrame(const CameraView& camera, const Environment& environme
     s.lights.clear();
     s.billboards.clear();
     s.inFrame = true;
+    s.culled = false;
 }
 
 void Renderer::Draw(const MeshData& mesh, const Material& material, const Mat4& world) {
     if (mesh.indices.empty()) return;
     Impl& s = *m_impl;
+    s.culled = false;
     s.draws.push_back({&mesh, {world, material.baseColour, Vec4(material.emissive, 0.0f)}, material.queue,
                        material.blend, material.lit, material.castsShadow, static_cast<std::uint32_t>(s.draws.size())});
 }
@@ -881,7 +901,7 @@ void Renderer::Finish(bool present) {
     const Mat4 lightViewProjection = shadows ? s.SunViewProjection() : Mat4(1.0f);
     const float aspect = static_cast<float>(s.width) / static_cast<float>(s.height);
     const Mat4 viewProjection = s.camera.Projection(aspect) * s.camera.View();
-    s.Cull(viewProjection, shadows ? &lightViewProjection : nullptr, stats);
+    s.CullOnce(viewProjection, shadows ? &lightViewProjection : nullptr, stats);
     s.BuildBatches(shadows);
 
     glEnable(GL_DEPTH_TEST);
@@ -945,7 +965,7 @@ void Renderer::AddToSignature(FrameSignature& out) {
     const bool shadows = ShadowMapEnabled();
     const Mat4 lightViewProjection = shadows ? s.SunViewProjection() : Mat4(1.0f);
     const float aspect = static_cast<float>(s.width) / static_cast<float>(s.height);
-    s.Cull(s.camera.Projection(aspect) * s.camera.View(), shadows ? &lightViewProjection : nullptr, unused);
+    s.CullOnce(s.camera.Projection(aspect) * s.camera.View(), shadows ? &lightViewProjection : nullptr, unused);
     for (const DrawRecord& d : s.draws) {
         if (!d.inView && !d.inShadowMap) continue;
         out.Add(d.mesh->Id());
